@@ -1,0 +1,52 @@
+#pragma once
+// Clock: the game's one source of time. `RealClock` reads the machine;
+// `SteppedClock` only moves when a test (or the headless driver) says so.
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since the run started; never goes back.
+    virtual double SecondsSinceStart() const = 0;
+    // Seconds from 1970-01-01 00:00 to the current local date and time,
+    // counting local time as if it were UTC (the calendar rules use local days).
+    virtual double LocalEpochSeconds() const = 0;
+};
+
+class RealClock final : public Clock {
+public:
+    RealClock();
+    double SecondsSinceStart() const override;
+    double LocalEpochSeconds() const override;
+
+private:
+    std::int64_t m_startNs = 0;
+};
+
+class SteppedClock final : public Clock {
+public:
+    explicit SteppedClock(double localEpochSeconds = 1767225600.0) // 2026-01-01 00:00
+        : m_localEpoch(localEpochSeconds) {}
+
+    double SecondsSinceStart() const override { return m_sinceStart; }
+    double LocalEpochSeconds() const override { return m_localEpoch; }
+
+    // Moves both the run time and the wall clock forward.
+    void Advance(double seconds)
+    {
+        m_sinceStart += seconds;
+        m_localEpoch += seconds;
+    }
+    void AdvanceMs(double ms) { Advance(ms / 1000.0); }
+    // Sets the wall clock alone (a device clock moved by the player).
+    void SetLocalEpochSeconds(double seconds) { m_localEpoch = seconds; }
+
+private:
+    double m_sinceStart = 0.0;
+    double m_localEpoch;
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Runtime: the services of one run of the game (clock, random source, store,
+// resources, frame time). The app or the test driver owns it; everything else
+// borrows it, so a test can start a fresh run in the same process.
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock;
+class KeyValueStore;
+class Resources;
+class Random;
+
+struct FrameTime {
+    double time = 0.0;         // seconds since start, stamped at the frame's start
+    float deltaTime = 0.0f;    // seconds since the previous frame
+    std::uint64_t frameCount = 0;
+};
+
+class Runtime {
+public:
+    Runtime(Clock& clock, Random& random, KeyValueStore& store, Resources& resources)
+        : m_clock(clock), m_random(random), m_store(store), m_resources(resources) {}
+
+    Clock& GetClock() const { return m_clock; }
+    Random& GetRandom() const { return m_random; }
+    KeyValueStore& Store() const { return m_store; }
+    Resources& GetResources() const { return m_resources; }
+
+    const FrameTime& Frame() const { return m_frame; }
+    // Stamps a new frame from the clock; the frame loop calls it first thing.
+    void BeginFrame();
+
+    void RequestQuit() { m_quitRequested = true; }
+    bool QuitRequested() const { return m_quitRequested; }
+
+private:
+    Clock& m_clock;
+    Random& m_random;
+    KeyValueStore& m_store;
+    Resources& m_resources;
+    FrameTime m_frame;
+    bool m_quitRequested = false;
+    bool m_started = false;
+};
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/res/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+bool Resources::IsSafeRelativePath(std::string_view path)
+{
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
+        return false;
+    if (path.find('\0') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        std::string_view part = path.substr(start, end - start);
+        if (part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string Resources::Resolve(std::string_view path) const
+{
+    if (!IsSafeRelativePath(path))
+        return {};
+    for (const std::string& root : m_roots) {
+        for (const char* suffix : { "", ".txt" }) {
+            fs::path candidate = fs::path(root) / (std::string(path) + suffix);
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec))
+                return candidate.string();
+        }
+    }
+    return {};
+}
+
+bool Resources::Exists(std::string_view path) const
+{
+    return m_memory.find(path) != m_memory.end() || !Resolve(path).empty();
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path)
+{
+    auto counted = m_loadCounts.find(path);
+    if (counted == m_loadCounts.end())
+        counted = m_loadCounts.emplace(std::string(path), 0).first;
+    counted->second += 1;
+
+    if (auto it = m_memory.find(path); it != m_memory.end())
+        return it->second;
+    const std::string file = Resolve(path);
+    if (file.empty())
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Resources::SetText(std::string path, std::string text)
+{
+    m_memory.insert_or_assign(std::move(path), std::move(text));
+}
+
+void Resources::RemoveText(std::string_view path)
+{
+    if (auto it = m_memory.find(path); it != m_memory.end())
+        m_memory.erase(it);
+}
+
+int Resources::LoadCount(std::string_view path) const
+{
+    auto it = m_loadCounts.find(path);
+    return it == m_loadCounts.end() ? 0 : it->second;
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Texture: an image in memory (an RGBA32 SDL surface). The renderer uploads it
+// to the GPU on first use and again after MarkChanged(); the CPU copy stays so
+// pieces can be composed and headless frames drawn without a GPU.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture {
+public:
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Takes ownership of `surface` (converted to RGBA32 when needed); null on failure.
+    static std::unique_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // A blank (transparent) image; null when the size is not positive.
+    static std::unique_ptr<Texture> Create(int width, int height);
+    // Decodes a PNG or JPEG file; null (and a log line) when it cannot.
+    static std::unique_ptr<Texture> Load(const std::string& file);
+
+    int Width() const;
+    int Height() const;
+    SDL_Surface* Surface() const { return m_surface; }
+
+    // Bumps the version so the renderer uploads the pixels again.
+    void MarkChanged() { ++m_version; }
+    std::uint64_t Version() const { return m_version; }
+
+    // Slot for the renderer's uploaded copy; owned and freed by the renderer
+    // through the deleter it sets.
+    void* gpuHandle = nullptr;
+    std::uint64_t gpuVersion = 0;
+    void (*gpuDeleter)(void*) = nullptr;
+
+private:
+    explicit Texture(SDL_Surface* surface) : m_surface(surface) {}
+    SDL_Surface* m_surface = nullptr;
+    std::uint64_t m_version = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+// The generators of assetgen; each writes its files below the output folder.
+
+#include <string>
+
+namespace assetgen {
+
+} // namespace assetgen

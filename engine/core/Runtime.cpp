@@ -4,6 +4,24 @@
 
 namespace engine {
 
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(Clock& clock, Random& random, KeyValueStore& store, Resources& resources)
+    : m_clock(clock), m_random(random), m_store(store), m_resources(resources), m_previous(g_current)
+{
+    g_current = this;
+}
+
+Runtime::~Runtime()
+{
+    if (g_current == this)
+        g_current = m_previous;
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
 void Runtime::BeginFrame()
 {
     const double now = m_clock.SecondsSinceStart();

@@ -20,8 +20,15 @@ struct FrameTime {
 
 class Runtime {
 public:
-    Runtime(Clock& clock, Random& random, KeyValueStore& store, Resources& resources)
-        : m_clock(clock), m_random(random), m_store(store), m_resources(resources) {}
+    // The newest Runtime becomes the current one until it is destroyed.
+    Runtime(Clock& clock, Random& random, KeyValueStore& store, Resources& resources);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The run in progress; the game's static-style APIs reach their services
+    // through it. Null when no run exists.
+    static Runtime* Current();
 
     Clock& GetClock() const { return m_clock; }
     Random& GetRandom() const { return m_random; }
@@ -43,6 +50,7 @@ private:
     FrameTime m_frame;
     bool m_quitRequested = false;
     bool m_started = false;
+    Runtime* m_previous = nullptr;
 };
 
 } // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// What a text field asks the text renderer to draw.
+
+#include "engine/core/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+// A run of text in one colour (the [color=#RRGGBB] markup splits a text into spans).
+struct TextSpan {
+    std::string text; // UTF-8
+    Color color;
+};
+
+struct TextStyle {
+    int fontSize = 24;            // pixels at the design resolution
+    bool bold = false;
+    TextAlign align = TextAlign::Left;
+    TextVAlign vAlign = TextVAlign::Top;
+    int lineSpacing = 0;          // extra pixels between lines
+    int outlineSize = 0;          // 0 = no outline
+    Color outlineColor { 0, 0, 0, 255 };
+    std::string language = "en";  // picks the fonts (one of the game's 13 language names or codes)
+};
+
+} // namespace engine

@@ -11,6 +11,9 @@ class Clock;
 class KeyValueStore;
 class Resources;
 class Random;
+class AudioBackend;
+class GRoot;
+class TextRasterizer;
 
 struct FrameTime {
     double time = 0.0;         // seconds since start, stamped at the frame's start
@@ -30,10 +33,22 @@ public:
     // through it. Null when no run exists.
     static Runtime* Current();
 
+    // A number no other Runtime of this process has had (starting at 1), so
+    // per-run state can tell a fresh run from an old one at the same address.
+    std::uint64_t Serial() const { return m_serial; }
+
     Clock& GetClock() const { return m_clock; }
     Random& GetRandom() const { return m_random; }
     KeyValueStore& Store() const { return m_store; }
     Resources& GetResources() const { return m_resources; }
+
+    // Optional services the app or test driver plugs in; null until set.
+    AudioBackend* Audio() const { return m_audio; }
+    void SetAudio(AudioBackend* audio) { m_audio = audio; }
+    GRoot* UiRoot() const { return m_uiRoot; }
+    void SetUiRoot(GRoot* root) { m_uiRoot = root; }
+    TextRasterizer* Text() const { return m_text; }
+    void SetText(TextRasterizer* text) { m_text = text; }
 
     const FrameTime& Frame() const { return m_frame; }
     // Stamps a new frame from the clock; the frame loop calls it first thing.
@@ -47,10 +62,14 @@ private:
     Random& m_random;
     KeyValueStore& m_store;
     Resources& m_resources;
+    AudioBackend* m_audio = nullptr;
+    GRoot* m_uiRoot = nullptr;
+    TextRasterizer* m_text = nullptr;
     FrameTime m_frame;
     bool m_quitRequested = false;
     bool m_started = false;
     Runtime* m_previous = nullptr;
+    std::uint64_t m_serial = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// ComponentRun: one run of the game for component tests: a stepped clock, a
+// store (in memory unless one is given), a Runtime and the host object "main".
+// Frame(ms) moves the clock and runs one frame as the frame loop does.
+
+#include "engine/core/Clock.h"
+#include "engine/core/HostObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/kv/MemoryStore.h"
+#include "engine/res/Resources.h"
+
+struct ComponentRun {
+    explicit ComponentRun(engine::KeyValueStore* store = nullptr) : store(store ? *store : memoryStore) {}
+
+    void Frame(double ms)
+    {
+        clock.AdvanceMs(ms);
+        runtime.BeginFrame();
+        host.Update(runtime.Frame().deltaTime);
+    }
+
+    engine::SteppedClock clock;
+    engine::Random random{1};
+    engine::MemoryStore memoryStore;
+    engine::KeyValueStore& store;
+    engine::Resources resources;
+    engine::Runtime runtime{clock, random, store, resources};
+    engine::HostObject host{"main", runtime};
+};

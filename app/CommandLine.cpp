@@ -1,0 +1,138 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+std::optional<std::uint64_t> ParseCount(std::string_view text)
+{
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseSeconds(std::string_view text)
+{
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Splits "--name=value" into name and value; "--name" alone has no value.
+struct Argument {
+    std::string name;
+    std::optional<std::string> inlineValue;
+};
+
+Argument Split(const std::string& arg)
+{
+    const auto equals = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || equals == std::string::npos)
+        return {arg, std::nullopt};
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+} // namespace
+
+CommandLine::Result CommandLine::Parse(int argc, char** argv)
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
+{
+    Result result;
+    AppOptions& options = result.options;
+
+    for (size_t i = 0; i < args.size() && result.Ok(); ++i) {
+        const Argument arg = Split(args[i]);
+
+        // Options that take a value read it from "=value" or the next argument.
+        auto takeValue = [&](std::string& out) {
+            if (arg.inlineValue) {
+                out = *arg.inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                result.error = "option " + arg.name + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto flag = [&](bool& out) {
+            if (arg.inlineValue)
+                result.error = "option " + arg.name + " takes no value";
+            else
+                out = true;
+        };
+
+        std::string value;
+        if (arg.name == "--headless") {
+            flag(options.headless);
+        } else if (arg.name == "--help" || arg.name == "-h") {
+            flag(options.showHelp);
+        } else if (arg.name == "--version") {
+            flag(options.showVersion);
+        } else if (arg.name == "--frames") {
+            if (!takeValue(value))
+                break;
+            const auto frames = ParseCount(value);
+            if (!frames || *frames == 0)
+                result.error = "--frames needs a whole number above 0, not '" + value + "'";
+            else
+                options.frames = frames;
+        } else if (arg.name == "--quit-after") {
+            if (!takeValue(value))
+                break;
+            const auto seconds = ParseSeconds(value);
+            if (!seconds || *seconds <= 0.0)
+                result.error = "--quit-after needs a number of seconds above 0, not '" + value + "'";
+            else
+                options.quitAfterSeconds = seconds;
+        } else if (arg.name == "--seed") {
+            if (!takeValue(value))
+                break;
+            const auto seed = ParseCount(value);
+            if (!seed)
+                result.error = "--seed needs a whole number of 0 or more, not '" + value + "'";
+            else
+                options.seed = seed;
+        } else if (arg.name == "--data-dir" || arg.name == "--assets-dir") {
+            if (!takeValue(value))
+                break;
+            if (value.empty())
+                result.error = arg.name + " needs a folder";
+            else
+                (arg.name == "--data-dir" ? options.dataDir : options.assetsDir) = value;
+        } else {
+            result.error = "unknown option '" + args[i] + "'";
+        }
+    }
+    return result;
+}
+
+std::string CommandLine::Usage()
+{
+    return "Usage: puzzle [options]\n"
+           "  --headless           run without a window or sound device\n"
+           "  --frames N           stop after N frames\n"
+           "  --quit-after SECONDS stop after this much game time\n"
+           "  --seed N             seed of the random source (same seed, same boards)\n"
+           "  --data-dir DIR       folder of the save data (default $XDG_DATA_HOME/puzzle\n"
+           "                       or ~/.local/share/puzzle)\n"
+           "  --assets-dir DIR     read the game's data from DIR only\n"
+           "  --help               show this text\n"
+           "  --version            show the version\n";
+}

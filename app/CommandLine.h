@@ -1,0 +1,35 @@
+#pragma once
+// CommandLine: the options of the `puzzle` executable, read from argv.
+// Parsing never exits or prints; the caller decides what an error means.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    bool showHelp = false;
+    bool showVersion = false;
+    std::optional<std::uint64_t> frames;     // stop after this many frames
+    std::optional<double> quitAfterSeconds;  // stop after this much game time
+    std::optional<std::uint64_t> seed;       // fixed seed of the run's random source
+    std::string dataDir;                     // empty: the user's data folder
+    std::string assetsDir;                   // empty: the folders the build knows
+};
+
+class CommandLine {
+public:
+    struct Result {
+        AppOptions options;
+        std::string error;  // empty when the command line was fine
+        bool Ok() const { return error.empty(); }
+    };
+
+    // Reads "--name value" and "--name=value" forms; the first bad argument
+    // gives an error that names it.
+    static Result Parse(const std::vector<std::string>& args);
+    static Result Parse(int argc, char** argv);
+
+    static std::string Usage();
+};

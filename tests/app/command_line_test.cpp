@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CommandLine::Result Parse(std::vector<std::string> args) { return CommandLine::Parse(args); }
+
+TEST(CommandLine, NoArgumentsGiveTheDefaults)
+{
+    const auto result = Parse({});
+    ASSERT_TRUE(result.Ok());
+    EXPECT_FALSE(result.options.headless);
+    EXPECT_FALSE(result.options.frames);
+    EXPECT_FALSE(result.options.quitAfterSeconds);
+    EXPECT_FALSE(result.options.seed);
+    EXPECT_TRUE(result.options.dataDir.empty());
+}
+
+TEST(CommandLine, ReadsEveryOptionInBothForms)
+{
+    const auto spaced = Parse({"--headless", "--frames", "120", "--quit-after", "2.5", "--seed", "42",
+                               "--data-dir", "/tmp/save", "--assets-dir", "/opt/puzzle"});
+    const auto joined = Parse({"--headless", "--frames=120", "--quit-after=2.5", "--seed=42",
+                               "--data-dir=/tmp/save", "--assets-dir=/opt/puzzle"});
+    for (const auto* result : {&spaced, &joined}) {
+        ASSERT_TRUE(result->Ok()) << result->error;
+        const AppOptions& o = result->options;
+        EXPECT_TRUE(o.headless);
+        EXPECT_EQ(o.frames, 120u);
+        EXPECT_DOUBLE_EQ(o.quitAfterSeconds.value_or(0), 2.5);
+        EXPECT_EQ(o.seed, 42u);
+        EXPECT_EQ(o.dataDir, "/tmp/save");
+        EXPECT_EQ(o.assetsDir, "/opt/puzzle");
+    }
+}
+
+TEST(CommandLine, HelpAndVersion)
+{
+    EXPECT_TRUE(Parse({"--help"}).options.showHelp);
+    EXPECT_TRUE(Parse({"-h"}).options.showHelp);
+    EXPECT_TRUE(Parse({"--version"}).options.showVersion);
+    EXPECT_NE(CommandLine::Usage().find("--headless"), std::string::npos);
+}
+
+TEST(CommandLine, SeedZeroIsAValidSeed)
+{
+    const auto result = Parse({"--seed", "0"});
+    ASSERT_TRUE(result.Ok());
+    EXPECT_EQ(result.options.seed, 0u);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string mentions;  // the error names what was wrong
+};
+
+TEST(CommandLine, BadArgumentsGiveAnErrorNamingThem)
+{
+    const std::vector<BadCase> cases = {
+        {{"--fly"}, "--fly"},
+        {{"headless"}, "headless"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "ten"}, "ten"},
+        {{"--frames", "0"}, "--frames"},
+        {{"--frames", "-5"}, "-5"},
+        {{"--frames", "12x"}, "12x"},
+        {{"--frames="}, "--frames"},
+        {{"--frames", "99999999999999999999999"}, "--frames"},
+        {{"--quit-after", "soon"}, "soon"},
+        {{"--quit-after", "0"}, "--quit-after"},
+        {{"--quit-after", "-1"}, "--quit-after"},
+        {{"--quit-after", "inf"}, "inf"},
+        {{"--quit-after", "nan"}, "nan"},
+        {{"--seed", "-1"}, "-1"},
+        {{"--data-dir"}, "--data-dir"},
+        {{"--data-dir="}, "--data-dir"},
+        {{"--headless=yes"}, "--headless"},
+        {{"--frames", "10", "--bogus"}, "--bogus"},
+    };
+    for (const auto& c : cases) {
+        const auto result = Parse(c.args);
+        EXPECT_FALSE(result.Ok()) << c.args.front();
+        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
+    }
+}
+
+} // namespace

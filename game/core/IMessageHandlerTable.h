@@ -1,0 +1,24 @@
+#pragma once
+// IMessageHandlerTable: what the dispatcher asks of a module: the handler of an id.
+// A handler reads the message (without checking its kind: every sender of an
+// id uses the kind of MessageId.h) and answers with a pooled result or null.
+
+#include <cstdint>
+#include <functional>
+
+class IMessage;
+class IMessageResult;
+
+using MessageHandler = std::function<IMessageResult*(IMessage&)>;
+
+class IMessageHandlerTable {
+public:
+    virtual ~IMessageHandlerTable() = default;
+
+    // Adds the handler unless the id already has one (the first one stays).
+    virtual void RegisterHandler(std::uint16_t id, MessageHandler handler) = 0;
+    virtual void RemoveHandler(std::uint16_t id) = 0;
+    // The handler of `id`, or null when there is none. The pointer stays valid
+    // until that handler is removed.
+    virtual const MessageHandler* TryGetHandler(std::uint16_t id) const = 0;
+};

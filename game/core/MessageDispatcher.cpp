@@ -1,0 +1,83 @@
+#include "game/core/MessageDispatcher.h"
+
+#include "game/core/IMessage.h"
+#include "game/core/IMessageHandlerTable.h"
+#include "game/core/MessageResults.h"
+#include "game/core/PoolManager.h"
+
+#include <algorithm>
+
+namespace {
+MessageDispatcher* g_instance = nullptr;
+}
+
+MessageDispatcher::MessageDispatcher()
+{
+    g_instance = this;
+    // Enough room that steady play never grows the queue.
+    m_results.reserve(256);
+}
+
+MessageDispatcher::~MessageDispatcher()
+{
+    RecycleResults();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+MessageDispatcher* MessageDispatcher::Instance() { return g_instance; }
+
+IMessageResult* MessageDispatcher::Send(IMessage* message, bool keepResult)
+{
+    if (!g_instance) {
+        PoolManager::Release(message);
+        return nullptr;
+    }
+    return g_instance->Dispatch(message, keepResult);
+}
+
+IMessageResult* MessageDispatcher::Dispatch(IMessage* message, bool keepResult)
+{
+    IMessageResult* result = nullptr;
+    const auto id = static_cast<std::uint16_t>(message->Id());
+    // The size is read again at every step: tables registered by a handler
+    // (the second stage of modules is created inside a dispatch) are visited too.
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        const MessageHandler* handler = m_tables[i]->TryGetHandler(id);
+        if (!handler)
+            continue;
+        IMessageResult* answer = (*handler)(*message);
+        if (!keepResult) {
+            PoolManager::Release(answer);
+            answer = IntResult::Create(0);
+        }
+        result = answer;
+        m_results.push_back(answer);
+    }
+    PoolManager::Release(message);
+    return result;
+}
+
+void MessageDispatcher::RegisterTable(IMessageHandlerTable* table) { m_tables.push_back(table); }
+
+void MessageDispatcher::UnregisterTable(IMessageHandlerTable* table)
+{
+    auto it = std::find(m_tables.begin(), m_tables.end(), table);
+    if (it != m_tables.end())
+        m_tables.erase(it);
+}
+
+void MessageDispatcher::Release() { m_tables.clear(); }
+
+bool MessageDispatcher::Tick(int ms)
+{
+    RecycleResults();
+    return true;
+}
+
+void MessageDispatcher::RecycleResults()
+{
+    for (IMessageResult* result : m_results)
+        PoolManager::Release(result);
+    m_results.clear();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// MessageDispatcher: offers each message to every registered handler table in
+// registration order, and keeps the handlers' results alive until its next tick.
+//
+// One dispatcher per run: its constructor makes it the static instance and its
+// destructor clears it. It is the first module the host creates and ticks, so a
+// result produced during a frame stays readable until the next frame's ticks.
+//
+// Dispatch is re-entrant (a handler may send), and a table registered during a
+// dispatch is visited by that same dispatch. Unregistering tables while a
+// dispatch runs may make that dispatch skip a table; nothing in the game does it.
+
+#include "game/core/IModule.h"
+#include "game/core/ITickable.h"
+
+#include <vector>
+
+class IMessage;
+class IMessageHandlerTable;
+class IMessageResult;
+
+class MessageDispatcher : public IModule, public ITickable {
+public:
+    MessageDispatcher();
+    ~MessageDispatcher() override;
+    MessageDispatcher(const MessageDispatcher&) = delete;
+    MessageDispatcher& operator=(const MessageDispatcher&) = delete;
+
+    // The dispatcher of the run in progress, or null.
+    static MessageDispatcher* Instance();
+
+    // Dispatch on the instance. Without a dispatcher the message is recycled
+    // and no result is returned.
+    static IMessageResult* Send(IMessage* message, bool keepResult);
+
+    // Runs the handler of message->Id() in every table that has one and returns
+    // the last one's result (null when none handled it or it answered none).
+    // With keepResult false each handler's answer is replaced by IntResult 0.
+    // The message goes back to its pool before this returns.
+    IMessageResult* Dispatch(IMessage* message, bool keepResult);
+
+    // Appends the table (no duplicate check).
+    void RegisterTable(IMessageHandlerTable* table);
+    // Removes the first occurrence of the table.
+    void UnregisterTable(IMessageHandlerTable* table);
+    int TableCount() const { return static_cast<int>(m_tables.size()); }
+
+    void Init() override {}
+    // Empties the table list.
+    void Release() override;
+    // Recycles every queued result, oldest first.
+    bool Tick(int ms) override;
+
+private:
+    void RecycleResults();
+
+    std::vector<IMessageHandlerTable*> m_tables;  // borrowed
+    std::vector<IMessageResult*> m_results;       // owned until recycled; null entries allowed
+};

@@ -1,0 +1,285 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/NineSlice.h"
+#include "engine/res/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+SDL_Rect ToSdlRect(RectF rect)
+{
+    int left = static_cast<int>(std::lround(rect.x));
+    int top = static_cast<int>(std::lround(rect.y));
+    int right = static_cast<int>(std::lround(rect.x + rect.w));
+    int bottom = static_cast<int>(std::lround(rect.y + rect.h));
+    return { left, top, std::max(0, right - left), std::max(0, bottom - top) };
+}
+
+SDL_FRect ToSdlFRect(RectF rect) { return { rect.x, rect.y, rect.w, rect.h }; }
+
+RectF Intersect(RectF a, RectF b)
+{
+    float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    float right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return { left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top) };
+}
+
+SDL_BlendMode ToSdlBlend(BlendMode blend)
+{
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+bool HasNineSlice(const DrawItem& item)
+{
+    return item.nine[0] > 0 || item.nine[1] > 0 || item.nine[2] > 0 || item.nine[3] > 0;
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window)
+{
+    if (!window) {
+        Log::Error("renderer: no window");
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        Log::Warning(std::string("renderer: no accelerated renderer, using software (") + SDL_GetError() + ")");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log::Error(std::string("renderer: cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(window, nullptr, renderer));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        Log::Error("renderer: headless size must be positive");
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Error(std::string("renderer: cannot create a software renderer: ") + SDL_GetError());
+        if (surface)
+            SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(nullptr, surface, renderer));
+}
+
+Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
+    : m_window(window), m_surface(surface), m_renderer(renderer),
+      m_uploader(std::make_unique<TextureUploader>(renderer))
+{
+}
+
+Renderer::~Renderer()
+{
+    // The uploader goes first so GPU copies still held by textures know
+    // their renderer is gone; SDL frees the textures with the renderer.
+    m_uploader.reset();
+    SDL_DestroyRenderer(m_renderer);
+    if (m_surface)
+        SDL_FreeSurface(m_surface);
+}
+
+void Renderer::OutputSize(int& width, int& height) const
+{
+    width = height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+}
+
+Viewport Renderer::CurrentViewport() const
+{
+    int width = 0, height = 0;
+    OutputSize(width, height);
+    return Viewport(width, height);
+}
+
+Vec2 Renderer::WindowToDesign(Vec2 windowPoint) const
+{
+    int outputWidth = 0, outputHeight = 0;
+    OutputSize(outputWidth, outputHeight);
+    Vec2 pixels = windowPoint;
+    if (m_window) {
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+        if (windowWidth > 0 && windowHeight > 0)
+            pixels = { windowPoint.x * outputWidth / windowWidth, windowPoint.y * outputHeight / windowHeight };
+    }
+    return Viewport(outputWidth, outputHeight).ToDesign(pixels);
+}
+
+void Renderer::Draw(const DrawList& list)
+{
+    int width = 0, height = 0;
+    OutputSize(width, height);
+    if (width <= 0 || height <= 0)
+        return; // a minimised window has nothing to draw into
+    BeginFrameTarget(width, height);
+
+    Viewport viewport(width, height);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, list.clearColor.r, list.clearColor.g, list.clearColor.b, 255);
+    SDL_RenderClear(m_renderer);
+    for (const engine::DrawItem& item : list.items)
+        DrawItem(item, viewport);
+
+    EndFrameTarget();
+    ++m_framesDrawn;
+}
+
+// Window frames are drawn into a target texture and copied to the window, so
+// that the frame can still be read after it was presented.
+bool Renderer::BeginFrameTarget(int width, int height)
+{
+    if (IsHeadless() || !SDL_RenderTargetSupported(m_renderer))
+        return false;
+    if (m_frameTarget && (m_targetWidth != width || m_targetHeight != height)) {
+        SDL_DestroyTexture(m_frameTarget);
+        m_frameTarget = nullptr;
+    }
+    if (!m_frameTarget) {
+        m_frameTarget = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!m_frameTarget) {
+            Log::Warning(std::string("renderer: no frame target: ") + SDL_GetError());
+            return false;
+        }
+        m_targetWidth = width;
+        m_targetHeight = height;
+    }
+    return SDL_SetRenderTarget(m_renderer, m_frameTarget) == 0;
+}
+
+void Renderer::EndFrameTarget()
+{
+    if (m_frameTarget && SDL_GetRenderTarget(m_renderer) == m_frameTarget) {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetTextureBlendMode(m_frameTarget, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(m_renderer, m_frameTarget, nullptr, nullptr);
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+void Renderer::DrawItem(const engine::DrawItem& item, const Viewport& viewport)
+{
+    if (item.color.a == 0)
+        return;
+    ApplyClip(item, viewport);
+    if (item.kind == DrawItem::Kind::Rect)
+        DrawRect(item, viewport);
+    else
+        DrawImage(item, viewport);
+}
+
+// Nothing is drawn into the letterbox; an item's own clip narrows that further.
+void Renderer::ApplyClip(const engine::DrawItem& item, const Viewport& viewport)
+{
+    RectF clip = viewport.Area();
+    if (item.clip)
+        clip = Intersect(clip, viewport.ToOutput(item.clipRect));
+    SDL_Rect rect = ToSdlRect(clip);
+    SDL_RenderSetClipRect(m_renderer, &rect);
+}
+
+void Renderer::DrawRect(const engine::DrawItem& item, const Viewport& viewport)
+{
+    SDL_SetRenderDrawBlendMode(m_renderer, ToSdlBlend(item.blend));
+    SDL_SetRenderDrawColor(m_renderer, item.color.r, item.color.g, item.color.b, item.color.a);
+    SDL_FRect rect = ToSdlFRect(viewport.ToOutput(item.dest));
+    SDL_RenderFillRectF(m_renderer, &rect);
+}
+
+void Renderer::DrawImage(const engine::DrawItem& item, const Viewport& viewport)
+{
+    if (!item.texture)
+        return;
+    SDL_Texture* gpu = m_uploader->Upload(*item.texture);
+    if (!gpu)
+        return;
+    SDL_SetTextureColorMod(gpu, item.color.r, item.color.g, item.color.b);
+    SDL_SetTextureAlphaMod(gpu, item.color.a);
+    SDL_SetTextureBlendMode(gpu, ToSdlBlend(item.blend));
+
+    RectF source = item.source;
+    if (source.w <= 0 || source.h <= 0)
+        source = { 0.0f, 0.0f, static_cast<float>(item.texture->Width()), static_cast<float>(item.texture->Height()) };
+    RectF dest = viewport.ToOutput(item.dest);
+    Vec2 pivot = { dest.x + item.pivot.x * viewport.Scale(), dest.y + item.pivot.y * viewport.Scale() };
+    SDL_RendererFlip flip = item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+
+    std::vector<NinePatch> patches;
+    if (HasNineSlice(item))
+        patches = SliceNine(source, dest, item.nine, viewport.Scale());
+    else
+        patches.push_back({ source, dest });
+
+    for (NinePatch& patch : patches) {
+        // A flipped image mirrors where its patches go as well as each patch.
+        if (item.flipX)
+            patch.dest.x = dest.x + dest.w - (patch.dest.x - dest.x) - patch.dest.w;
+        SDL_Rect src = ToSdlRect(patch.source);
+        SDL_FRect dst = ToSdlFRect(patch.dest);
+        // Every patch turns around the same point, so the image turns as one.
+        SDL_FPoint center = { pivot.x - dst.x, pivot.y - dst.y };
+        SDL_RenderCopyExF(m_renderer, gpu, &src, &dst, item.rotationDegrees, &center, flip);
+    }
+}
+
+std::unique_ptr<Texture> Renderer::ReadFrame()
+{
+    if (m_framesDrawn == 0) {
+        Log::Warning("renderer: no frame drawn yet to read back");
+        return nullptr;
+    }
+    int width = 0, height = 0;
+    OutputSize(width, height);
+    if (m_frameTarget) {
+        width = m_targetWidth;
+        height = m_targetHeight;
+        SDL_SetRenderTarget(m_renderer, m_frameTarget);
+    }
+    std::unique_ptr<Texture> frame = Texture::Create(width, height);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    bool read = frame && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->Surface()->pixels,
+                                              frame->Surface()->pitch) == 0;
+    if (m_frameTarget)
+        SDL_SetRenderTarget(m_renderer, nullptr);
+    if (!read) {
+        Log::Warning(std::string("renderer: cannot read the frame back: ") + SDL_GetError());
+        return nullptr;
+    }
+    return frame;
+}
+
+bool Renderer::Screenshot(const std::string& file)
+{
+    std::unique_ptr<Texture> frame = ReadFrame();
+    if (!frame)
+        return false;
+    // The frame is opaque; a PNG without alpha is what viewers expect of it.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(frame->Surface(), SDL_PIXELFORMAT_RGB24, 0);
+    bool saved = opaque && IMG_SavePNG(opaque, file.c_str()) == 0;
+    if (opaque)
+        SDL_FreeSurface(opaque);
+    if (!saved)
+        Log::Warning("screenshot failed: " + file + " (" + IMG_GetError() + ")");
+    return saved;
+}
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// Renderer: draws a DrawList with SDL_Renderer, into a window (accelerated,
+// vsync) or headless into a software surface (no video device needed). Items
+// are in design units; they are scaled to the output with "match width or
+// height" and the rest of the output is letterboxed in the list's clear colour.
+//
+// Every frame goes into an off-screen image first, so the last frame can be
+// read back (screenshots) in both modes at any time.
+
+#include "engine/core/Geometry.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureUploader.h"
+#include "engine/render/Viewport.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Texture;
+
+class Renderer {
+public:
+    // A renderer for `window` (borrowed; it must outlive the renderer). Null
+    // and a log line when SDL cannot make one.
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+    // A renderer into memory of `width` x `height` pixels. Null and a log line
+    // when the size is not positive or SDL fails.
+    static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws `list` as one frame and shows it.
+    void Draw(const DrawList& list);
+
+    // The last frame as an RGBA image; null (and a log line) before the first
+    // frame or when SDL cannot read it back.
+    std::unique_ptr<Texture> ReadFrame();
+    // Writes the last frame as a PNG file; false (and a log line) on failure.
+    bool Screenshot(const std::string& file);
+
+    // Frames drawn so far (an idle game should not add to it).
+    std::uint64_t FramesDrawn() const { return m_framesDrawn; }
+    // Pixels sent to the GPU so far (first uploads and refreshes).
+    std::uint64_t TextureUploads() const { return m_uploader->UploadCount(); }
+
+    bool IsHeadless() const { return m_window == nullptr; }
+    // The output size in pixels (a window's drawable size may exceed its
+    // size in screen points on high-density displays).
+    void OutputSize(int& width, int& height) const;
+    // Output pixels per design unit; the text rasterizer draws at this scale.
+    float PixelsPerUnit() const { return CurrentViewport().Scale(); }
+    // Maps a point in window coordinates (mouse events) to design units.
+    Vec2 WindowToDesign(Vec2 windowPoint) const;
+
+    SDL_Renderer* Native() const { return m_renderer; }
+
+private:
+    Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+
+    Viewport CurrentViewport() const;
+    bool BeginFrameTarget(int width, int height);
+    void EndFrameTarget();
+    void DrawItem(const engine::DrawItem& item, const Viewport& viewport);
+    void DrawImage(const engine::DrawItem& item, const Viewport& viewport);
+    void DrawRect(const engine::DrawItem& item, const Viewport& viewport);
+    void ApplyClip(const engine::DrawItem& item, const Viewport& viewport);
+
+    SDL_Window* m_window = nullptr;       // borrowed; null when headless
+    SDL_Surface* m_surface = nullptr;     // owned; headless output
+    SDL_Renderer* m_renderer = nullptr;   // owned
+    SDL_Texture* m_frameTarget = nullptr; // owned by m_renderer; window mode only
+    int m_targetWidth = 0;
+    int m_targetHeight = 0;
+    std::unique_ptr<TextureUploader> m_uploader;
+    std::uint64_t m_framesDrawn = 0;
+};
+
+} // namespace engine

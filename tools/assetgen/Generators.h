@@ -5,4 +5,6 @@
 
 namespace assetgen {
 
+bool GenerateSounds(const std::string& outDir);     // sounds/*.wav
+
 } // namespace assetgen

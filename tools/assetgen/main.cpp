@@ -21,6 +21,7 @@ struct Generator {
 // Each generator writes below OUTDIR and returns false on any failure.
 const Generator kGenerators[] = {
     // { "pictures", &assetgen::GeneratePictures },
+    { "sounds", &assetgen::GenerateSounds },
 };
 
 bool Wanted(const char* name, int argc, char** argv)

@@ -11,7 +11,11 @@
 #include "engine/res/Resources.h"
 
 struct ComponentRun {
-    explicit ComponentRun(engine::KeyValueStore* store = nullptr) : store(store ? *store : memoryStore) {}
+    // Stamps frame 0 at time 0, so that every Frame(ms) lasts exactly ms.
+    explicit ComponentRun(engine::KeyValueStore* store = nullptr) : store(store ? *store : memoryStore)
+    {
+        runtime.BeginFrame();
+    }
 
     void Frame(double ms)
     {

@@ -1,0 +1,7 @@
+#include "game/core/TimedCounterMgr.h"
+
+bool TimedCounterMgr::Tick(int ms)
+{
+    OnlineTime::OnUpdate(ms);
+    return true;
+}

@@ -6,10 +6,12 @@
 //   Serialization<TKey, TValue> {"keys":[...],"values":[...]}
 //
 // Texts are written with no white space and the members in declaration
-// order (ordered_json keeps it). Element types other than numbers, bools and
-// strings need to_json/from_json for nlohmann::ordered_json (the
-// NLOHMANN_DEFINE_TYPE_* macros give both). Reading never throws: a text
-// that is not JSON, or not of the shape, gives std::nullopt and a log line.
+// order (ordered_json keeps it). A record element needs to_json/from_json:
+// written for nlohmann::ordered_json its members keep declaration order; the
+// NLOHMANN_DEFINE_TYPE_* macros of our nlohmann version only make the
+// nlohmann::json ones, which work too but write members alphabetically.
+// Reading never throws: a text that is not JSON, or not of the shape, gives
+// std::nullopt and a log line.
 
 #include <nlohmann/json.hpp>
 
@@ -77,12 +79,24 @@ bool ReadValue(const Json& json, T& out)
         return true;
     } else {
         try {
-            out = json.get<T>();
+            if constexpr (requires { json.template get<T>(); })
+                out = json.get<T>();
+            else
+                out = nlohmann::json(json).get<T>();
             return true;
         } catch (const std::exception&) {
             return false;
         }
     }
+}
+
+template <class T>
+Json WriteValue(const T& value)
+{
+    if constexpr (std::is_constructible_v<Json, const T&>)
+        return Json(value);
+    else
+        return Json(nlohmann::json(value));
 }
 
 // The array member `name` of `object` read as a list of T, or std::nullopt.
@@ -108,7 +122,7 @@ Json WriteList(const std::vector<T>& list)
 {
     Json array = Json::array();
     for (const T& value : list)
-        array.push_back(Json(value));
+        array.push_back(WriteValue(value));
     return array;
 }
 

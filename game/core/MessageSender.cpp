@@ -16,11 +16,6 @@ IMessageResult* MessageSender::Send(MessageId id, int value1, int value2)
     return Send(Int2Message::Create(id, value1, value2));
 }
 
-IMessageResult* MessageSender::Send(MessageId id, int value1, int value2, bool flag)
-{
-    return Send(Int2BoolMessage::Create(id, value1, value2, flag));
-}
-
 IMessageResult* MessageSender::Send(MessageId id, int value1, int value2, Action done)
 {
     return Send(Int2ActionMessage::Create(id, value1, value2, std::move(done)));

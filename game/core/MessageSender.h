@@ -7,7 +7,7 @@
 // Overloads. `long` of the message kinds is std::int64_t; pass an int64 (or a
 // `long` literal) to reach the Long kinds: a plain int picks IntMessage.
 // Lambdas taking a bool pick the BoolCallback overloads, lambdas taking
-// nothing the Action ones. There is no Send for Int2VectorComponentMessage;
+// nothing the Action ones; the (int, int, flag) form takes only a real bool. There is no Send for Int2VectorComponentMessage;
 // build one with its Create and use Send(message).
 //
 // Shortcuts send fixed ids and read the answer for the caller; a missing
@@ -18,6 +18,7 @@
 #include "game/core/MessageId.h"
 #include "game/tasks/TaskType.h"
 
+#include <concepts>
 #include <cstdint>
 #include <string_view>
 
@@ -31,7 +32,12 @@ public:
     static IMessageResult* Send(MessageId id);                                          // SignalMessage
     static IMessageResult* Send(MessageId id, int value);                               // IntMessage
     static IMessageResult* Send(MessageId id, int value1, int value2);                  // Int2Message
-    static IMessageResult* Send(MessageId id, int value1, int value2, bool flag);       // Int2BoolMessage
+    // Exactly a bool: a captureless lambda converts to bool through its function
+    // pointer, which would make the Action overload below ambiguous.
+    static IMessageResult* Send(MessageId id, int value1, int value2, std::same_as<bool> auto flag) // Int2BoolMessage
+    {
+        return Send(Int2BoolMessage::Create(id, value1, value2, flag));
+    }
     static IMessageResult* Send(MessageId id, int value1, int value2, Action done);     // Int2ActionMessage
     static IMessageResult* Send(MessageId id, int value1, int value2, int value3);      // Int3Message
     static IMessageResult* Send(MessageId id, int value1, int value2, int value3, int value4); // Int4Message

@@ -12,7 +12,7 @@ namespace {
 
 std::size_t g_nextIndex = 0;
 
-std::string ReadableName(const std::type_info& type)
+std::string FullName(const std::type_info& type)
 {
 #ifdef PUZZLE_HAS_CXXABI
     int status = 0;
@@ -22,6 +22,16 @@ std::string ReadableName(const std::type_info& type)
         return demangled.get();
 #endif
     return type.name();
+}
+
+// The class name without its namespaces ("IntMessage", "GameEffect"), as the
+// log lines show it.
+std::string ReadableName(const std::type_info& type)
+{
+    std::string name = FullName(type);
+    const std::size_t templateStart = name.find('<');
+    const std::size_t scope = name.rfind("::", templateStart);
+    return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 } // namespace

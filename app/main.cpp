@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/kv/SqliteStore.h"
 #include "engine/res/Resources.h"
+#include "game/core/MainScript.h"
 
 #include <chrono>
 #include <cstdio>
@@ -73,7 +74,12 @@ int Play(const AppOptions& options)
     engine::Random random(SeedOf(options));
     engine::Resources resources(ResourceRoots(options));
     engine::Runtime runtime(backend->GetClock(), random, store, resources);
-    engine::HostObject host("main", runtime);
+    engine::HostObject host(MainScript::HostName, runtime);
+    // The game reads the screen size from the backend when it asks for it.
+    host.AddComponent(std::make_unique<MainScript>([&backend] {
+        const PixelSize size = backend->Size();
+        return ScreenPixels{size.width, size.height};
+    }));
 
     StopSignal::Install();
     FrameLoop loop(runtime, host, *backend, &StopSignal::Raised);

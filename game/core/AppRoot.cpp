@@ -1,0 +1,21 @@
+#include "game/core/AppRoot.h"
+
+#include "engine/core/HostObject.h"
+#include "game/core/ModuleHost.h"
+#include "game/core/PlayerPrefsMgr.h"
+#include "game/core/TimeMgr.h"
+
+AppRoot::AppRoot() = default;
+
+AppRoot::~AppRoot() = default;
+
+void AppRoot::SetUp(engine::HostObject& host, ScreenSizeSource screenSize)
+{
+    // TimeMgr first: the module host registers its tick with it.
+    host.AddComponent(std::make_unique<TimeMgr>());
+    host.AddComponent(std::make_unique<PlayerPrefsMgr>());
+    // The stepwise task scheduler joins here with the downloads.
+    host.AddComponent(std::make_unique<SDKUtils>(std::move(screenSize)));
+    // The analytics facade AnalyseUtils joins here with analytics.
+    m_moduleHost = std::make_unique<ModuleHost>();
+}

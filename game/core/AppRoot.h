@@ -1,0 +1,32 @@
+#pragma once
+// AppRoot: set up by MainScript. It adds the service components to the host
+// object and then constructs the ModuleHost, which it owns with the run's
+// object pools (the pools outlive every module that takes from them).
+
+#include "game/core/PoolManager.h"
+#include "game/platform/SDKUtils.h"
+
+#include <memory>
+
+namespace engine {
+class HostObject;
+}
+class ModuleHost;
+
+class AppRoot {
+public:
+    AppRoot();
+    ~AppRoot();
+    AppRoot(const AppRoot&) = delete;
+    AppRoot& operator=(const AppRoot&) = delete;
+
+    // Adds TimeMgr, PlayerPrefsMgr and SDKUtils to `host`, in that order, then
+    // builds the ModuleHost. Each added component has started when this returns.
+    void SetUp(engine::HostObject& host, ScreenSizeSource screenSize);
+
+    ModuleHost* GetModuleHost() const { return m_moduleHost.get(); }
+
+private:
+    PoolManager m_pools;
+    std::unique_ptr<ModuleHost> m_moduleHost;
+};

@@ -1,0 +1,56 @@
+#include "game/core/MainScript.h"
+
+#include "engine/core/HostObject.h"
+#include "engine/core/Log.h"
+#include "game/core/AppRoot.h"
+#include "game/core/MessageSender.h"
+
+namespace {
+MainScript* g_instance = nullptr;
+}
+
+MainScript::MainScript(ScreenSizeSource screenSize)
+    : m_screenSize(std::move(screenSize)), m_previous(g_instance)
+{
+    g_instance = this;
+}
+
+MainScript::~MainScript()
+{
+    // The modules go before the screen metrics and the instance they may read.
+    m_appRoot.reset();
+    if (g_instance == this)
+        g_instance = m_previous;
+}
+
+MainScript* MainScript::Instance() { return g_instance; }
+
+void MainScript::Start()
+{
+    // On the desktop the host object lives for the whole run; a single mouse
+    // is the one finger, and SDL keeps the screen saver off while the game runs.
+    // The UI root sets ScreenInfo's content scale when it lays out 720 x 1280.
+    // The idle dimmer AutoBrightness is added here once it exists.
+    m_appRoot = std::make_unique<AppRoot>();
+    m_appRoot->SetUp(*Host(), m_screenSize);
+}
+
+void MainScript::OnFocus(bool hasFocus)
+{
+    if (hasFocus)
+        MessageSender::Send(MessageId::AppFocused);
+}
+
+void MainScript::GameMain(const std::vector<int>& values)
+{
+    if (values.size() < 3) {
+        engine::Log::Error("GameMain needs {screen width, screen height, top inset}");
+        return;
+    }
+    const int inset = values[2];
+    ScreenInfo::SetScreenWidth(values[0]);
+    ScreenInfo::SetUsableHeight(values[1] - inset);
+    ScreenInfo::SetUsableCentre({ScreenInfo::UiWidth() * 0.5f,
+                                 ScreenInfo::UiUsableHeight() * 0.5f + inset / ScreenInfo::ContentScaleFactor()});
+    MessageSender::Send(MessageId::ShowSplash);
+}

@@ -1,0 +1,132 @@
+#include "game/core/ModuleHost.h"
+
+#include "engine/core/Log.h"
+#include "game/config/ConfigMgr.h"
+#include "game/core/ITickable.h"
+#include "game/core/MessageDispatcher.h"
+#include "game/core/MessageResults.h"
+#include "game/core/TimeMgr.h"
+#include "game/core/TimedCounterMgr.h"
+
+namespace {
+
+template <class T>
+ModuleHost::Entry Module(const char* name)
+{
+    return {name, [] { return std::unique_ptr<IModule>(std::make_unique<T>()); }};
+}
+
+} // namespace
+
+// The first stage, in creation order. Modules whose subsystems are not built
+// yet join here, one line each, at their place in the order:
+//   MessageDispatcher, ConfigMgr, WindowMgr, SplashMgr, AnalyticsMgr,
+//   TimedCounterMgr, UtilsPkgLoader.
+ModuleHost::StageTable ModuleHost::FirstStageTable()
+{
+    return {
+        Module<MessageDispatcher>("MessageDispatcher"),
+        Module<ConfigMgr>("ConfigMgr"),
+        Module<TimedCounterMgr>("TimedCounterMgr"),
+    };
+}
+
+// The second stage, in creation order, built on 83 InitModules. None of its
+// modules exists yet; each joins with one line, in this order:
+//   MoreGameMgr, PuzzleGame, TaskMgr, AdsMgr, PauseMgr, ButtonFlashEffect,
+//   RankMgr, ShopMgr, SoundMgr, VibrateMgr, SettingMgr, RateMgr, SocialMgr,
+//   AchievementTipMgr, UserSdkMgr, ThemeMgr, EntryMgr, FlyItemMgr, StopMgr,
+//   LaunchPrompter.
+ModuleHost::StageTable ModuleHost::SecondStageTable()
+{
+    return {};
+}
+
+ModuleHost::ModuleHost() : ModuleHost(FirstStageTable(), SecondStageTable()) {}
+
+ModuleHost::ModuleHost(StageTable firstStage, StageTable secondStage)
+    : MessageModule(Registration::Deferred), m_secondStageTable(std::move(secondStage))
+{
+    // No dispatcher exists before the first stage does, so the host's table
+    // joins only after the first stage: its place in the order is after them.
+    Build(firstStage, m_firstStage);
+    RegisterWithDispatcher();
+    RegisterHandler(MessageId::InitModules, [this](IMessage& message) { return Init(message); });
+    RegisterTick();
+}
+
+ModuleHost::~ModuleHost()
+{
+    *m_tickSlot = nullptr;
+    // Later modules may refer to earlier ones, and every message module leaves
+    // the dispatcher when destroyed: take them down newest first, dispatcher last.
+    if (MessageDispatcher* dispatcher = MessageDispatcher::Instance())
+        dispatcher->UnregisterTable(this);
+    Destroy(m_secondStage);
+    Destroy(m_firstStage);
+}
+
+IMessageResult* ModuleHost::Init(IMessage&)
+{
+    // The stage exists once per run; a repeated 83 must not build it twice.
+    if (!m_secondStageBuilt) {
+        m_secondStageBuilt = true;
+        Build(m_secondStageTable, m_secondStage);
+    }
+    return IntResult::Create(1);
+}
+
+void ModuleHost::Tick(int ms, float)
+{
+    TickStage(m_firstStage, ms);
+    TickStage(m_secondStage, ms);
+}
+
+std::vector<std::string> ModuleHost::ModuleNames() const
+{
+    std::vector<std::string> names = m_firstStage.names;
+    names.insert(names.end(), m_secondStage.names.begin(), m_secondStage.names.end());
+    return names;
+}
+
+void ModuleHost::Build(const StageTable& table, Stage& stage)
+{
+    // Every module of the stage exists before any of them is initialised.
+    for (const Entry& entry : table) {
+        stage.names.push_back(entry.name);
+        stage.modules.push_back(entry.make());
+    }
+    for (auto& module : stage.modules) {
+        module->Init();
+        if (auto* tickable = dynamic_cast<ITickable*>(module.get()))
+            stage.tickables.push_back(tickable);
+    }
+}
+
+void ModuleHost::TickStage(const Stage& stage, int ms)
+{
+    // Indexed: a module's tick may build the next stage, never this one.
+    for (std::size_t i = 0; i < stage.tickables.size(); ++i)
+        stage.tickables[i]->Tick(ms);
+}
+
+void ModuleHost::Destroy(Stage& stage)
+{
+    stage.tickables.clear();
+    while (!stage.modules.empty())
+        stage.modules.pop_back();
+}
+
+void ModuleHost::RegisterTick()
+{
+    m_tickSlot = std::make_shared<ModuleHost*>(this);
+    TimeMgr* timeMgr = TimeMgr::Instance();
+    if (!timeMgr) {
+        engine::Log::Error("ModuleHost: no TimeMgr, the modules are not ticked");
+        return;
+    }
+    timeMgr->Register(TimerKind::FixedStep, [slot = m_tickSlot](int ms, float value) {
+        if (ModuleHost* host = *slot)
+            host->Tick(ms, value);
+    });
+}

@@ -1,0 +1,290 @@
+#include "game/core/AppRoot.h"
+#include "game/core/IModule.h"
+#include "game/core/ITickable.h"
+#include "game/core/MainScript.h"
+#include "game/core/MessageDispatcher.h"
+#include "game/core/MessageModule.h"
+#include "game/core/MessageResults.h"
+#include "game/core/MessageSender.h"
+#include "game/core/ModuleHost.h"
+#include "game/core/PlayerPrefsMgr.h"
+#include "game/core/PoolManager.h"
+#include "game/core/TimeMgr.h"
+#include "game/platform/SDKUtils.h"
+
+#include "support/ComponentRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A module that writes "<name>.init", "<name>.tick" and, on 27, "<name>.27".
+class TestModule : public MessageModule, public IModule, public ITickable {
+public:
+    TestModule(std::string name, Log& log, bool tickable = true)
+        : m_name(std::move(name)), m_log(log), m_tickable(tickable)
+    {
+        RegisterHandler(MessageId::AppFocused, [this](IMessage&) -> IMessageResult* {
+            m_log.push_back(m_name + ".27");
+            return nullptr;
+        });
+    }
+    void Init() override { m_log.push_back(m_name + ".init"); }
+    void Release() override {}
+    bool Tick(int) override
+    {
+        if (m_tickable)
+            m_log.push_back(m_name + ".tick");
+        return true;
+    }
+
+private:
+    std::string m_name;
+    Log& m_log;
+    bool m_tickable;
+};
+
+// A plain module that is not tickable.
+class QuietModule : public IModule {
+public:
+    void Init() override {}
+    void Release() override {}
+};
+
+// Stands in for the splash: in the tick of frame `sendOnTick` it sends 83.
+class SplashStandIn : public TestModule {
+public:
+    SplashStandIn(Log& log, int sendOnTick, int& answer) : TestModule("splash", log), m_sendOn(sendOnTick), m_answer(answer) {}
+    bool Tick(int ms) override
+    {
+        TestModule::Tick(ms);
+        if (++m_ticks == m_sendOn)
+            m_answer = MessageSender::Send(MessageId::InitModules)->AsInt();
+        return true;
+    }
+
+private:
+    int m_sendOn;
+    int& m_answer;
+    int m_ticks = 0;
+};
+
+// A run with a TimeMgr on the host object and a ModuleHost of test stages.
+struct HostRun {
+    ComponentRun run;
+    PoolManager pools;
+    Log log;
+    int answer83 = -1;
+    std::unique_ptr<ModuleHost> host;
+
+    HostRun() { run.host.AddComponent(std::make_unique<TimeMgr>()); }
+
+    void Build(int splashSendsOnTick)
+    {
+        host = std::make_unique<ModuleHost>(
+            ModuleHost::StageTable{
+                {"MessageDispatcher", [] { return std::unique_ptr<IModule>(std::make_unique<MessageDispatcher>()); }},
+                {"splash", [this, splashSendsOnTick] { return std::unique_ptr<IModule>(std::make_unique<SplashStandIn>(log, splashSendsOnTick, answer83)); }},
+                {"counter", [this] { return std::unique_ptr<IModule>(std::make_unique<TestModule>("counter", log)); }},
+            },
+            ModuleHost::StageTable{
+                {"a", [this] { return std::unique_ptr<IModule>(std::make_unique<TestModule>("a", log)); }},
+                {"quiet", [] { return std::unique_ptr<IModule>(std::make_unique<QuietModule>()); }},
+                {"b", [this] { return std::unique_ptr<IModule>(std::make_unique<TestModule>("b", log, false)); }},
+                {"c", [this] { return std::unique_ptr<IModule>(std::make_unique<TestModule>("c", log)); }},
+            });
+    }
+
+    ~HostRun() { host.reset(); }
+};
+
+TEST(ModuleHost, FirstStageIsBuiltThenInitialisedInTableOrder)
+{
+    HostRun r;
+    r.Build(99);
+    EXPECT_EQ(r.log, (Log{"splash.init", "counter.init"}));
+    EXPECT_FALSE(r.host->SecondStageReady());
+    EXPECT_EQ(r.host->ModuleNames(), (std::vector<std::string>{"MessageDispatcher", "splash", "counter"}));
+    // The first-stage tables, then the host's own.
+    EXPECT_EQ(MessageDispatcher::Instance()->TableCount(), 3);
+}
+
+TEST(ModuleHost, SecondStageTicksInTheFrameThat83ArrivesAfterTheFirstStage)
+{
+    HostRun r;
+    r.Build(2);
+    r.log.clear();
+
+    r.run.Frame(16);
+    EXPECT_EQ(r.log, (Log{"splash.tick", "counter.tick"}));
+    EXPECT_FALSE(r.host->SecondStageReady());
+
+    r.log.clear();
+    r.run.Frame(16);
+    EXPECT_EQ(r.answer83, 1);
+    EXPECT_TRUE(r.host->SecondStageReady());
+    // Built and initialised inside the splash's tick, ticked after the first
+    // stage in this same frame; non-tickable modules are skipped.
+    EXPECT_EQ(r.log, (Log{"splash.tick", "a.init", "b.init", "c.init", "counter.tick", "a.tick", "c.tick"}));
+
+    r.log.clear();
+    r.run.Frame(16);
+    EXPECT_EQ(r.log, (Log{"splash.tick", "counter.tick", "a.tick", "c.tick"}));
+}
+
+TEST(ModuleHost, SecondStageTablesFollowTheHostInRegistrationOrder)
+{
+    HostRun r;
+    r.Build(99);
+    EXPECT_EQ(MessageSender::Send(MessageId::InitModules)->AsInt(), 1);
+    r.log.clear();
+    MessageSender::Send(MessageId::AppFocused);
+    EXPECT_EQ(r.log, (Log{"splash.27", "counter.27", "a.27", "b.27", "c.27"}));
+}
+
+TEST(ModuleHost, ARepeated83DoesNotBuildTheSecondStageAgain)
+{
+    HostRun r;
+    r.Build(99);
+    EXPECT_EQ(MessageSender::Send(MessageId::InitModules)->AsInt(), 1);
+    const size_t modules = r.host->ModuleNames().size();
+    EXPECT_EQ(MessageSender::Send(MessageId::InitModules)->AsInt(), 1);
+    EXPECT_EQ(r.host->ModuleNames().size(), modules);
+    EXPECT_EQ(MessageDispatcher::Instance()->TableCount(), 3 + 3);
+}
+
+TEST(ModuleHost, ADestroyedHostIsNoLongerTickedByTimeMgr)
+{
+    HostRun r;
+    r.Build(99);
+    r.host.reset();
+    r.log.clear();
+    r.run.Frame(16);  // must not reach the destroyed host
+    EXPECT_TRUE(r.log.empty());
+}
+
+TEST(ModuleHost, GameTablesAnswerConfigReadyRightAfterTheFirstStage)
+{
+    HostRun r;
+    r.host = std::make_unique<ModuleHost>();
+    EXPECT_EQ(r.host->ModuleNames(),
+              (std::vector<std::string>{"MessageDispatcher", "ConfigMgr", "TimedCounterMgr"}));
+    IMessageResult* ready = MessageSender::Send(MessageId::QueryConfigReady);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_TRUE(ready->AsBool());
+    EXPECT_EQ(MessageSender::Send(MessageId::InitModules)->AsInt(), 1);
+    EXPECT_TRUE(r.host->SecondStageReady());
+}
+
+// Counts 42 ShowSplash; joins the dispatcher when made.
+class SplashCounter : public MessageModule {
+public:
+    SplashCounter()
+    {
+        RegisterHandler(MessageId::ShowSplash, [this](IMessage&) -> IMessageResult* {
+            ++shown;
+            return IntResult::Create(0);
+        });
+    }
+    int shown = 0;
+};
+
+// The whole start-up as the app runs it: MainScript on "main".
+struct StartedGame {
+    ComponentRun run;
+    MainScript* mainScript = nullptr;
+
+    StartedGame()
+    {
+        mainScript = run.host.AddComponent(std::make_unique<MainScript>([] { return ScreenPixels{450, 800}; }));
+    }
+};
+
+TEST(MainScript, AddsTheServiceComponentsInOrderAndBuildsTheHost)
+{
+    StartedGame game;
+    EXPECT_EQ(MainScript::Instance(), game.mainScript);
+    EXPECT_NE(game.run.host.GetComponent<TimeMgr>(), nullptr);
+    EXPECT_NE(game.run.host.GetComponent<PlayerPrefsMgr>(), nullptr);
+    EXPECT_NE(game.run.host.GetComponent<SDKUtils>(), nullptr);
+    ASSERT_NE(game.mainScript->Root(), nullptr);
+    EXPECT_NE(game.mainScript->Root()->GetModuleHost(), nullptr);
+    EXPECT_NE(MessageDispatcher::Instance(), nullptr);
+}
+
+TEST(MainScript, TheScreenIsReportedOnceAfterATenthOfASecond)
+{
+    StartedGame game;
+    SplashCounter splash;
+    auto* sdk = game.run.host.GetComponent<SDKUtils>();
+
+    for (int frame = 0; frame < 5; ++frame)
+        game.run.Frame(16);  // 0.08 s
+    EXPECT_EQ(splash.shown, 0);
+    EXPECT_EQ(ScreenInfo::ScreenWidth(), 0);
+
+    game.run.Frame(16);
+    game.run.Frame(16);
+    EXPECT_EQ(splash.shown, 1);
+    EXPECT_EQ(ScreenInfo::ScreenWidth(), 450);
+    EXPECT_EQ(ScreenInfo::UsableHeight(), 800);
+
+    // A later report (the native side answering late) is ignored.
+    sdk->InitScreen(60);
+    for (int frame = 0; frame < 20; ++frame)
+        game.run.Frame(16);
+    EXPECT_EQ(splash.shown, 1);
+    EXPECT_EQ(ScreenInfo::UsableHeight(), 800);
+}
+
+TEST(MainScript, AnEarlyInsetReportWinsOverTheFallback)
+{
+    StartedGame game;
+    SplashCounter splash;
+    game.run.host.GetComponent<SDKUtils>()->InitScreen(40);
+    for (int frame = 0; frame < 20; ++frame)
+        game.run.Frame(16);
+    EXPECT_EQ(splash.shown, 1);
+    EXPECT_EQ(ScreenInfo::UsableHeight(), 760);
+}
+
+// Counts 27 AppFocused.
+class FocusCounter : public MessageModule {
+public:
+    FocusCounter()
+    {
+        RegisterHandler(MessageId::AppFocused, [this](IMessage&) -> IMessageResult* {
+            ++focused;
+            return nullptr;
+        });
+    }
+    int focused = 0;
+};
+
+TEST(MainScript, RegainingFocusSends27AndLosingItDoesNot)
+{
+    StartedGame game;
+    FocusCounter counter;
+    game.run.host.SetFocus(false);
+    EXPECT_EQ(counter.focused, 0);
+    game.run.host.SetFocus(true);
+    EXPECT_EQ(counter.focused, 1);
+}
+
+TEST(MainScript, QuitWritesTheLastPreferencesToTheStore)
+{
+    StartedGame game;
+    game.run.Frame(16);
+    PlayerPrefsMgr::SetInt("AutoFirst", 3);
+    PlayerPrefsMgr::SetString("lge", "en");
+    game.run.host.Quit();
+    EXPECT_EQ(game.run.memoryStore.GetInt("AutoFirst"), 3);
+    EXPECT_EQ(game.run.memoryStore.GetString("lge"), "en");
+}
+
+} // namespace

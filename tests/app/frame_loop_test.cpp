@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 #include "app/HeadlessBackend.h"
+#include "app/StopSignal.h"
 
 #include "engine/core/HostObject.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <deque>
 #include <string>
 
@@ -108,6 +110,35 @@ TEST(FrameLoop, StopSignalAndQuitRequestEndTheRunThroughQuit)
         FrameLoop loop(run.runtime, run.host, run.backend, nullptr);
         EXPECT_EQ(loop.Run({}), 0u);
         EXPECT_EQ(run.log, "Q");
+    }
+}
+
+// Raises a signal from inside its third update, as a Ctrl+C would arrive.
+class SignalOnThirdUpdate : public engine::Component {
+public:
+    explicit SignalOnThirdUpdate(int signal) : m_signal(signal) {}
+    void Update(float) override
+    {
+        if (++m_updates == 3)
+            std::raise(m_signal);
+    }
+
+private:
+    int m_signal;
+    int m_updates = 0;
+};
+
+TEST(FrameLoop, SigintAndSigtermEndTheRunNormally)
+{
+    for (int signal : {SIGINT, SIGTERM}) {
+        TestRun run;
+        run.host.AddComponent(std::make_unique<SignalOnThirdUpdate>(signal));
+        StopSignal::Reset();
+        StopSignal::Install();
+        FrameLoop loop(run.runtime, run.host, run.backend, &StopSignal::Raised);
+        EXPECT_EQ(loop.Run({}), 3u);
+        EXPECT_EQ(run.log, "UUUQ");
+        StopSignal::Reset();
     }
 }
 

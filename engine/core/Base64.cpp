@@ -8,21 +8,20 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// The 6-bit value of an alphabet character, or -1.
-int SextetOf(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
+// The 6-bit value of every byte: -1 outside the alphabet.
+struct SextetTable {
+    std::int8_t values[256];
+    constexpr SextetTable() : values()
+    {
+        for (int c = 0; c < 256; ++c)
+            values[c] = -1;
+        for (int i = 0; i < 64; ++i)
+            values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    }
+};
+constexpr SextetTable kSextets;
+
+int SextetOf(char c) { return kSextets.values[static_cast<unsigned char>(c)]; }
 
 bool IsSkippedSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -56,12 +55,13 @@ std::string Base64::Encode(std::string_view bytes)
 
 std::optional<std::string> Base64::Decode(std::string_view text)
 {
-    std::string compact;
-    compact.reserve(text.size());
+    std::string compact(text.size(), '\0');
+    size_t kept = 0;
     for (char c : text) {
         if (!IsSkippedSpace(c))
-            compact += c;
+            compact[kept++] = c;
     }
+    compact.resize(kept);
     if (compact.size() % 4 != 0)
         return std::nullopt;
 
@@ -70,12 +70,24 @@ std::optional<std::string> Base64::Decode(std::string_view text)
     while (padding < 2 && padding < compact.size() && compact[compact.size() - 1 - padding] == '=')
         ++padding;
 
-    std::string out;
-    out.reserve(compact.size() / 4 * 3);
     const size_t dataLength = compact.size() - padding;
+    std::string out(dataLength * 6 / 8, '\0');
+    size_t written = 0;
+    size_t i = 0;
+    for (; i + 4 <= dataLength; i += 4) {
+        const int a = SextetOf(compact[i]), b = SextetOf(compact[i + 1]);
+        const int c = SextetOf(compact[i + 2]), d = SextetOf(compact[i + 3]);
+        if ((a | b | c | d) < 0)
+            return std::nullopt;
+        const std::uint32_t n = (std::uint32_t(a) << 18) | (std::uint32_t(b) << 12) | (std::uint32_t(c) << 6) | std::uint32_t(d);
+        out[written++] = char(n >> 16);
+        out[written++] = char((n >> 8) & 0xFF);
+        out[written++] = char(n & 0xFF);
+    }
+    // The last group before the padding: two or three characters.
     std::uint32_t bits = 0;
     int bitCount = 0;
-    for (size_t i = 0; i < dataLength; ++i) {
+    for (; i < dataLength; ++i) {
         const int sextet = SextetOf(compact[i]);
         if (sextet < 0)
             return std::nullopt;
@@ -83,7 +95,7 @@ std::optional<std::string> Base64::Decode(std::string_view text)
         bitCount += 6;
         if (bitCount >= 8) {
             bitCount -= 8;
-            out += char((bits >> bitCount) & 0xFF);
+            out[written++] = char((bits >> bitCount) & 0xFF);
         }
     }
     // Bits left over before the padding are dropped, as other decoders do.

@@ -56,15 +56,16 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-std::vector<std::string_view> SplitCells(std::string_view line)
+// Fills `cells` (reused from line to line to spare allocations).
+void SplitCells(std::string_view line, std::vector<std::string_view>& cells)
 {
-    std::vector<std::string_view> cells;
+    cells.clear();
     size_t start = 0;
     while (true) {
         const size_t end = line.find('\t', start);
         if (end == std::string_view::npos) {
             cells.push_back(line.substr(start));
-            return cells;
+            return;
         }
         cells.push_back(line.substr(start, end - start));
         start = end + 1;
@@ -75,8 +76,10 @@ std::vector<std::string_view> SplitCells(std::string_view line)
 std::vector<BoundColumn> BindColumns(const RecordType& recordType, std::string_view nameLine)
 {
     std::vector<BoundColumn> bound;
+    std::vector<std::string_view> names;
+    SplitCells(nameLine, names);
     size_t index = 0;
-    for (std::string_view name : SplitCells(nameLine)) {
+    for (std::string_view name : names) {
         if (name.empty())
             continue;
         if (const TableColumn* column = recordType.FindColumn(name))
@@ -95,10 +98,10 @@ void LogBadCell(size_t lineIndex, const BoundColumn& bound, std::string_view cel
 }
 
 std::unique_ptr<TableRecord> ReadRecord(const RecordType& recordType, const std::vector<BoundColumn>& bound,
-    std::string_view line, size_t lineIndex)
+    std::string_view line, size_t lineIndex, std::vector<std::string_view>& cells)
 {
     std::unique_ptr<TableRecord> record = recordType.create();
-    const std::vector<std::string_view> cells = SplitCells(line);
+    SplitCells(line, cells);
     for (const BoundColumn& column : bound) {
         if (column.index >= cells.size() || cells[column.index].empty())
             continue;
@@ -147,7 +150,8 @@ std::optional<RecordList> TableParser::ParseText(const RecordType& recordType, s
     const std::vector<BoundColumn> bound = BindColumns(recordType, lines[1]);
     RecordList records;
     records.reserve(lines.size() - 2);
+    std::vector<std::string_view> cells;
     for (size_t i = 2; i < lines.size(); ++i)
-        records.push_back(ReadRecord(recordType, bound, lines[i], i));
+        records.push_back(ReadRecord(recordType, bound, lines[i], i, cells));
     return records;
 }

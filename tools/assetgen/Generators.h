@@ -5,6 +5,11 @@
 
 namespace assetgen {
 
+// imgs/<n>.jpg, the special series and the baby animals (PictureGenerator.cpp).
+bool GeneratePictures(const std::string& outDir);
+
 bool GenerateSounds(const std::string& outDir);     // sounds/*.wav
+bool GenerateUiArt(const std::string& outDir);      // art/**.png, UI/PT@art.json, UI/UtilsPkg@art.json
+bool GenerateContactSheet(const std::string& outDir); // contact_sheet.png (run last)
 
 } // namespace assetgen

@@ -1,0 +1,327 @@
+#include "tools/assetgen/SceneParts.h"
+
+#include <cmath>
+
+#include "tools/assetgen/PictureSize.h"
+
+namespace assetgen {
+namespace {
+
+constexpr double W = kPictureWidth;
+constexpr double H = kPictureHeight;
+
+} // namespace
+
+SkyColors SkyFor(TimeOfDay time, double hueShift)
+{
+    switch (time) {
+    case TimeOfDay::Dawn: return { Hsv(250 + hueShift, 0.45, 0.75), Hsv(25 + hueShift, 0.45, 1.0) };
+    case TimeOfDay::Day: return { Hsv(212 + hueShift, 0.70, 0.90), Hsv(190 + hueShift, 0.25, 1.0) };
+    case TimeOfDay::Sunset: return { Hsv(265 + hueShift, 0.60, 0.55), Hsv(28 + hueShift, 0.80, 1.0) };
+    case TimeOfDay::Night: return { Hsv(232 + hueShift, 0.80, 0.22), Hsv(265 + hueShift, 0.55, 0.50) };
+    }
+    return {};
+}
+
+void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double warmHue, double coolHue)
+{
+    FillVertical(cr, 0, 0, W, horizon + 40, sky.top, sky.bottom);
+    cairo_pattern_t* tint = cairo_pattern_create_linear(0, 0, W, horizon * 0.4);
+    const Rgb warm = Hsv(warmHue, 0.7, 1.0);
+    const Rgb cool = Hsv(coolHue, 0.7, 0.9);
+    cairo_pattern_add_color_stop_rgba(tint, 0, warm.r, warm.g, warm.b, 0.38);
+    cairo_pattern_add_color_stop_rgba(tint, 0.5, warm.r, warm.g, warm.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(tint, 1, cool.r, cool.g, cool.b, 0.38);
+    cairo_rectangle(cr, 0, 0, W, horizon + 40);
+    cairo_set_source(cr, tint);
+    cairo_fill(cr);
+    cairo_pattern_destroy(tint);
+}
+
+void DrawSun(cairo_t* cr, double x, double y, double r, Rgb color)
+{
+    cairo_arc(cr, x, y, r * 2.2, 0, 2 * M_PI);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, r, x, y, r * 2.2);
+    cairo_pattern_add_color_stop_rgba(glow, 0, color.r, color.g, color.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(glow, 1, color.r, color.g, color.b, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    FillRadial(cr, x - r * 0.3, y - r * 0.3, r * 1.3, Lighter(color, 0.6), color);
+}
+
+void DrawMoon(cairo_t* cr, double x, double y, double r)
+{
+    cairo_arc(cr, x, y, r * 1.8, 0, 2 * M_PI);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, r, x, y, r * 1.8);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.85, 0.3);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.85, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_push_group(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    FillWith(cr, { 1.0, 0.96, 0.78 });
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(cr, x + r * 0.55, y - r * 0.25, r * 0.85, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+void DrawStars(cairo_t* cr, SeededRandom& rng, double bottom, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.Range(0, W);
+        const double y = rng.Range(0, bottom);
+        const double r = rng.Range(1.0, 3.2);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        FillWith(cr, { 1, 1, 0.9 }, rng.Range(0.5, 1.0));
+    }
+}
+
+void DrawCloud(cairo_t* cr, double x, double y, double size, double alpha)
+{
+    const double puffs[5][3] = { { -0.9, 0.15, 0.42 }, { -0.4, -0.2, 0.55 }, { 0.2, -0.32, 0.62 },
+        { 0.75, -0.05, 0.48 }, { 0.1, 0.2, 0.5 } };
+    cairo_push_group(cr);
+    for (const auto& p : puffs)
+        EllipsePath(cr, x + p[0] * size, y + p[1] * size, p[2] * size, p[2] * size * 0.9);
+    FillLinear(cr, x, y - size * 0.9, x, y + size * 0.7, { 1, 1, 1 }, { 0.86, 0.9, 0.97 });
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+void DrawHill(cairo_t* cr, SeededRandom& rng, double top, double wave, Rgb near, Rgb far)
+{
+    const int bumps = rng.Int(2, 4);
+    const double phase = rng.Range(0, 2 * M_PI);
+    cairo_move_to(cr, 0, H);
+    cairo_line_to(cr, 0, top + wave * std::sin(phase));
+    const int steps = 24;
+    for (int i = 1; i <= steps; ++i) {
+        const double x = W * i / steps;
+        const double t = static_cast<double>(i) / steps;
+        const double y = top + wave * std::sin(phase + t * bumps * M_PI) + wave * 0.35 * std::sin(phase * 2 + t * 7.0);
+        cairo_line_to(cr, x, y);
+    }
+    cairo_line_to(cr, W, H);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, top - wave, W * 0.3, H, far, near);
+}
+
+void DrawRoundTree(cairo_t* cr, double x, double baseY, double size, Rgb crown, Rgb trunk)
+{
+    cairo_rectangle(cr, x - size * 0.09, baseY - size * 0.9, size * 0.18, size * 0.9);
+    FillWith(cr, trunk);
+    const double cy = baseY - size * 1.25;
+    EllipsePath(cr, x, cy, size * 0.62, size * 0.6);
+    EllipsePath(cr, x - size * 0.35, cy + size * 0.15, size * 0.4, size * 0.38);
+    EllipsePath(cr, x + size * 0.38, cy + size * 0.12, size * 0.42, size * 0.38);
+    FillRadial(cr, x - size * 0.3, cy - size * 0.35, size * 1.1, Lighter(crown, 0.35), Darker(crown, 0.15));
+}
+
+void DrawPineTree(cairo_t* cr, double x, double baseY, double size, Rgb color, bool snowy)
+{
+    cairo_rectangle(cr, x - size * 0.07, baseY - size * 0.3, size * 0.14, size * 0.3);
+    FillWith(cr, { 0.4, 0.26, 0.16 });
+    for (int tier = 0; tier < 3; ++tier) {
+        const double bottom = baseY - size * (0.2 + tier * 0.38);
+        const double half = size * (0.5 - tier * 0.12);
+        cairo_move_to(cr, x - half, bottom);
+        cairo_line_to(cr, x + half, bottom);
+        cairo_line_to(cr, x, bottom - size * 0.62);
+        cairo_close_path(cr);
+        FillLinear(cr, x - half, bottom, x + half, bottom, Lighter(color, 0.15), Darker(color, 0.2));
+        if (snowy) {
+            cairo_move_to(cr, x - half * 0.35, bottom - size * 0.4);
+            cairo_line_to(cr, x, bottom - size * 0.62);
+            cairo_line_to(cr, x + half * 0.35, bottom - size * 0.4);
+            cairo_close_path(cr);
+            FillWith(cr, { 0.97, 0.98, 1.0 });
+        }
+    }
+}
+
+void DrawHouse(cairo_t* cr, double x, double baseY, double w, double h, Rgb wall, Rgb roof, bool lit)
+{
+    cairo_rectangle(cr, x, baseY - h, w, h);
+    FillLinear(cr, x, 0, x + w, 0, Lighter(wall, 0.1), Darker(wall, 0.12));
+    cairo_move_to(cr, x - w * 0.08, baseY - h);
+    cairo_line_to(cr, x + w / 2, baseY - h - w * 0.45);
+    cairo_line_to(cr, x + w * 1.08, baseY - h);
+    cairo_close_path(cr);
+    FillWith(cr, roof);
+    const Rgb glass = lit ? Rgb { 1.0, 0.85, 0.4 } : Rgb { 0.7, 0.88, 0.98 };
+    const double win = w * 0.2;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            if (row == 1 && col == 0)
+                continue;
+            const double wx = x + w * (0.15 + col * 0.5);
+            const double wy = baseY - h + h * (0.15 + row * 0.42);
+            cairo_rectangle(cr, wx, wy, win, win);
+            FillWith(cr, glass);
+            cairo_rectangle(cr, wx, wy, win, win);
+            StrokeWith(cr, Lighter(wall, 0.7), 3);
+        }
+    }
+    RoundedRectPath(cr, x + w * 0.14, baseY - h * 0.42, w * 0.26, h * 0.42, w * 0.06);
+    FillWith(cr, Darker(roof, 0.25));
+}
+
+void DrawBoat(cairo_t* cr, double x, double waterY, double size, Rgb hull, Rgb sail, Rgb sail2)
+{
+    cairo_move_to(cr, x - size * 0.6, waterY - size * 0.2);
+    cairo_line_to(cr, x + size * 0.6, waterY - size * 0.2);
+    cairo_line_to(cr, x + size * 0.42, waterY + size * 0.05);
+    cairo_line_to(cr, x - size * 0.45, waterY + size * 0.05);
+    cairo_close_path(cr);
+    FillWith(cr, hull);
+    cairo_rectangle(cr, x - size * 0.02, waterY - size * 1.15, size * 0.04, size * 0.95);
+    FillWith(cr, { 0.35, 0.22, 0.12 });
+    cairo_move_to(cr, x + size * 0.05, waterY - size * 1.12);
+    cairo_line_to(cr, x + size * 0.55, waterY - size * 0.28);
+    cairo_line_to(cr, x + size * 0.05, waterY - size * 0.28);
+    cairo_close_path(cr);
+    FillWith(cr, sail);
+    cairo_move_to(cr, x - size * 0.05, waterY - size * 0.95);
+    cairo_line_to(cr, x - size * 0.45, waterY - size * 0.3);
+    cairo_line_to(cr, x - size * 0.05, waterY - size * 0.3);
+    cairo_close_path(cr);
+    FillWith(cr, sail2);
+}
+
+void DrawBalloon(cairo_t* cr, double x, double y, double size, Rgb a, Rgb b, Rgb c)
+{
+    // Envelope: a round top narrowing to the mouth, split into coloured gores.
+    auto envelope = [&] {
+        cairo_move_to(cr, x - size * 0.18, y + size * 0.62);
+        cairo_curve_to(cr, x - size * 0.75, y + size * 0.1, x - size * 0.62, y - size * 0.62, x, y - size * 0.62);
+        cairo_curve_to(cr, x + size * 0.62, y - size * 0.62, x + size * 0.75, y + size * 0.1, x + size * 0.18, y + size * 0.62);
+        cairo_close_path(cr);
+    };
+    envelope();
+    FillWith(cr, a);
+    cairo_save(cr);
+    envelope();
+    cairo_clip(cr);
+    const Rgb gores[3] = { a, b, c };
+    for (int i = 0; i < 6; ++i) {
+        const double left = x - size * 0.7 + i * size * 0.233;
+        cairo_move_to(cr, x + (left - x) * 0.25, y + size * 0.65);
+        cairo_curve_to(cr, left, y + size * 0.2, left, y - size * 0.4, x + (left - x) * 0.3, y - size * 0.7);
+        cairo_line_to(cr, x + (left + size * 0.233 - x) * 0.3, y - size * 0.7);
+        cairo_curve_to(cr, left + size * 0.233, y - size * 0.4, left + size * 0.233, y + size * 0.2,
+            x + (left + size * 0.233 - x) * 0.25, y + size * 0.65);
+        cairo_close_path(cr);
+        FillWith(cr, gores[i % 3]);
+    }
+    envelope();
+    cairo_pattern_t* shade = cairo_pattern_create_radial(x - size * 0.25, y - size * 0.3, size * 0.1, x, y, size * 0.8);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.25);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    cairo_restore(cr);
+    cairo_move_to(cr, x - size * 0.16, y + size * 0.64);
+    cairo_line_to(cr, x - size * 0.1, y + size * 0.85);
+    cairo_move_to(cr, x + size * 0.16, y + size * 0.64);
+    cairo_line_to(cr, x + size * 0.1, y + size * 0.85);
+    StrokeWith(cr, { 0.35, 0.25, 0.15 }, std::max(1.5, size * 0.015));
+    RoundedRectPath(cr, x - size * 0.12, y + size * 0.85, size * 0.24, size * 0.17, size * 0.03);
+    FillWith(cr, { 0.6, 0.4, 0.2 });
+}
+
+void DrawFish(cairo_t* cr, double x, double y, double size, bool facingLeft, Rgb body, Rgb stripe)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    if (facingLeft)
+        cairo_scale(cr, -1, 1);
+    cairo_move_to(cr, -size * 0.45, 0);
+    cairo_line_to(cr, -size * 0.85, -size * 0.32);
+    cairo_line_to(cr, -size * 0.8, size * 0.32);
+    cairo_close_path(cr);
+    FillWith(cr, Darker(body, 0.1));
+    EllipsePath(cr, 0, 0, size * 0.55, size * 0.36);
+    FillRadial(cr, size * 0.2, -size * 0.15, size * 0.7, Lighter(body, 0.35), body);
+    cairo_save(cr);
+    EllipsePath(cr, 0, 0, size * 0.55, size * 0.36);
+    cairo_clip(cr);
+    for (int i = 0; i < 2; ++i) {
+        cairo_rectangle(cr, -size * (0.25 - i * 0.3), -size * 0.4, size * 0.11, size * 0.8);
+        FillWith(cr, stripe, 0.85);
+    }
+    cairo_restore(cr);
+    cairo_arc(cr, size * 0.3, -size * 0.08, size * 0.08, 0, 2 * M_PI);
+    FillWith(cr, { 1, 1, 1 });
+    cairo_arc(cr, size * 0.32, -size * 0.08, size * 0.045, 0, 2 * M_PI);
+    FillWith(cr, { 0.1, 0.1, 0.15 });
+    cairo_restore(cr);
+}
+
+void DrawFlower(cairo_t* cr, double x, double y, double size, int petals, Rgb petal, Rgb heart, double turn)
+{
+    for (int i = 0; i < petals; ++i) {
+        const double a = turn + i * 2 * M_PI / petals;
+        cairo_save(cr);
+        cairo_translate(cr, x + std::cos(a) * size * 0.5, y + std::sin(a) * size * 0.5);
+        cairo_rotate(cr, a);
+        EllipsePath(cr, 0, 0, size * 0.5, size * 0.3);
+        cairo_restore(cr);
+        FillRadial(cr, x, y, size, Lighter(petal, 0.45), petal);
+    }
+    cairo_arc(cr, x, y, size * 0.28, 0, 2 * M_PI);
+    FillRadial(cr, x - size * 0.08, y - size * 0.08, size * 0.3, Lighter(heart, 0.4), heart);
+}
+
+void DrawButterfly(cairo_t* cr, double x, double y, double size, Rgb wing)
+{
+    for (int side = -1; side <= 1; side += 2) {
+        EllipsePath(cr, x + side * size * 0.35, y - size * 0.2, size * 0.35, size * 0.3);
+        FillWith(cr, wing);
+        EllipsePath(cr, x + side * size * 0.28, y + size * 0.22, size * 0.24, size * 0.2);
+        FillWith(cr, Lighter(wing, 0.3));
+    }
+    EllipsePath(cr, x, y, size * 0.07, size * 0.35);
+    FillWith(cr, { 0.2, 0.15, 0.1 });
+}
+
+void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb shallow, Rgb deep)
+{
+    cairo_rectangle(cr, 0, top, W, bottom - top);
+    FillLinear(cr, 0, top, W * 0.25, bottom, deep, shallow);
+    const int lines = 9;
+    for (int i = 0; i < lines; ++i) {
+        const double y = top + (bottom - top) * (i + 0.6) / lines;
+        const double amp = 3 + i * 0.8;
+        const double phase = rng.Range(0, 6.28);
+        cairo_move_to(cr, 0, y);
+        for (int s = 1; s <= 30; ++s)
+            cairo_line_to(cr, W * s / 30.0, y + amp * std::sin(phase + s * 0.9));
+        StrokeWith(cr, Lighter(shallow, 0.5), 2 + i * 0.35, 0.45);
+    }
+}
+
+void DrawFinishingLight(cairo_t* cr, double x, double y, Rgb light)
+{
+    cairo_rectangle(cr, 0, 0, W, H);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, H * 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 0, light.r, light.g, light.b, 0.22);
+    cairo_pattern_add_color_stop_rgba(glow, 1, light.r, light.g, light.b, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_rectangle(cr, 0, 0, W, H);
+    cairo_pattern_t* rim = cairo_pattern_create_radial(W / 2, H / 2, H * 0.35, W / 2, H / 2, H * 0.75);
+    cairo_pattern_add_color_stop_rgba(rim, 0, 0, 0, 0, 0.0);
+    cairo_pattern_add_color_stop_rgba(rim, 1, 0.05, 0.02, 0.1, 0.3);
+    cairo_set_source(cr, rim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
+}
+
+} // namespace assetgen

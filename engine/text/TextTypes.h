@@ -26,6 +26,10 @@ struct TextStyle {
     int outlineSize = 0;          // 0 = no outline
     Color outlineColor { 0, 0, 0, 255 };
     std::string language = "en";  // picks the fonts (one of the game's 13 language names or codes)
+    // When > 0 the text is placed in a box maxWidth x boxHeight design units
+    // (lines by align, the block by vAlign) and the image covers the whole box;
+    // when 0 the image is tight around the text and the caller places it.
+    float boxHeight = 0.0f;
 };
 
 } // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// FontLibrary: which installed fonts draw each of the game's languages, found
+// with fontconfig. Every language gets a primary font and a fallback chain:
+// no one font holds every character a text may carry (the Arabic font has no
+// em dash, the CJK font's Latin is plain), so the text renderer tries the
+// chain in order for each character, and asks fontconfig for any font that
+// has a character when the whole chain lacks it.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One font file (and face index inside a collection).
+struct FontFace {
+    std::string file;
+    int index = 0;
+    std::string family;
+    bool syntheticBold = false; // bold asked for but the file is regular: embolden it
+
+    std::string Key() const { return file + "#" + std::to_string(index) + (syntheticBold ? "+b" : ""); }
+};
+
+// The fonts a language asks for, in order, and its fontconfig language tag.
+struct LanguageFonts {
+    std::string code;                  // the game's locale code ("en", "zh-CHS", "ar", ...)
+    std::string fcLanguage;            // fontconfig's tag ("en", "zh-cn", "ar", ...)
+    std::vector<std::string> families; // primary first
+    bool rightToLeft = false;
+};
+
+class FontLibrary {
+public:
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The families for a language given by the game's language name
+    // ("ChineseSimplified") or locale code ("zh-CHS"); unknown ones get English's.
+    static LanguageFonts FontsForLanguage(std::string_view language);
+
+    // The installed faces for `language`, primary first; never empty while
+    // fontconfig knows any font at all.
+    const std::vector<FontFace>& Faces(std::string_view language, bool bold = false);
+    // A face that has `code`, for characters the chain lacks; nullopt when no
+    // installed font has it.
+    std::optional<FontFace> FaceWith(char32_t code, bool bold = false);
+    // Whether `face` has a glyph for `code` (fontconfig's character set).
+    bool Has(const FontFace& face, char32_t code);
+
+    // Whether every visible character of `utf8` can be drawn for `language`
+    // (through the chain or any other installed font).
+    bool Covers(std::string_view language, std::string_view utf8);
+
+private:
+    struct Config;
+    std::optional<FontFace> MatchFamily(const std::string& family, bool bold, bool anyFamily,
+                                        const std::string& fcLanguage);
+    std::vector<FontFace> BuildChain(const LanguageFonts& fonts, bool bold);
+
+    std::unique_ptr<Config> m_config;
+    std::map<std::string, std::vector<FontFace>, std::less<>> m_chains;
+    std::map<std::pair<char32_t, bool>, std::optional<FontFace>> m_fallbacks;
+};
+
+} // namespace engine

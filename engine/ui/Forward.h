@@ -1,0 +1,36 @@
+#pragma once
+// Forward declarations of the UI toolkit's types.
+
+namespace engine {
+
+struct Affine;
+struct DrawContext;
+struct EventContext;
+class ColorMarkup;
+class Controller;
+class EventListener;
+class GButton;
+class GComponent;
+class GGraph;
+class GImage;
+class GList;
+class GLoader;
+class GObject;
+class GObjectRef;
+class GProgressBar;
+class GRoot;
+class GTextField;
+class GTween;
+class GTweener;
+class Gear;
+class ObjectBuilder;
+class PackageItem;
+class PackageRegistry;
+class Timers;
+class TouchDispatcher;
+class Transition;
+class TweenManager;
+class UIContext;
+class UIPackage;
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/ui/PackageItem.h"
+
+#include "engine/core/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/res/Texture.h"
+
+namespace engine {
+
+PackageItem::PackageItem(std::string packageName, std::string name, std::string file, Resources& resources)
+    : m_packageName(std::move(packageName)), m_name(std::move(name)), m_file(std::move(file)), m_resources(resources)
+{
+}
+
+PackageItem::~PackageItem() = default;
+
+std::string PackageItem::URL() const { return "ui://" + m_packageName + "/" + m_name; }
+
+void PackageItem::SetNine(int left, int top, int right, int bottom)
+{
+    m_nine[0] = left;
+    m_nine[1] = top;
+    m_nine[2] = right;
+    m_nine[3] = bottom;
+    m_hasNine = left > 0 || top > 0 || right > 0 || bottom > 0;
+}
+
+Texture* PackageItem::GetTexture()
+{
+    if (!m_loadTried) {
+        m_loadTried = true;
+        const std::string path = m_resources.Resolve(m_file);
+        if (path.empty())
+            Log::Warning("UI image not found: " + m_file + " (" + URL() + ")");
+        else
+            m_texture = Texture::Load(path);
+    }
+    return m_texture.get();
+}
+
+} // namespace engine

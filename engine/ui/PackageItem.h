@@ -1,0 +1,45 @@
+#pragma once
+// PackageItem: an image of a UI package: its resource path, nine-slice
+// borders and, once first asked for, its decoded texture. Objects hold items
+// by shared pointer, so removing a package never pulls a picture from under them.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Resources;
+class Texture;
+
+class PackageItem {
+public:
+    PackageItem(std::string packageName, std::string name, std::string file, Resources& resources);
+    ~PackageItem();
+    PackageItem(const PackageItem&) = delete;
+    PackageItem& operator=(const PackageItem&) = delete;
+
+    const std::string& PackageName() const { return m_packageName; }
+    const std::string& Name() const { return m_name; }
+    const std::string& File() const { return m_file; }
+    // "ui://Package/name"
+    std::string URL() const;
+
+    void SetNine(int left, int top, int right, int bottom);
+    bool HasNine() const { return m_hasNine; }
+    const int* Nine() const { return m_nine; }
+
+    // Decodes the image on first use; null (logged once) when it cannot.
+    Texture* GetTexture();
+
+private:
+    std::string m_packageName;
+    std::string m_name;
+    std::string m_file;
+    Resources& m_resources;
+    int m_nine[4] = { 0, 0, 0, 0 };
+    bool m_hasNine = false;
+    bool m_loadTried = false;
+    std::unique_ptr<Texture> m_texture;
+};
+
+} // namespace engine

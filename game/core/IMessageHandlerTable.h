@@ -8,6 +8,7 @@
 
 class IMessage;
 class IMessageResult;
+class MessageHandlerMap;
 
 using MessageHandler = std::function<IMessageResult*(IMessage&)>;
 
@@ -21,4 +22,8 @@ public:
     // The handler of `id`, or null when there is none. The pointer stays valid
     // until that handler is removed.
     virtual const MessageHandler* TryGetHandler(std::uint16_t id) const = 0;
+    // The table's handlers when they live in a MessageHandlerMap that outlives
+    // the registration; the dispatcher then probes it directly, saving a
+    // virtual call per table on every send. Null: use TryGetHandler.
+    virtual const MessageHandlerMap* HandlerMap() const { return nullptr; }
 };

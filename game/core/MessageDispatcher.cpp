@@ -1,7 +1,7 @@
 #include "game/core/MessageDispatcher.h"
 
 #include "game/core/IMessage.h"
-#include "game/core/IMessageHandlerTable.h"
+#include "game/core/MessageHandlerMap.h"
 #include "game/core/MessageResults.h"
 #include "game/core/PoolManager.h"
 
@@ -9,6 +9,11 @@
 
 namespace {
 MessageDispatcher* g_instance = nullptr;
+}
+
+inline const MessageHandler* MessageDispatcher::FindHandler(const Registered& entry, std::uint16_t id)
+{
+    return entry.handlers ? entry.handlers->Find(id) : entry.table->TryGetHandler(id);
 }
 
 MessageDispatcher::MessageDispatcher()
@@ -43,7 +48,7 @@ IMessageResult* MessageDispatcher::Dispatch(IMessage* message, bool keepResult)
     // The size is read again at every step: tables registered by a handler
     // (the second stage of modules is created inside a dispatch) are visited too.
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
-        const MessageHandler* handler = m_tables[i]->TryGetHandler(id);
+        const MessageHandler* handler = FindHandler(m_tables[i], id);
         if (!handler)
             continue;
         IMessageResult* answer = (*handler)(*message);
@@ -58,11 +63,15 @@ IMessageResult* MessageDispatcher::Dispatch(IMessage* message, bool keepResult)
     return result;
 }
 
-void MessageDispatcher::RegisterTable(IMessageHandlerTable* table) { m_tables.push_back(table); }
+void MessageDispatcher::RegisterTable(IMessageHandlerTable* table)
+{
+    m_tables.push_back({ table, table->HandlerMap() });
+}
 
 void MessageDispatcher::UnregisterTable(IMessageHandlerTable* table)
 {
-    auto it = std::find(m_tables.begin(), m_tables.end(), table);
+    auto it = std::find_if(m_tables.begin(), m_tables.end(),
+                           [table](const Registered& entry) { return entry.table == table; });
     if (it != m_tables.end())
         m_tables.erase(it);
 }

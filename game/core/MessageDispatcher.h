@@ -10,13 +10,14 @@
 // dispatch is visited by that same dispatch. Unregistering tables while a
 // dispatch runs may make that dispatch skip a table; nothing in the game does it.
 
+#include "game/core/IMessageHandlerTable.h"
 #include "game/core/IModule.h"
 #include "game/core/ITickable.h"
 
+#include <cstdint>
 #include <vector>
 
 class IMessage;
-class IMessageHandlerTable;
 class IMessageResult;
 
 class MessageDispatcher : public IModule, public ITickable {
@@ -52,8 +53,14 @@ public:
     bool Tick(int ms) override;
 
 private:
-    void RecycleResults();
+    struct Registered {
+        IMessageHandlerTable* table;        // borrowed
+        const MessageHandlerMap* handlers;  // the table's own map, or null
+    };
 
-    std::vector<IMessageHandlerTable*> m_tables;  // borrowed
+    void RecycleResults();
+    static const MessageHandler* FindHandler(const Registered& entry, std::uint16_t id);
+
+    std::vector<Registered> m_tables;
     std::vector<IMessageResult*> m_results;       // owned until recycled; null entries allowed
 };

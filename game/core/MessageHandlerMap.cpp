@@ -30,20 +30,8 @@ void MessageHandlerMap::Clear()
 {
     m_entries.clear();
     m_slots.clear();
-}
-
-const MessageHandler* MessageHandlerMap::Find(std::uint16_t id) const
-{
-    if (m_slots.empty())
-        return nullptr;
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = Home(id);; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (slot.key == id)
-            return m_entries[slot.entry].handler.get();
-        if (slot.key == EmptyKey)
-            return nullptr;
-    }
+    for (std::uint64_t& word : m_filter)
+        word = 0;
 }
 
 void MessageHandlerMap::Rebuild(std::size_t slotCount)
@@ -52,6 +40,8 @@ void MessageHandlerMap::Rebuild(std::size_t slotCount)
     m_shift = 32;
     for (std::size_t n = slotCount; n > 1; n /= 2)
         --m_shift;
+    for (std::uint64_t& word : m_filter)
+        word = 0;
     for (std::size_t i = 0; i < m_entries.size(); ++i)
         Place(m_entries[i].id, static_cast<std::uint32_t>(i));
 }
@@ -63,11 +53,5 @@ void MessageHandlerMap::Place(std::uint16_t id, std::uint32_t entry)
     while (m_slots[i].key != EmptyKey)
         i = (i + 1) & mask;
     m_slots[i] = { id, entry };
-}
-
-std::size_t MessageHandlerMap::Home(std::uint16_t id) const
-{
-    // Fibonacci hashing spreads neighbouring ids (a module's ids are often
-    // consecutive) over the whole index.
-    return static_cast<std::size_t>((std::uint32_t { id } * 2654435769u) >> m_shift);
+    m_filter[(id >> 6) & 3] |= std::uint64_t { 1 } << (id & 63);
 }

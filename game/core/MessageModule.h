@@ -39,6 +39,7 @@ public:
     const MessageHandler* TryGetHandler(MessageId id) const;
     // Removes every handler (a module's Release uses it).
     void ClearHandlers();
+    const MessageHandlerMap* HandlerMap() const override { return &m_handlers; }
 
 protected:
     // Appends this table to the current dispatcher's list.

@@ -32,7 +32,7 @@ IPoolable* ObjectPool::TakeOldest()
     if (m_count == 0)
         return nullptr;
     IPoolable* obj = m_ring[m_head];
-    m_head = (m_head + 1) % m_ring.size();
+    m_head = (m_head + 1) & (m_ring.size() - 1);
     --m_count;
     return obj;
 }
@@ -41,7 +41,7 @@ void ObjectPool::Append(IPoolable* obj)
 {
     if (m_count == m_ring.size())
         Grow();
-    m_ring[(m_head + m_count) % m_ring.size()] = obj;
+    m_ring[(m_head + m_count) & (m_ring.size() - 1)] = obj;
     ++m_count;
 }
 
@@ -49,7 +49,7 @@ void ObjectPool::Grow()
 {
     std::vector<IPoolable*> bigger(m_ring.empty() ? 16 : m_ring.size() * 2, nullptr);
     for (std::size_t i = 0; i < m_count; ++i)
-        bigger[i] = m_ring[(m_head + i) % m_ring.size()];
+        bigger[i] = m_ring[(m_head + i) & (m_ring.size() - 1)];
     m_ring.swap(bigger);
     m_head = 0;
 }

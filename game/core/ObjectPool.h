@@ -43,8 +43,9 @@ private:
     const PoolTypeId& m_type;
     int m_capacity = DefaultCapacity;
     int m_created = 0;
-    // Ring buffer: grows by doubling and never shrinks, so a steady flow of
-    // take and release allocates nothing (a std::deque would).
+    // Ring buffer whose size is a power of two (indices wrap with a mask): it
+    // grows by doubling and never shrinks, so a steady flow of take and
+    // release allocates nothing (a std::deque would).
     std::vector<IPoolable*> m_ring;
     std::size_t m_head = 0;
     std::size_t m_count = 0;

@@ -245,6 +245,50 @@ TEST_F(MessageDispatcherTest, RemovedAndClearedHandlersNoLongerAnswer)
     EXPECT_NE(MessageSender::Send(MessageId::AddCoins, 1), nullptr);
 }
 
+TEST_F(MessageDispatcherTest, IdsThatShareAFilterBitStillMissEachOther)
+{
+    TestModule module;
+    // 265 and 9 differ by 256; 521 and 9 by 512.
+    module.RegisterHandler(MessageId::StartLevel, [](IMessage&) { return IntResult::Create(265); });
+    module.RegisterHandler(static_cast<std::uint16_t>(521), [](IMessage&) { return IntResult::Create(521); });
+    EXPECT_EQ(MessageSender::Send(MessageId::OpenThemeWnd, 0), nullptr);
+    EXPECT_EQ(module.TryGetHandler(static_cast<std::uint16_t>(777)), nullptr);
+    IMessageResult* result = MessageSender::Send(MessageId::StartLevel, 1, 0, 0);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->AsInt(), 265);
+}
+
+// A table that is not a MessageModule: the dispatcher asks it through the interface.
+class SingleHandlerTable : public IMessageHandlerTable {
+public:
+    void RegisterHandler(std::uint16_t id, MessageHandler handler) override
+    {
+        m_id = id;
+        m_handler = std::move(handler);
+    }
+    void RemoveHandler(std::uint16_t) override { m_handler = nullptr; }
+    const MessageHandler* TryGetHandler(std::uint16_t id) const override
+    {
+        return id == m_id && m_handler ? &m_handler : nullptr;
+    }
+
+private:
+    std::uint16_t m_id = 0;
+    MessageHandler m_handler;
+};
+
+TEST_F(MessageDispatcherTest, OtherTableKindsAreAskedThroughTheInterface)
+{
+    SingleHandlerTable table;
+    table.RegisterHandler(static_cast<std::uint16_t>(MessageId::QueryCoins),
+                          [](IMessage&) { return IntResult::Create(64); });
+    dispatcher.RegisterTable(&table);
+    EXPECT_EQ(MessageSender::CoinCount(), 64);
+    EXPECT_EQ(MessageSender::Send(MessageId::AddCoins, 1), nullptr);
+    dispatcher.UnregisterTable(&table);
+    EXPECT_EQ(MessageSender::CoinCount(), 0);
+}
+
 TEST_F(MessageDispatcherTest, TablesLeaveOnUnregisterReleaseAndDestruction)
 {
     auto module = std::make_unique<TestModule>();

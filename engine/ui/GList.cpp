@@ -114,7 +114,8 @@ void GList::Layout()
     if (m_virtual && end > 0 && RowHeight() > 0.0f) {
         const int lastRow = std::max(Rows() - 1, 0);
         const int firstRow = std::clamp(static_cast<int>(std::floor(m_scrollY / RowHeight())), 0, lastRow);
-        const int endRow = std::clamp(static_cast<int>(std::floor((m_scrollY + Height()) / RowHeight())), 0, lastRow);
+        // The last row that starts above the bottom edge.
+        const int endRow = std::clamp(static_cast<int>(std::ceil((m_scrollY + Height()) / RowHeight())) - 1, 0, lastRow);
         first = firstRow * m_columns;
         end = std::min(m_numItems, (endRow + 1) * m_columns);
     }

@@ -21,7 +21,9 @@ struct Generator {
 // Each generator writes below OUTDIR and returns false on any failure.
 const Generator kGenerators[] = {
     { "pictures", &assetgen::GeneratePictures },
+    { "ui", &assetgen::GenerateUiArt },
     { "sounds", &assetgen::GenerateSounds },
+    { "sheet", &assetgen::GenerateContactSheet }, // last: it shows what the others drew
 };
 
 bool Wanted(const char* name, int argc, char** argv)

@@ -40,7 +40,7 @@ test-fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	    -DPUZZLE_FUZZ=ON -DPUZZLE_ASSETS=OFF -DPUZZLE_BENCH=OFF
-	@if cmake --build $(FUZZ_DIR) --target help | grep -qw fuzzers; then \
+	@if cmake --build $(FUZZ_DIR) --target help | grep -w fuzzers >/dev/null; then \
 	    cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzzers || exit 1; \
 	    for fuzzer in $(FUZZ_DIR)/fuzz/*; do \
 	        [ -f "$$fuzzer" ] && [ -x "$$fuzzer" ] || continue; \
@@ -63,7 +63,7 @@ test-window: build
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	@if cmake --build $(BUILD_DIR) --target help | grep -qw benchmarks; then \
+	@if cmake --build $(BUILD_DIR) --target help | grep -w benchmarks >/dev/null; then \
 	    cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks || exit 1; \
 	    for bench in $(BUILD_DIR)/bench/*; do \
 	        [ -f "$$bench" ] && [ -x "$$bench" ] || continue; \

@@ -27,8 +27,11 @@ struct TextStyle {
     Color outlineColor { 0, 0, 0, 255 };
     std::string language = "en";  // picks the fonts (one of the game's 13 language names or codes)
     // When > 0 the text is placed in a box maxWidth x boxHeight design units
-    // (lines by align, the block by vAlign) and the image covers the whole box;
-    // when 0 the image is tight around the text and the caller places it.
+    // (lines by align, the block by vAlign) and the image covers the whole box,
+    // so it goes at the box's origin; text taller than the box makes the image
+    // taller (downwards). When 0 the image is tight around the text and the
+    // caller places it. Either way, lines of a right-to-left paragraph read
+    // "left" as their start and align right.
     float boxHeight = 0.0f;
 };
 

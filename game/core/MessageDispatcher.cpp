@@ -43,6 +43,8 @@ IMessageResult* MessageDispatcher::Send(IMessage* message, bool keepResult)
 
 IMessageResult* MessageDispatcher::Dispatch(IMessage* message, bool keepResult)
 {
+    if (!message)
+        return nullptr;
     IMessageResult* result = nullptr;
     const auto id = static_cast<std::uint16_t>(message->Id());
     // The size is read again at every step: tables registered by a handler

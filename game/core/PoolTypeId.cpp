@@ -1,5 +1,6 @@
 #include "game/core/PoolTypeId.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
@@ -10,7 +11,9 @@
 
 namespace {
 
-std::size_t g_nextIndex = 0;
+// Atomic only so that a class first named on a worker thread cannot race;
+// pools themselves are used on the main thread.
+std::atomic<std::size_t> g_nextIndex { 0 };
 
 std::string FullName(const std::type_info& type)
 {

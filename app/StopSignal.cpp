@@ -22,6 +22,8 @@ void StopSignal::Install()
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal would otherwise lose the last second of play too.
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 bool StopSignal::Raised() { return g_raised != 0; }

@@ -1,6 +1,6 @@
 #pragma once
-// StopSignal: SIGINT and SIGTERM only raise a flag; the frame loop sees it and
-// ends the run the normal way, so every component can save before exit.
+// StopSignal: SIGINT, SIGTERM and SIGHUP only raise a flag; the frame loop
+// sees it and ends the run the normal way, so every component can save first.
 // A second signal of the same kind ends the process at once.
 
 class StopSignal {

@@ -128,9 +128,9 @@ private:
     int m_updates = 0;
 };
 
-TEST(FrameLoop, SigintAndSigtermEndTheRunNormally)
+TEST(FrameLoop, StopSignalsEndTheRunNormally)
 {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         TestRun run;
         run.host.AddComponent(std::make_unique<SignalOnThirdUpdate>(signal));
         StopSignal::Reset();

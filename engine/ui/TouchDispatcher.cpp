@@ -96,6 +96,13 @@ void TouchDispatcher::Bubble(GObject* from, EventContext& context)
 
 void TouchDispatcher::Begin(Vec2 position, Vec2 screenPosition)
 {
+    // A begin while the finger is still down: the old touch ends first (no
+    // click), so nothing stays pressed.
+    if (GObject* previous = Captured()) {
+        m_down = false;
+        EventContext end = MakeContext(EventType::TouchEnd, previous, m_lastPosition, screenPosition);
+        Bubble(previous, end);
+    }
     GObject* target = HitTest(position);
     m_captured = target->WeakRef();
     m_down = true;
@@ -135,7 +142,6 @@ ClickReport TouchDispatcher::End(Vec2 position, Vec2 screenPosition)
     if (!target)
         return {};
     EventContext context = MakeContext(EventType::TouchEnd, target, position, screenPosition);
-    context.clickCancelled = &m_clickCancelled;
     Bubble(target, context);
     if (m_clickCancelled)
         return {};

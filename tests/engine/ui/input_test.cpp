@@ -177,6 +177,18 @@ TEST_F(InputTest, WindowPixelsAreMappedToDesignUnits)
     EXPECT_NEAR(seen.y, 1272.0f, 1e-3f);
 }
 
+TEST_F(InputTest, ASecondBeginEndsTheFirstTouchWithoutAClick)
+{
+    auto* button = Add<GButton>(*m_root, "button", { 0, 0, 100, 100 });
+    Record(*button);
+    m_root->TouchBegin({ 10, 10 });
+    EXPECT_TRUE(button->Pressed());
+    m_root->TouchBegin({ 500, 500 });
+    EXPECT_FALSE(button->Pressed());
+    m_root->TouchEnd({ 500, 500 });
+    EXPECT_EQ(m_events, (std::vector<std::string> { "button:begin", "button:end" }));
+}
+
 TEST_F(InputTest, AnEndWithoutABeginDoesNothing)
 {
     auto* a = Add(*m_root, "a", { 0, 0, 100, 100 });

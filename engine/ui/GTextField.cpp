@@ -111,6 +111,7 @@ void GTextField::Relayout()
 {
     UIContext* context = UIContext::Current();
     TextRasterizer* rasterizer = context ? context->Rasterizer() : nullptr;
+    m_layoutGeneration = context ? context->TextGeneration() : 0;
     if (!rasterizer || m_spans.empty()) {
         m_textSize = {};
     } else {
@@ -140,6 +141,9 @@ void GTextField::Draw(const DrawContext& context)
     if (m_spans.empty() || !context.rasterizer)
         return;
     const int generation = UIContext::Current() ? UIContext::Current()->TextGeneration() : 0;
+    // Another font (language) or rasterizer lays the text out anew; the size may follow.
+    if (m_layoutGeneration != generation && m_autoSize != TextAutoSize::None)
+        Relayout();
     if (!m_rasterValid || m_rasterScale != context.pixelsPerUnit || m_rasterGeneration != generation) {
         TextStyle style = m_style;
         if (UIContext* ui = UIContext::Current())

@@ -67,6 +67,7 @@ private:
     bool m_markup = true;
     Vec2 m_textSize;
     bool m_resizing = false;
+    int m_layoutGeneration = -1;
 
     std::unique_ptr<Texture> m_texture;
     Vec2 m_rasterSize;

@@ -31,7 +31,7 @@ void Transition::Play(int times, float delay, Callback done)
     m_timesLeft = times == 0 ? 1 : times;
     m_time = -std::max(delay, 0.0f);
     m_done = std::move(done);
-    m_states.assign(m_items.size(), ItemState {});
+    ResetStates();
     if (m_time >= 0.0f) {
         ApplyAt(0.0f);
         if (m_totalDuration <= 0.0f && m_timesLeft > 0) {
@@ -69,7 +69,7 @@ void Transition::Advance(float dt)
         if (m_timesLeft > 0)
             --m_timesLeft;
         m_time = m_totalDuration > 0.0f ? m_time - m_totalDuration : 0.0f;
-        m_states.assign(m_items.size(), ItemState {});
+        ResetStates();
         if (m_totalDuration <= 0.0f)
             break;
     }
@@ -92,7 +92,7 @@ void Transition::ApplyAt(float time)
 
 void Transition::ApplyItem(const TransitionItem& item, ItemState& state, float time)
 {
-    GObject* target = Resolve(item.target);
+    GObject* target = state.target.Get();
     if (!target)
         return;
     if (!state.started) {
@@ -124,6 +124,15 @@ void Transition::ApplyItem(const TransitionItem& item, ItemState& state, float t
 GObject* Transition::Resolve(const std::string& target) const
 {
     return target.empty() ? &m_owner : m_owner.GetChildByPath(target);
+}
+
+void Transition::ResetStates()
+{
+    m_states.assign(m_items.size(), ItemState {});
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (GObject* target = Resolve(m_items[i].target))
+            m_states[i].target = target->WeakRef();
+    }
 }
 
 void Transition::Finish(bool runCallback)

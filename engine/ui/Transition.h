@@ -11,6 +11,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/ui/Ease.h"
+#include "engine/ui/GObjectRef.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,7 @@ public:
 
 private:
     struct ItemState {
+        GObjectRef target; // found when the play starts
         bool started = false;
         Vec2 startValue;
     };
@@ -70,6 +72,7 @@ private:
     void ApplyAt(float time);
     void ApplyItem(const TransitionItem& item, ItemState& state, float time);
     GObject* Resolve(const std::string& target) const;
+    void ResetStates();
     void Finish(bool runCallback);
     void StopTicker();
 

@@ -65,7 +65,9 @@ void TweenManager::Kill(const GObject* target, bool complete)
 {
     if (!target)
         return;
-    for (size_t i = 0; i < m_tweens.size(); ++i) {
+    // Only the tweens running now: a completion may start a new tween on the same target.
+    const size_t count = m_tweens.size();
+    for (size_t i = 0; i < count; ++i) {
         if (!m_tweens[i]->IsFinished() && m_tweens[i]->Target() == target)
             m_tweens[i]->Kill(complete);
     }

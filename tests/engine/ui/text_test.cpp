@@ -111,6 +111,19 @@ TEST_F(TextFieldTest, TextIsRasterisedOnlyWhenSomethingChanges)
     EXPECT_TRUE(m_items.empty());
 }
 
+TEST_F(TextFieldTest, ARasterizerAttachedLaterSizesTheTextsBuiltBefore)
+{
+    m_root->Context().SetRasterizer(nullptr);
+    GTextField* text = AddText();
+    text->SetFontSize(20);
+    text->SetText("abcd");
+    EXPECT_EQ(text->Size(), (Vec2 { 0, 0 })) << "nothing to measure with";
+    m_root->Context().SetRasterizer(&m_rasterizer);
+    Draw();
+    EXPECT_EQ(text->Size(), (Vec2 { 40, 20 }));
+    EXPECT_EQ(text->RasterCount(), 1);
+}
+
 TEST_F(TextFieldTest, AlignmentPlacesTheTextInItsBox)
 {
     GTextField* text = AddText();

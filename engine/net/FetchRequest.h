@@ -1,0 +1,33 @@
+#pragma once
+// FetchRequest: one fetch by address, with the limits it runs under. An http
+// or https address goes over the network; a "file://" address or an absolute
+// path is read from disk, but only inside one of `localFolders`.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct FetchLimits {
+    long connectTimeoutMs = 5000;
+    long totalTimeoutMs = 30000;
+    std::size_t maxBytes = 32u * 1024u * 1024u;
+    long maxRedirects = 5;
+};
+
+struct FetchRequest {
+    std::string url;
+    FetchLimits limits;
+    // Bring the address to its absolute, escaped form before fetching; an
+    // address that cannot be read as one fails with BadAddress.
+    bool normalize = false;
+    // The only folders a local address may read from.
+    std::vector<std::string> localFolders;
+    // When `saveName` is set, a successful answer is also written to
+    // saveFolder/saveName (through a temporary file and a rename).
+    std::string saveFolder;
+    std::string saveName;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// HttpClient: one blocking GET over http or https with libcurl, one easy handle
+// per request. It runs on the download worker, never on the main thread.
+// Redirects are followed up to the limit (and only to http or https), TLS
+// peers are always verified, and the body is cut off at the size cap.
+
+#include "engine/net/FetchRequest.h"
+#include "engine/net/FetchResult.h"
+
+#include <atomic>
+
+namespace engine {
+
+class HttpClient {
+public:
+    HttpClient();
+
+    // Setting `cancel` from another thread aborts the transfer soon after.
+    FetchResult Get(const std::string& url, const FetchLimits& limits, const std::atomic<bool>& cancel) const;
+
+    static bool IsHttpAddress(const std::string& url);
+};
+
+} // namespace engine

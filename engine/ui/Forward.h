@@ -4,8 +4,11 @@
 namespace engine {
 
 struct Affine;
+struct ClickReport;
 struct DrawContext;
 struct EventContext;
+struct LayeredItem;
+struct TransitionItem;
 class ColorMarkup;
 class Controller;
 class EventListener;

@@ -333,7 +333,7 @@ std::unique_ptr<GObject> ObjectBuilder::BuildComponentChild(UIPackage& package, 
     std::unique_ptr<GComponent> component = Instantiate(ref, type);
     ApplyCommon(*component, child);
     if (auto* button = dynamic_cast<GButton*>(component.get()))
-        ApplyButton(*button, child);
+        ApplyButton(*button, package, child);
     if (auto* bar = dynamic_cast<GProgressBar*>(component.get()))
         ApplyProgress(*bar, child);
     return component;
@@ -475,12 +475,12 @@ void ObjectBuilder::ApplyGears(GObject& object, const json& gears)
     }
 }
 
-void ObjectBuilder::ApplyButton(GButton& button, const json& child)
+void ObjectBuilder::ApplyButton(GButton& button, const UIPackage& package, const json& child)
 {
     if (Field(child, "title"))
         button.SetTitle(Text(child, "title"));
     if (Field(child, "icon"))
-        button.SetIcon(Text(child, "icon"));
+        button.SetIcon(ItemURL(package, Text(child, "icon")));
     const std::string mode = Text(child, "mode", "common");
     button.SetMode(mode == "check" ? ButtonMode::Check : mode == "radio" ? ButtonMode::Radio : ButtonMode::Common);
     button.SetSelected(Flag(child, "selected", false));

@@ -53,7 +53,7 @@ private:
     std::unique_ptr<GObject> BuildList(UIPackage& package, const nlohmann::json& child);
     void ApplyCommon(GObject& object, const nlohmann::json& child);
     void ApplyGears(GObject& object, const nlohmann::json& gears);
-    void ApplyButton(GButton& button, const nlohmann::json& child);
+    void ApplyButton(GButton& button, const UIPackage& package, const nlohmann::json& child);
     void ApplyProgress(GProgressBar& bar, const nlohmann::json& child);
 
     PackageRegistry& m_registry;

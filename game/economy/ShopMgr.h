@@ -1,0 +1,59 @@
+#pragma once
+// ShopMgr: owns the coin balance, the game's only currency, and opens the
+// shop-related windows. Every earning and spending is a message to it:
+//
+//   45 QueryCoins                    -> IntResult balance
+//   46 SpendCoins (amount)           -> 1 spent, 0 refused (too little, or a negative amount)
+//   47 AddCoins (amount)             -> 1 added, 0 refused (a negative amount)
+//   43 OpenShopWnd, 50 OpenFreeCoinWnd, 53 OpenShowCoinWnd -> 1; 30 OpenLimitedWnd -> none;
+//   129 OpenChallengeWnd -> 0
+//   31 QueryShopFlag -> 0; 44 QueryShopFlag2 -> false; 52 QueryShopFlag3 -> 1;
+//   54 QueryShopCounter -> day of the year of the first start during that run, else 0
+//
+// A change of the balance is stored under "VtCoin" (buffered), announced with
+// 48 CoinsChanged (new balance) and reported as task progress (LJ_UseCoin for
+// spending, Daily_GetCoin for earning), in that order, so listeners of 48 read
+// the stored balance.
+//
+// The balance never overflows: an add stops at INT_MAX and reports only what
+// it credited. Amounts below 0 are refused by both add and spend, so neither
+// can mint or drain coins behind the player's back; 0 is a valid amount.
+
+#include "game/core/IModule.h"
+#include "game/core/MessageModule.h"
+#include "game/core/Messages.h"
+
+#include <string>
+
+class ShopMgr final : public MessageModule, public IModule {
+public:
+    static constexpr const char* CoinKey = "VtCoin";
+    static constexpr const char* FirstLoginKey = "FirstLoginGame";
+    static constexpr const char* LoginTimeKey = "VtCommon.ShopMgr.LoginTime";
+    static constexpr int LimitedGiftCoins = 100; // the online gift's reward
+
+    // Stamps the login day, the first-run day on the very first start, loads
+    // the balance and starts answering.
+    void Init() override;
+    // Stops answering.
+    void Release() override;
+
+    int Coins() const { return m_coins; }
+
+private:
+    void RegisterHandlers();
+    IMessageResult* Spend(int amount);
+    IMessageResult* Add(int amount);
+    void StoreAndAnnounce();
+
+    // The shop windows come with their own work; until then these hooks keep
+    // the messages' answers and do nothing.
+    void OpenShopWindow() {}
+    void OpenFreeCoinWindow() {}
+    void OpenLimitedWindow(int giftCoins) {}
+    void OpenShowCoinWindow(BoolCallback callback, std::string title) {}
+    void OpenChallengeWindow() {}
+
+    int m_coins = 0;
+    int m_firstRunDay = 0; // set only in the run of the very first start
+};

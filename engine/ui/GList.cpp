@@ -25,10 +25,8 @@ GList::GList()
     SetOpaque(true);
 }
 
-GList::~GList()
-{
-    StopScrollTween();
-}
+// A running scroll tween has this list as its owner and ends with it.
+GList::~GList() = default;
 
 void GList::SetNumItems(int count)
 {

@@ -20,11 +20,8 @@ std::string Number(float value)
 
 GProgressBar::GProgressBar() = default;
 
-GProgressBar::~GProgressBar()
-{
-    if (m_tween != 0)
-        GTween::Kill(m_tween, false);
-}
+// A running value tween has this bar as its owner and ends with it.
+GProgressBar::~GProgressBar() = default;
 
 void GProgressBar::BindParts()
 {

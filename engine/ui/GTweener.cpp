@@ -148,10 +148,11 @@ void GTweener::Finish()
     const bool endsAtStart = m_yoyo && m_repeat > 0 && m_repeat % 2 == 1;
     m_value = endsAtStart ? m_start : m_end;
     m_started = true;
+    // Finished first: a callback that kills this tween again must find it over.
+    m_finished = true;
     WriteTarget();
     if (m_onUpdate && !m_endless)
         m_onUpdate(*this);
-    m_finished = true;
     if (m_onComplete) {
         Callback done = std::move(m_onComplete);
         m_onComplete = nullptr;

@@ -10,7 +10,8 @@ namespace engine {
 
 Transition::Transition(GComponent& owner, std::string name) : m_owner(owner), m_name(std::move(name)) {}
 
-Transition::~Transition() { StopTicker(); }
+// The ticker ends by itself with the owner component, which owns this transition.
+Transition::~Transition() = default;
 
 void Transition::AddItem(TransitionItem item)
 {

@@ -125,6 +125,21 @@ TEST_F(TweenTest, KillWithCompletingJumpsToTheEndAndRunsTheCompletionOnce)
     EXPECT_EQ(GTween::Find(id), nullptr);
 }
 
+TEST_F(TweenTest, ATweenMayKillItselfFromItsOwnCallbacks)
+{
+    int updates = 0;
+    int completions = 0;
+    GTween::To(0.0f, 1.0f, 1.0f)
+        ->OnUpdate([&](GTweener& t) {
+            ++updates;
+            t.Kill(true);
+        })
+        ->OnComplete([&] { ++completions; });
+    Step(0.1f, 3);
+    EXPECT_EQ(updates, 2) << "its frame, then the jump to the end";
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, TweenOfADestroyedTargetEndsSilently)
 {
     GObject* object = AddObject();

@@ -1,0 +1,68 @@
+#pragma once
+// DownloadJson: the one place the game fetches something by address: texts
+// from servers, pictures from servers or from the game's own picture folder,
+// and files saved into the persistent-data folder. Every fetch ends in
+// exactly one callback, run on the main thread from Update() (the frame's
+// poll); nothing is ever called back from inside DownJson or DownImg.
+//
+//   text    DownJson(url, cb)        cb(body), or cb("") on any failure
+//   file    DownJson(url, cb, name)  cb("11") once saved, or cb("") on failure
+//   picture DownImg(url, cb)         cb(texture), or cb(nullptr) on failure
+//
+// Local addresses ("file://..." or an absolute path) are read only inside the
+// picture folder and the persistent-data folder (AppFolders). Every failure
+// leaves a log line with the address and the reason. Pictures are decoded on
+// the main thread, in the callback's frame, as the caller's texture.
+//
+// The host component of the run: `inst()` is the newest one alive. After
+// OnQuit (or destruction) no callback runs.
+
+#include "engine/core/Component.h"
+#include "engine/net/Downloader.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Texture;
+}
+
+class DownloadJson final : public engine::Component {
+public:
+    using TextCallback = std::function<void(const std::string&)>;
+    using PictureCallback = std::function<void(std::unique_ptr<engine::Texture>)>;
+
+    // The answer of a file fetch whose file was written.
+    static constexpr const char* SavedAnswer = "11";
+
+    DownloadJson();
+    ~DownloadJson() override;
+
+    static DownloadJson* inst();
+
+    // A text fetch when `name` is empty; otherwise a file fetch into the
+    // persistent-data folder under `name`, a plain file name (a name with a
+    // separator, "..", or an absolute path is refused). The address of a
+    // file fetch is used as given; a text fetch normalises it first.
+    engine::FetchId DownJson(const std::string& url, TextCallback callback, const std::string& name = "");
+    engine::FetchId DownImg(const std::string& url, PictureCallback callback);
+    // The fetch's callback will not run (for a caller that goes away first).
+    void Cancel(engine::FetchId id) { m_downloader.Cancel(id); }
+
+    // Timeouts and the size cap of the fetches started from now on.
+    void SetLimits(const engine::FetchLimits& limits) { m_limits = limits; }
+    const engine::FetchLimits& Limits() const { return m_limits; }
+
+    // Runs the callbacks of the fetches finished since the last frame.
+    void Update(float deltaSeconds) override { Poll(); }
+    std::size_t Poll() { return m_downloader.Poll(); }
+    void OnQuit() override { m_downloader.Shutdown(); }
+
+private:
+    engine::FetchRequest Request(const std::string& url) const;
+
+    engine::FetchLimits m_limits;
+    engine::Downloader m_downloader;
+    DownloadJson* m_previous = nullptr;
+};

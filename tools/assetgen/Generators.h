@@ -7,6 +7,8 @@ namespace assetgen {
 
 // imgs/<n>.jpg, the special series and the baby animals (PictureGenerator.cpp).
 bool GeneratePictures(const std::string& outDir);
+// art/pieces/tuxing*.png, UI/PT@layouts.json, layouts/<Name>.json (LayoutGenerator.cpp).
+bool GenerateLayouts(const std::string& outDir);
 
 bool GenerateSounds(const std::string& outDir);     // sounds/*.wav
 bool GenerateUiArt(const std::string& outDir);      // art/**.png, UI/PT@art.json, UI/UtilsPkg@art.json

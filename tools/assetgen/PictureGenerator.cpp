@@ -15,6 +15,7 @@
 #include "tools/assetgen/Animals.h"
 #include "tools/assetgen/Generators.h"
 #include "tools/assetgen/JpegWriter.h"
+#include "tools/assetgen/Paint.h"
 #include "tools/assetgen/PictureSize.h"
 #include "tools/assetgen/Scenes.h"
 #include "tools/assetgen/SpecialImages.h"
@@ -23,11 +24,41 @@ namespace assetgen {
 namespace {
 
 constexpr int kJpegQuality = 90;
+constexpr double kFieldStrength = 0.8;
 
 struct PictureJob {
     std::string name;
+    std::uint64_t seed;
     std::function<void(cairo_t*)> draw;
 };
+
+// A smooth wash of colour over the whole scene, a different hue in each
+// corner, laid on with soft light so the scene keeps its contrast: every
+// region of the picture is tinted a little differently from every other, so
+// even two patches of plain sky never match.
+void DrawColourField(cairo_t* cr, std::uint64_t seed)
+{
+    const double hue = static_cast<double>(seed % 360);
+    const Rgb corners[4] = { Hsv(hue, 0.9, 1.0), Hsv(hue + 100, 0.9, 1.0), Hsv(hue + 250, 0.9, 0.35), Hsv(hue + 170, 0.9, 0.6) };
+    cairo_pattern_t* field = cairo_pattern_create_mesh();
+    cairo_mesh_pattern_begin_patch(field);
+    cairo_mesh_pattern_move_to(field, 0, 0);
+    cairo_mesh_pattern_line_to(field, kPictureWidth, 0);
+    cairo_mesh_pattern_line_to(field, kPictureWidth, kPictureHeight);
+    cairo_mesh_pattern_line_to(field, 0, kPictureHeight);
+    const int order[4] = { 0, 1, 3, 2 }; // top-left, top-right, bottom-right, bottom-left
+    for (int corner = 0; corner < 4; ++corner) {
+        const Rgb c = corners[order[corner]];
+        cairo_mesh_pattern_set_corner_color_rgb(field, corner, c.r, c.g, c.b);
+    }
+    cairo_mesh_pattern_end_patch(field);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOFT_LIGHT);
+    cairo_set_source(cr, field);
+    cairo_paint_with_alpha(cr, kFieldStrength);
+    cairo_restore(cr);
+    cairo_pattern_destroy(field);
+}
 
 SceneKind LevelScene(int number)
 {
@@ -59,19 +90,19 @@ std::vector<PictureJob> AllPictures()
     for (int n = 1; n <= kLevelPictureCount; ++n) {
         const SceneKind kind = LevelScene(n);
         const std::uint64_t seed = 1000u + static_cast<std::uint64_t>(n) * 7919u;
-        jobs.push_back({ std::to_string(n), [kind, seed](cairo_t* cr) { DrawScene(cr, kind, seed); } });
+        jobs.push_back({ std::to_string(n), seed, [kind, seed](cairo_t* cr) { DrawScene(cr, kind, seed); } });
     }
     for (std::size_t i = 0; i < kSpecialImageCount; ++i) {
         const int index = static_cast<int>(i);
         if (index < kAnimalCount) {
-            jobs.push_back({ kSpecialImages[i], [index](cairo_t* cr) { DrawAnimal(cr, index); } });
+            jobs.push_back({ kSpecialImages[i], static_cast<std::uint64_t>(index) * 37u, [index](cairo_t* cr) { DrawAnimal(cr, index); } });
             continue;
         }
         const int series = 1 + (index - kAnimalCount) / 5;
         const int inSeries = (index - kAnimalCount) % 5;
         const SceneKind kind = SeriesScene(series, inSeries);
         const std::uint64_t seed = 500000u + static_cast<std::uint64_t>(index) * 104729u;
-        jobs.push_back({ kSpecialImages[i], [kind, seed](cairo_t* cr) { DrawScene(cr, kind, seed); } });
+        jobs.push_back({ kSpecialImages[i], seed, [kind, seed](cairo_t* cr) { DrawScene(cr, kind, seed); } });
     }
     return jobs;
 }
@@ -83,6 +114,7 @@ bool RenderPicture(const PictureJob& job, const std::string& folder)
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     job.draw(cr);
+    DrawColourField(cr, job.seed);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     const bool ok = WriteJpeg(folder + "/" + job.name + ".jpg", cairo_image_surface_get_data(surface),

@@ -14,24 +14,37 @@ constexpr double H = kPictureHeight;
 
 SkyColors SkyFor(TimeOfDay time, double hueShift)
 {
+    const double h = hueShift;
     switch (time) {
-    case TimeOfDay::Dawn: return { Hsv(250 + hueShift, 0.45, 0.75), Hsv(25 + hueShift, 0.45, 1.0) };
-    case TimeOfDay::Day: return { Hsv(212 + hueShift, 0.70, 0.90), Hsv(190 + hueShift, 0.25, 1.0) };
-    case TimeOfDay::Sunset: return { Hsv(265 + hueShift, 0.60, 0.55), Hsv(28 + hueShift, 0.80, 1.0) };
-    case TimeOfDay::Night: return { Hsv(232 + hueShift, 0.80, 0.22), Hsv(265 + hueShift, 0.55, 0.50) };
+    case TimeOfDay::Dawn:
+        return { Hsv(250 + h, 0.55, 0.62), Hsv(295 + h, 0.35, 0.85), Hsv(345 + h, 0.35, 1.0), Hsv(35 + h, 0.55, 1.0) };
+    case TimeOfDay::Day:
+        return { Hsv(222 + h, 0.85, 0.72), Hsv(207 + h, 0.62, 0.93), Hsv(188 + h, 0.32, 1.0), Hsv(45 + h, 0.3, 1.0) };
+    case TimeOfDay::Sunset:
+        return { Hsv(250 + h, 0.7, 0.42), Hsv(290 + h, 0.55, 0.66), Hsv(340 + h, 0.6, 0.95), Hsv(32 + h, 0.85, 1.0) };
+    case TimeOfDay::Night:
+        return { Hsv(235 + h, 0.85, 0.16), Hsv(248 + h, 0.7, 0.32), Hsv(268 + h, 0.55, 0.46), Hsv(292 + h, 0.45, 0.62) };
     }
     return {};
 }
 
 void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double warmHue, double coolHue)
 {
-    FillVertical(cr, 0, 0, W, horizon + 40, sky.top, sky.bottom);
-    cairo_pattern_t* tint = cairo_pattern_create_linear(0, 0, W, horizon * 0.4);
-    const Rgb warm = Hsv(warmHue, 0.7, 1.0);
-    const Rgb cool = Hsv(coolHue, 0.7, 0.9);
-    cairo_pattern_add_color_stop_rgba(tint, 0, warm.r, warm.g, warm.b, 0.38);
-    cairo_pattern_add_color_stop_rgba(tint, 0.5, warm.r, warm.g, warm.b, 0.0);
-    cairo_pattern_add_color_stop_rgba(tint, 1, cool.r, cool.g, cool.b, 0.38);
+    cairo_pattern_t* down = cairo_pattern_create_linear(0, 0, 0, horizon + 40);
+    const Rgb stops[4] = { sky.top, sky.upper, sky.lower, sky.bottom };
+    for (int i = 0; i < 4; ++i)
+        cairo_pattern_add_color_stop_rgb(down, i / 3.0, stops[i].r, stops[i].g, stops[i].b);
+    cairo_rectangle(cr, 0, 0, W, horizon + 40);
+    cairo_set_source(cr, down);
+    cairo_fill(cr);
+    cairo_pattern_destroy(down);
+    cairo_pattern_t* tint = cairo_pattern_create_linear(0, 0, W, horizon * 0.3);
+    const Rgb warm = Hsv(warmHue, 0.8, 1.0);
+    const Rgb middle = Hsv((warmHue + coolHue) / 2 + 180, 0.5, 1.0);
+    const Rgb cool = Hsv(coolHue, 0.8, 0.85);
+    cairo_pattern_add_color_stop_rgba(tint, 0, warm.r, warm.g, warm.b, 0.4);
+    cairo_pattern_add_color_stop_rgba(tint, 0.5, middle.r, middle.g, middle.b, 0.12);
+    cairo_pattern_add_color_stop_rgba(tint, 1, cool.r, cool.g, cool.b, 0.4);
     cairo_rectangle(cr, 0, 0, W, horizon + 40);
     cairo_set_source(cr, tint);
     cairo_fill(cr);
@@ -108,7 +121,19 @@ void DrawHill(cairo_t* cr, SeededRandom& rng, double top, double wave, Rgb near,
     }
     cairo_line_to(cr, W, H);
     cairo_close_path(cr);
-    FillLinear(cr, 0, top - wave, W * 0.3, H, far, near);
+    cairo_path_t* path = cairo_copy_path(cr);
+    FillLinear(cr, 0, top - wave, W * 0.3, H, Lighter(far, 0.1), Darker(near, 0.15));
+    // Sunlit on one side, in shade on the other.
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    cairo_pattern_t* drift = cairo_pattern_create_linear(0, 0, W, 0);
+    const bool litLeft = rng.Chance(0.5);
+    cairo_pattern_add_color_stop_rgba(drift, litLeft ? 0 : 1, 1.0, 0.92, 0.45, 0.3);
+    cairo_pattern_add_color_stop_rgba(drift, 0.5, 1.0, 1.0, 1.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(drift, litLeft ? 1 : 0, 0.1, 0.25, 0.55, 0.3);
+    cairo_set_source(cr, drift);
+    cairo_fill(cr);
+    cairo_pattern_destroy(drift);
 }
 
 void DrawRoundTree(cairo_t* cr, double x, double baseY, double size, Rgb crown, Rgb trunk)
@@ -309,16 +334,17 @@ void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb sh
 void DrawFinishingLight(cairo_t* cr, double x, double y, Rgb light)
 {
     cairo_rectangle(cr, 0, 0, W, H);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, H * 0.9);
-    cairo_pattern_add_color_stop_rgba(glow, 0, light.r, light.g, light.b, 0.22);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, H * 0.8);
+    cairo_pattern_add_color_stop_rgba(glow, 0, light.r, light.g, light.b, 0.3);
     cairo_pattern_add_color_stop_rgba(glow, 1, light.r, light.g, light.b, 0.0);
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
+    // Darker the farther from the light: a shading no two places share.
     cairo_rectangle(cr, 0, 0, W, H);
-    cairo_pattern_t* rim = cairo_pattern_create_radial(W / 2, H / 2, H * 0.35, W / 2, H / 2, H * 0.75);
+    cairo_pattern_t* rim = cairo_pattern_create_radial(x, y, H * 0.25, x, y, H * 1.25);
     cairo_pattern_add_color_stop_rgba(rim, 0, 0, 0, 0, 0.0);
-    cairo_pattern_add_color_stop_rgba(rim, 1, 0.05, 0.02, 0.1, 0.3);
+    cairo_pattern_add_color_stop_rgba(rim, 1, 0.06, 0.02, 0.12, 0.42);
     cairo_set_source(cr, rim);
     cairo_fill(cr);
     cairo_pattern_destroy(rim);

@@ -12,20 +12,22 @@ namespace assetgen {
 
 enum class TimeOfDay { Dawn, Day, Sunset, Night };
 
+// Four colours from the top of the sky down to the horizon.
 struct SkyColors {
-    Rgb top, bottom;
+    Rgb top, upper, lower, bottom;
 };
 
 SkyColors SkyFor(TimeOfDay time, double hueShift);
 
-// A sky gradient down to `horizon`, with a warm-to-cool tint across so that no
-// two patches of sky share a colour.
+// A sky gradient down to `horizon`, with a warm-to-cool tint across: every
+// patch of sky gets a colour of its own, so no two sky pieces look alike.
 void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double warmHue, double coolHue);
 void DrawSun(cairo_t* cr, double x, double y, double r, Rgb color);
 void DrawMoon(cairo_t* cr, double x, double y, double r);
 void DrawStars(cairo_t* cr, SeededRandom& rng, double bottom, int count);
 void DrawCloud(cairo_t* cr, double x, double y, double size, double alpha);
-// A hill band: a wavy top at about `top`, filled down to the picture's bottom.
+// A hill band: a wavy top at about `top`, filled down to the picture's bottom,
+// shading from `far` to `near` with a drift of hue across.
 void DrawHill(cairo_t* cr, SeededRandom& rng, double top, double wave, Rgb near, Rgb far);
 void DrawRoundTree(cairo_t* cr, double x, double baseY, double size, Rgb crown, Rgb trunk);
 void DrawPineTree(cairo_t* cr, double x, double baseY, double size, Rgb color, bool snowy);

@@ -21,6 +21,7 @@ struct Generator {
 // Each generator writes below OUTDIR and returns false on any failure.
 const Generator kGenerators[] = {
     { "pictures", &assetgen::GeneratePictures },
+    { "layouts", &assetgen::GenerateLayouts },
     { "ui", &assetgen::GenerateUiArt },
     { "sounds", &assetgen::GenerateSounds },
     { "sheet", &assetgen::GenerateContactSheet }, // last: it shows what the others drew

@@ -1,6 +1,12 @@
 // The generated pictures: every picture the game can ask for decodes at the
-// picture area's size.
+// picture area's size, and no two pieces of one shape group look alike on any
+// picture with any layout.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,7 @@ namespace {
 
 using assets_test::kPictureHeight;
 using assets_test::kPictureWidth;
+using nlohmann::json;
 
 std::vector<std::string> AllPictureNames()
 {
@@ -21,6 +28,15 @@ std::vector<std::string> AllPictureNames()
         names.push_back(std::to_string(n));
     for (const char* name : assetgen::kSpecialImages)
         names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> AllLayoutNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(assets_test::GeneratedPath("layouts")))
+        names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -33,6 +49,149 @@ TEST(Pictures, EveryPictureDecodesAtThePictureAreaSize)
         EXPECT_EQ(pixels.width, kPictureWidth) << name;
         EXPECT_EQ(pixels.height, kPictureHeight) << name;
     }
+}
+
+// ---- Colour difference between pieces -------------------------------------
+//
+// A piece is summed up by the mean colour, in CIELAB, of each cell of a 3 x 3
+// grid over its body. Two pieces differ by the largest colour difference
+// (delta E 1976) between matching cells: they look alike only if every part of
+// them looks alike, and a player comparing two pieces goes by the part that
+// differs most. The grid keeps the arrangement inside a piece (sky above grass
+// is not grass above sky); cell means are too coarse to be swayed by JPEG noise
+// or by a few pixels of detail. Delta E 2.3 is a just noticeable difference;
+// 5, about twice that, is plain to see when two pieces lie side by side.
+constexpr double kMinPieceDifference = 5.0;
+constexpr int kCells = 3;
+
+using Lab = std::array<double, 3>;
+
+double Linear(double c)
+{
+    c /= 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+Lab ToLab(double r, double g, double b)
+{
+    const double lr = Linear(r), lg = Linear(g), lb = Linear(b);
+    const double x = (0.4124 * lr + 0.3576 * lg + 0.1805 * lb) / 0.95047;
+    const double y = 0.2126 * lr + 0.7152 * lg + 0.0722 * lb;
+    const double z = (0.0193 * lr + 0.1192 * lg + 0.9505 * lb) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return { 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z)) };
+}
+
+// Sums of R, G and B over every rectangle in constant time.
+class ColourSums {
+public:
+    explicit ColourSums(const assets_test::Pixels& pixels) : m_width(pixels.width + 1), m_sums(static_cast<std::size_t>(m_width) * (pixels.height + 1) * 3, 0.0)
+    {
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                for (int c = 0; c < 3; ++c)
+                    At(x + 1, y + 1, c) = pixels.At(x, y)[c] + At(x, y + 1, c) + At(x + 1, y, c) - At(x, y, c);
+            }
+        }
+    }
+
+    Lab MeanLab(int x0, int y0, int x1, int y1) const
+    {
+        const double area = static_cast<double>(x1 - x0) * (y1 - y0);
+        double mean[3];
+        for (int c = 0; c < 3; ++c)
+            mean[c] = (At(x1, y1, c) - At(x0, y1, c) - At(x1, y0, c) + At(x0, y0, c)) / area;
+        return ToLab(mean[0], mean[1], mean[2]);
+    }
+
+private:
+    double& At(int x, int y, int c) { return m_sums[(static_cast<std::size_t>(y) * m_width + x) * 3 + c]; }
+    double At(int x, int y, int c) const { return m_sums[(static_cast<std::size_t>(y) * m_width + x) * 3 + c]; }
+    int m_width;
+    std::vector<double> m_sums;
+};
+
+using PieceLook = std::array<Lab, kCells * kCells>;
+
+PieceLook LookOf(const ColourSums& sums, const json& body)
+{
+    const int x = body[0], y = body[1], w = body[2], h = body[3];
+    PieceLook look;
+    for (int j = 0; j < kCells; ++j) {
+        for (int i = 0; i < kCells; ++i)
+            look[j * kCells + i] = sums.MeanLab(x + w * i / kCells, y + h * j / kCells, x + w * (i + 1) / kCells, y + h * (j + 1) / kCells);
+    }
+    return look;
+}
+
+double Difference(const PieceLook& a, const PieceLook& b)
+{
+    double largest = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const double dl = a[k][0] - b[k][0], da = a[k][1] - b[k][1], db = a[k][2] - b[k][2];
+        largest = std::max(largest, std::sqrt(dl * dl + da * da + db * db));
+    }
+    return largest;
+}
+
+struct Layout {
+    std::string name;
+    std::vector<int> groups;
+    std::vector<json> bodies;
+};
+
+// The smallest difference between two pieces of one group of `layout` on the picture.
+double SmallestDifference(const ColourSums& sums, const Layout& layout, int* first, int* second)
+{
+    std::vector<PieceLook> looks;
+    for (const json& body : layout.bodies)
+        looks.push_back(LookOf(sums, body));
+    double smallest = 1e9;
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            if (layout.groups[i] != layout.groups[j])
+                continue;
+            const double d = Difference(looks[i], looks[j]);
+            if (d < smallest) {
+                smallest = d;
+                *first = static_cast<int>(i);
+                *second = static_cast<int>(j);
+            }
+        }
+    }
+    return smallest;
+}
+
+TEST(Pictures, NoTwoPiecesOfAGroupLookAlike)
+{
+    std::vector<Layout> layouts;
+    for (const std::string& name : AllLayoutNames()) {
+        const json summary = assets_test::ReadJson("layouts/" + name + ".json");
+        Layout layout { name, {}, {} };
+        for (const json& piece : summary["pieces"]) {
+            layout.groups.push_back(piece["group"]);
+            layout.bodies.push_back(piece["body"]);
+        }
+        layouts.push_back(layout);
+    }
+    ASSERT_EQ(layouts.size(), 40u);
+    double worst = 1e9;
+    std::string worstCase;
+    for (const std::string& picture : AllPictureNames()) {
+        const assets_test::Pixels pixels = assets_test::LoadPixels("imgs/" + picture + ".jpg");
+        ASSERT_EQ(pixels.width, kPictureWidth) << picture;
+        const ColourSums sums(pixels);
+        for (const Layout& layout : layouts) {
+            int a = 0, b = 0;
+            const double d = SmallestDifference(sums, layout, &a, &b);
+            EXPECT_GE(d, kMinPieceDifference) << "picture " << picture << ", " << layout.name << ": pieces " << a << " and " << b;
+            if (d < worst) {
+                worst = d;
+                worstCase = picture + " / " + layout.name + " pieces " + std::to_string(a) + ", " + std::to_string(b);
+            }
+        }
+    }
+    std::printf("smallest difference between two pieces of a group: %.1f (%s); threshold %.1f\n", worst, worstCase.c_str(), kMinPieceDifference);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kJpegQuality = 90;
-constexpr double kFieldStrength = 0.8;
+constexpr double kFieldStrength = 1.0;
 
 struct PictureJob {
     std::string name;
@@ -39,19 +39,25 @@ struct PictureJob {
 void DrawColourField(cairo_t* cr, std::uint64_t seed)
 {
     const double hue = static_cast<double>(seed % 360);
-    const Rgb corners[4] = { Hsv(hue, 0.9, 1.0), Hsv(hue + 100, 0.9, 1.0), Hsv(hue + 250, 0.9, 0.35), Hsv(hue + 170, 0.9, 0.6) };
+    constexpr int kRows = 6;
     cairo_pattern_t* field = cairo_pattern_create_mesh();
-    cairo_mesh_pattern_begin_patch(field);
-    cairo_mesh_pattern_move_to(field, 0, 0);
-    cairo_mesh_pattern_line_to(field, kPictureWidth, 0);
-    cairo_mesh_pattern_line_to(field, kPictureWidth, kPictureHeight);
-    cairo_mesh_pattern_line_to(field, 0, kPictureHeight);
-    const int order[4] = { 0, 1, 3, 2 }; // top-left, top-right, bottom-right, bottom-left
-    for (int corner = 0; corner < 4; ++corner) {
-        const Rgb c = corners[order[corner]];
-        cairo_mesh_pattern_set_corner_color_rgb(field, corner, c.r, c.g, c.b);
+    auto colour = [&](int row, int side) {
+        // Each band boundary turns the hue on, left and right apart; light falls off downwards.
+        return Hsv(hue + row * 72.0 + side * 140.0, 0.95, 1.0 - row * 0.04);
+    };
+    for (int row = 0; row < kRows; ++row) {
+        const double y0 = kPictureHeight * row / static_cast<double>(kRows);
+        const double y1 = kPictureHeight * (row + 1) / static_cast<double>(kRows);
+        cairo_mesh_pattern_begin_patch(field);
+        cairo_mesh_pattern_move_to(field, 0, y0);
+        cairo_mesh_pattern_line_to(field, kPictureWidth, y0);
+        cairo_mesh_pattern_line_to(field, kPictureWidth, y1);
+        cairo_mesh_pattern_line_to(field, 0, y1);
+        const Rgb corners[4] = { colour(row, 0), colour(row, 1), colour(row + 1, 1), colour(row + 1, 0) };
+        for (int corner = 0; corner < 4; ++corner)
+            cairo_mesh_pattern_set_corner_color_rgb(field, corner, corners[corner].r, corners[corner].g, corners[corner].b);
+        cairo_mesh_pattern_end_patch(field);
     }
-    cairo_mesh_pattern_end_patch(field);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOFT_LIGHT);
     cairo_set_source(cr, field);

@@ -319,6 +319,16 @@ void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb sh
 {
     cairo_rectangle(cr, 0, top, W, bottom - top);
     FillLinear(cr, 0, top, W * 0.25, bottom, deep, shallow);
+    // Glittering towards the sun on one side, deeper on the other.
+    cairo_rectangle(cr, 0, top, W, bottom - top);
+    cairo_pattern_t* drift = cairo_pattern_create_linear(0, 0, W, 0);
+    const bool litLeft = rng.Chance(0.5);
+    cairo_pattern_add_color_stop_rgba(drift, litLeft ? 0 : 1, 1.0, 0.95, 0.6, 0.35);
+    cairo_pattern_add_color_stop_rgba(drift, 0.5, 1.0, 1.0, 1.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(drift, litLeft ? 1 : 0, 0.05, 0.1, 0.4, 0.35);
+    cairo_set_source(cr, drift);
+    cairo_fill(cr);
+    cairo_pattern_destroy(drift);
     const int lines = 9;
     for (int i = 0; i < lines; ++i) {
         const double y = top + (bottom - top) * (i + 0.6) / lines;

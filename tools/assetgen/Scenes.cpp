@@ -378,7 +378,7 @@ void DrawMosaicCell(cairo_t* cr, SeededRandom& rng, double x, double y, double w
     }
     const Rgb ground = Hsv(baseHue + rng.Range(-15, 15), rng.Range(0.35, 0.75), rng.Range(0.6, 0.95));
     cairo_rectangle(cr, x, y, w, h);
-    FillLinear(cr, x, y, x + w, y + h, Lighter(ground, 0.25), Darker(ground, 0.2));
+    FillLinear(cr, x, y, x + w, y + h, Lighter(ground, 0.45), Darker(ground, 0.4));
     const Rgb figure = Hsv(baseHue + 180 + rng.Range(-30, 30), rng.Range(0.5, 0.9), rng.Range(0.7, 1.0));
     const double r = std::min(w, h) * rng.Range(0.3, 0.45);
     cairo_save(cr);
@@ -609,10 +609,26 @@ void DrawSweets(cairo_t* cr, SeededRandom& rng)
 {
     const double hue = rng.Range(0, 360);
     cairo_rectangle(cr, 0, 0, W, H);
-    FillLinear(cr, 0, 0, W, H, Hsv(hue, 0.3, 1.0), Hsv(hue + 70, 0.45, 0.9));
-    for (int i = 0; i < 8; ++i) { // big polka dots
-        cairo_arc(cr, rng.Range(0, W), rng.Range(0, H * 0.7), rng.Range(30, 70), 0, 2 * M_PI);
-        FillWith(cr, Hsv(hue + i * 40, 0.25, 1.0), 0.6);
+    FillLinear(cr, 0, 0, W, H * 0.7, Hsv(hue, 0.45, 1.0), Hsv(hue + 110, 0.55, 0.8));
+    for (int i = 0; i < 18; ++i) { // big polka dots of every size and hue
+        cairo_arc(cr, rng.Range(0, W), rng.Range(0, H * 0.75), rng.Range(25, 85), 0, 2 * M_PI);
+        FillWith(cr, Hsv(hue + i * 47, rng.Range(0.25, 0.6), rng.Range(0.8, 1.0)), 0.7);
+    }
+    for (int i = 0; i < 30; ++i) { // sprinkles
+        const double x = rng.Range(0, W), y = rng.Range(0, H * 0.7), a = rng.Range(0, 3.14);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 16 * std::cos(a), y + 16 * std::sin(a));
+        StrokeWith(cr, Hsv(rng.Range(0, 360), 0.8, 1.0), 6);
+    }
+    // Bunting of coloured flags along the top.
+    for (int i = 0; i < 9; ++i) {
+        const double x0 = i * W / 9.0;
+        const double sag = 30 * std::sin((i + 0.5) / 9.0 * M_PI);
+        cairo_move_to(cr, x0 + 4, 20 + sag * 0.9);
+        cairo_line_to(cr, x0 + W / 9.0 - 4, 20 + sag * 0.9);
+        cairo_line_to(cr, x0 + W / 18.0, 95 + sag);
+        cairo_close_path(cr);
+        FillWith(cr, Hsv(hue + i * 40 + rng.Range(0, 20), 0.7, 1.0));
     }
     const double shelf = H * rng.Range(0.6, 0.7);
     cairo_rectangle(cr, 0, shelf, W, H - shelf);
@@ -632,14 +648,14 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng)
 {
     const double hue = rng.Range(220, 290);
     cairo_rectangle(cr, 0, 0, W, H);
-    FillLinear(cr, 0, 0, W * 0.5, H, Hsv(hue, 0.8, 0.2), Hsv(hue + 40, 0.7, 0.45));
-    for (int i = 0; i < 3; ++i) { // nebula clouds
+    FillLinear(cr, 0, 0, W * 0.5, H, Hsv(hue, 0.75, 0.35), Hsv(hue + 60, 0.7, 0.6));
+    for (int i = 0; i < 7; ++i) { // nebula clouds
         const double x = rng.Range(0, W);
         const double y = rng.Range(0, H);
         const Rgb c = Hsv(hue + rng.Range(-80, 80), 0.6, 0.9);
         cairo_arc(cr, x, y, 260, 0, 2 * M_PI);
         cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, 260);
-        cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.35);
+        cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.5);
         cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
         cairo_set_source(cr, p);
         cairo_fill(cr);

@@ -1,0 +1,30 @@
+#include "game/settings/VibrateMgr.h"
+
+#include "game/core/MessageResults.h"
+#include "game/core/Messages.h"
+#include "game/core/PlayerPrefsMgr.h"
+#include "game/platform/DesktopVibrator.h"
+
+VibrateMgr::VibrateMgr()
+{
+    RegisterHandler(MessageId::Vibrate, [this](IMessage& m) -> IMessageResult* {
+        const auto& request = static_cast<Int2Message&>(m);
+        if (m_on)
+            DesktopVibrator::SetVibrator(request.Value1, request.Value2);
+        return IntResult::Create(1);
+    });
+    RegisterHandler(MessageId::SetVibration, [this](IMessage& m) -> IMessageResult* {
+        const int value = static_cast<IntMessage&>(m).Value;
+        m_on = value == 1;
+        PlayerPrefsMgr::SetInt(VibrationKey, value);
+        return IntResult::Create(1);
+    });
+    RegisterHandler(MessageId::QueryVibration, [this](IMessage&) -> IMessageResult* {
+        return IntResult::Create(m_on ? 1 : 0);
+    });
+}
+
+void VibrateMgr::Init()
+{
+    m_on = PlayerPrefsMgr::GetInt(VibrationKey, 1) == 1;
+}

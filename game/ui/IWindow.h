@@ -1,0 +1,29 @@
+#pragma once
+// IWindow: what the window manager needs of a window. The operations are in
+// the order every window implements them.
+
+#include <string>
+
+namespace engine {
+class GComponent;
+}
+
+class IWindow {
+public:
+    virtual ~IWindow() = default;
+
+    // The UI package the window is built from ("PT") and its component ("ExitWindow").
+    virtual std::string _PkgName() const = 0;
+    virtual std::string _WndName() const = 0;
+    // The content exists and has not been destroyed.
+    virtual bool IsOpen() const = 0;
+    // The window's component, or null while it is closed.
+    virtual engine::GComponent* GetContent() const = 0;
+    virtual void Hide() = 0;
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    // 48 CoinsChanged reaches every open window through this.
+    virtual void OnCoinsChanged(int coins) = 0;
+    // 17 LanguageChanged reaches every open window through this.
+    virtual void ChangeLge() = 0;
+};

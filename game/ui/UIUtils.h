@@ -1,0 +1,21 @@
+#pragma once
+// UIUtils: small helpers on UI objects and orders.
+
+#include <vector>
+
+namespace engine {
+class GObject;
+class Random;
+}
+
+class UIUtils {
+public:
+    // Sets the render layer of `uiObject` and of every descendant.
+    static void SetRenderLayer(engine::GObject* uiObject, int layer);
+
+    // A random permutation of 0 .. n - 1, drawn from the run's random source.
+    // With `derange` no value lands on its own index; n = 1 cannot be
+    // deranged and gives {0}.
+    static std::vector<int> RandomOrder(int n, bool derange);
+    static std::vector<int> RandomOrder(int n, bool derange, engine::Random& random);
+};

@@ -1,0 +1,194 @@
+#include "game/ui/WindowMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/GComponent.h"
+#include "engine/ui/GRoot.h"
+#include "game/core/MessageResults.h"
+#include "game/core/MessageSender.h"
+#include "game/core/Messages.h"
+#include "game/ui/IAdsStatus.h"
+#include "game/ui/IWindow.h"
+#include "game/ui/TouchEffectHook.h"
+
+#include <algorithm>
+
+namespace {
+
+WindowMgr* g_instance = nullptr;
+
+std::uint8_t BannerByte(const IWindow& window)
+{
+    const auto* status = dynamic_cast<const IAdsStatus*>(&window);
+    return status ? status->_CanShowAdsBanner() : IAdsStatus::BannerAsBelow;
+}
+
+} // namespace
+
+WindowMgr::WindowMgr() = default;
+
+WindowMgr::~WindowMgr()
+{
+    if (engine::GObject* layer = m_layer.Get()) {
+        if (engine::GComponent* parent = layer->Parent())
+            parent->RemoveChild(layer);
+    }
+    if (m_registered && g_instance == this)
+        g_instance = m_previous;
+}
+
+WindowMgr* WindowMgr::Instance() { return g_instance; }
+
+void WindowMgr::Init()
+{
+    m_previous = g_instance;
+    g_instance = this;
+    m_registered = true;
+
+    auto layer = std::make_unique<engine::GComponent>();
+    layer->SetName("WindowLayer");
+    layer->SetSize({ engine::GRoot::kDesignWidth, engine::GRoot::kDesignHeight });
+    // The layer catches every touch of the design area, so idling and clicks
+    // are seen even where no window lies.
+    layer->SetOpaque(true);
+    BindLayerEvents(*layer);
+    engine::Runtime* run = engine::Runtime::Current();
+    engine::GRoot* root = run ? run->UiRoot() : nullptr;
+    if (root) {
+        m_layer = root->AddChild(std::move(layer))->WeakRef();
+    } else {
+        engine::Log::Error("WindowMgr: no UI root, windows cannot open");
+    }
+
+    RegisterHandler(MessageId::CoinsChanged, [this](IMessage& message) -> IMessageResult* {
+        const int coins = static_cast<IntMessage&>(message).Value;
+        for (IWindow* window : std::vector<IWindow*>(m_windows)) {
+            if (Contains(*window))
+                window->OnCoinsChanged(coins);
+        }
+        return IntResult::Create(1);
+    });
+    RegisterHandler(MessageId::LanguageChanged, [this](IMessage&) -> IMessageResult* {
+        for (IWindow* window : std::vector<IWindow*>(m_windows)) {
+            if (Contains(*window))
+                window->ChangeLge();
+        }
+        return IntResult::Create(1);
+    });
+}
+
+void WindowMgr::Release() { ClearHandlers(); }
+
+void WindowMgr::BindLayerEvents(engine::GComponent& layer)
+{
+    auto reset = [this](engine::EventContext&) { ResetIdle(); };
+    layer.OnTouchBegin().Add(reset);
+    layer.OnTouchMove().Add(reset);
+    layer.OnTouchEnd().Add(reset);
+    layer.OnClick().Add([this](engine::EventContext& context) { OnLayerClick(context); });
+}
+
+void WindowMgr::ResetIdle()
+{
+    m_idleCounter = 0;
+    if (m_idleReported) {
+        m_idleReported = false;
+        HideFingerGuide();
+    }
+}
+
+void WindowMgr::OnLayerClick(engine::EventContext& context)
+{
+    // The layer's own listener is one of those counted: more means the click
+    // hit something clickable on its way up.
+    if (context.clickListenersPassed > 1) {
+        MessageSender::Send(MessageId::PlaySound, std::string_view(ClickSound));
+        MessageSender::Send(MessageId::Vibrate, ClickVibrateMs, ClickVibrateAmplitude);
+    }
+    // Root units are the touch's pixels over the content scale, letterbox taken off.
+    TouchEffectHook::Play(context.position);
+}
+
+bool WindowMgr::Tick(int ms)
+{
+    TickWindows(ms);
+    UpdateBanner(ms);
+    UpdateIdle(ms);
+    return true;
+}
+
+void WindowMgr::TickWindows(int ms)
+{
+    // A window's tick may close windows (the splash closes itself).
+    for (IWindow* window : std::vector<IWindow*>(m_windows)) {
+        if (!Contains(*window))
+            continue;
+        if (auto* tickable = dynamic_cast<ITickable*>(window))
+            tickable->Tick(ms);
+    }
+}
+
+void WindowMgr::UpdateBanner(int ms)
+{
+    m_bannerCounter += ms;
+    if (m_bannerCounter <= BannerPeriodMs)
+        return;
+    m_bannerCounter = 0;
+    if (IWindow* top = TopWindow())
+        MessageSender::Send(MessageId::SetBannerMask, static_cast<int>(BannerByte(*top)));
+}
+
+void WindowMgr::UpdateIdle(int ms)
+{
+    m_idleCounter += ms;
+    if (m_idleCounter <= IdleLimitMs)
+        return;
+    m_idleCounter -= IdleRepeatMs;
+    MessageSender::Send(MessageId::WindowIdle);
+    m_idleReported = true;
+}
+
+IWindow* WindowMgr::TopWindow() const
+{
+    if (m_windows.empty())
+        return nullptr;
+    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
+        if (BannerByte(**it) != IAdsStatus::BannerAsBelow)
+            return *it;
+    }
+    return m_windows.front();
+}
+
+engine::GComponent* WindowMgr::Add(IWindow& window, std::unique_ptr<engine::GComponent> content)
+{
+    engine::GObject* layerObject = m_layer.Get();
+    engine::GComponent* layer = layerObject ? layerObject->AsComponent() : nullptr;
+    if (!layer || !content) {
+        engine::Log::Error("WindowMgr: cannot add window " + window._WndName());
+        return nullptr;
+    }
+    auto* added = static_cast<engine::GComponent*>(layer->AddChild(std::move(content)));
+    if (!Contains(window))
+        m_windows.push_back(&window);
+    return added;
+}
+
+void WindowMgr::Remove(IWindow& window)
+{
+    if (engine::GComponent* content = window.GetContent()) {
+        if (engine::GComponent* parent = content->Parent())
+            parent->RemoveChild(content);
+    }
+    m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), &window), m_windows.end());
+}
+
+bool WindowMgr::Contains(const IWindow& window) const
+{
+    return std::find(m_windows.begin(), m_windows.end(), &window) != m_windows.end();
+}
+
+engine::GComponent* WindowMgr::Layer() const
+{
+    engine::GObject* layer = m_layer.Get();
+    return layer ? layer->AsComponent() : nullptr;
+}

@@ -1,0 +1,146 @@
+#include "game/puzzle/PieceComposer.h"
+
+#include "engine/res/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Keeps a surface locked while its pixels are read or written.
+class SurfaceLock {
+public:
+    explicit SurfaceLock(SDL_Surface* surface) : m_surface(surface)
+    {
+        m_locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    }
+    ~SurfaceLock()
+    {
+        if (m_locked)
+            SDL_UnlockSurface(m_surface);
+    }
+    SurfaceLock(const SurfaceLock&) = delete;
+    SurfaceLock& operator=(const SurfaceLock&) = delete;
+
+private:
+    SDL_Surface* m_surface;
+    bool m_locked = false;
+};
+
+std::uint8_t* Row(SDL_Surface* surface, int y) { return static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch; }
+
+// One pass of a 3-wide box blur along rows (step 1) or columns (step = width).
+void BoxBlur(std::vector<int>& values, int width, int height, bool alongRows)
+{
+    std::vector<int> copy = values;
+    const int step = alongRows ? 1 : width;
+    const int length = alongRows ? width : height;
+    const int lines = alongRows ? height : width;
+    const int lineStep = alongRows ? width : 1;
+    for (int line = 0; line < lines; ++line) {
+        const int base = line * lineStep;
+        for (int i = 0; i < length; ++i) {
+            int sum = copy[base + i * step];
+            int count = 1;
+            if (i > 0) {
+                sum += copy[base + (i - 1) * step];
+                ++count;
+            }
+            if (i + 1 < length) {
+                sum += copy[base + (i + 1) * step];
+                ++count;
+            }
+            values[base + i * step] = sum / count;
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<engine::Texture> PieceComposer::Compose(const engine::Texture& picture, PixelRect block,
+                                                        const engine::Texture& mask)
+{
+    auto out = engine::Texture::Create(block.w, block.h);
+    if (!out || mask.Width() <= 0 || mask.Height() <= 0)
+        return out;
+    SDL_Surface* source = picture.Surface();
+    SDL_Surface* maskSurface = mask.Surface();
+    SDL_Surface* target = out->Surface();
+    SurfaceLock lockSource(source);
+    SurfaceLock lockMask(maskSurface);
+    SurfaceLock lockTarget(target);
+
+    // Nearest mask texel for every block column, as the byte offset of its alpha.
+    std::vector<int> maskAlphaOffset(block.w);
+    for (int x = 0; x < block.w; ++x)
+        maskAlphaOffset[x] = ((2 * x + 1) * maskSurface->w / (2 * block.w)) * 4 + 3;
+
+    // Only the columns and rows that lie on the picture are copied; the rest stays transparent.
+    const int firstX = std::max(0, -block.x);
+    const int endX = std::min(block.w, source->w - block.x);
+    for (int y = 0; y < block.h; ++y) {
+        const int pictureY = block.y + y;
+        if (pictureY < 0 || pictureY >= source->h || firstX >= endX)
+            continue;
+        const std::uint8_t* from = Row(source, pictureY) + (block.x + firstX) * 4;
+        const std::uint8_t* maskRow = Row(maskSurface, (2 * y + 1) * maskSurface->h / (2 * block.h));
+        std::uint8_t* to = Row(target, y);
+        for (int x = firstX; x < endX; ++x) {
+            const std::uint8_t* s = from + (x - firstX) * 4;
+            std::uint8_t* d = to + x * 4;
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+            // (a * m + 255) >> 8 is m exactly when the picture is opaque.
+            d[3] = static_cast<std::uint8_t>((s[3] * maskRow[maskAlphaOffset[x]] + 255) >> 8);
+        }
+    }
+    out->MarkChanged();
+    return out;
+}
+
+std::unique_ptr<engine::Texture> PieceComposer::MakeShadow(const engine::Texture& mask)
+{
+    const int maskWidth = mask.Width();
+    const int maskHeight = mask.Height();
+    if (maskWidth <= 0 || maskHeight <= 0)
+        return nullptr;
+    const int width = (maskWidth + ShadowScale - 1) / ShadowScale + 2 * ShadowPad;
+    const int height = (maskHeight + ShadowScale - 1) / ShadowScale + 2 * ShadowPad;
+    std::vector<int> alpha(static_cast<std::size_t>(width) * height, 0);
+
+    SDL_Surface* maskSurface = mask.Surface();
+    {
+        SurfaceLock lockMask(maskSurface);
+        for (int y = 0; y < maskHeight; ++y) {
+            const std::uint8_t* row = Row(maskSurface, y);
+            int* cell = &alpha[static_cast<std::size_t>(y / ShadowScale + ShadowPad) * width + ShadowPad];
+            for (int x = 0; x < maskWidth; ++x)
+                cell[x / ShadowScale] += row[x * 4 + 3];
+        }
+    }
+    for (int& value : alpha)
+        value /= ShadowScale * ShadowScale;
+    for (int pass = 0; pass < 2; ++pass) {
+        BoxBlur(alpha, width, height, true);
+        BoxBlur(alpha, width, height, false);
+    }
+
+    auto out = engine::Texture::Create(width, height);
+    if (!out)
+        return nullptr;
+    SDL_Surface* target = out->Surface();
+    SurfaceLock lockTarget(target);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = Row(target, y);
+        for (int x = 0; x < width; ++x) {
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 0;
+            row[x * 4 + 3] = static_cast<std::uint8_t>(std::min(255, alpha[static_cast<std::size_t>(y) * width + x]));
+        }
+    }
+    out->MarkChanged();
+    return out;
+}

@@ -1,0 +1,219 @@
+#include "game/puzzle/PieceLayout.h"
+
+#include "engine/core/Log.h"
+#include "engine/res/Texture.h"
+#include "engine/ui/GComponent.h"
+#include "engine/ui/GLoader.h"
+#include "engine/ui/PackageItem.h"
+#include "engine/ui/UIPackage.h"
+#include "game/core/MessageSender.h"
+#include "game/core/PoolManager.h"
+#include "game/puzzle/Layouts12.h"
+#include "game/puzzle/Layouts15To19.h"
+#include "game/puzzle/Layouts20To22.h"
+#include "game/puzzle/Layouts24.h"
+#include "game/puzzle/Layouts26To40.h"
+#include "game/puzzle/LayoutsUpTo10.h"
+#include "game/puzzle/Piece.h"
+#include "game/puzzle/PieceComposer.h"
+#include "game/ui/UIUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+template <class Layout>
+PieceLayout* Take()
+{
+    return PoolManager::Take<Layout>();
+}
+
+struct NamedLayout {
+    std::string_view name;
+    PieceLayout* (*take)();
+};
+
+// The layout table, in its own order.
+const NamedLayout kLayouts[] = {
+    { "Pieces_6_A", &Take<Pieces_6_A> },   { "Pieces_8_A", &Take<Pieces_8_A> },   { "Pieces_8_B", &Take<Pieces_8_B> },
+    { "Pieces_8_D", &Take<Pieces_8_D> },   { "Pieces_10_G", &Take<Pieces_10_G> }, { "Pieces_10_H", &Take<Pieces_10_H> },
+    { "Pieces_10_P", &Take<Pieces_10_P> }, { "Pieces_12_C", &Take<Pieces_12_C> }, { "Pieces_12_I", &Take<Pieces_12_I> },
+    { "Pieces_12_K", &Take<Pieces_12_K> }, { "Pieces_12_O", &Take<Pieces_12_O> }, { "Pieces_12_T", &Take<Pieces_12_T> },
+    { "Pieces_12_V", &Take<Pieces_12_V> }, { "Pieces_15_A", &Take<Pieces_15_A> }, { "Pieces_15_S", &Take<Pieces_15_S> },
+    { "Pieces_16_G", &Take<Pieces_16_G> }, { "Pieces_18_B", &Take<Pieces_18_B> }, { "Pieces_18_D", &Take<Pieces_18_D> },
+    { "Pieces_19_W", &Take<Pieces_19_W> }, { "Pieces_20_A", &Take<Pieces_20_A> }, { "Pieces_20_M", &Take<Pieces_20_M> },
+    { "Pieces_20_Q", &Take<Pieces_20_Q> }, { "Pieces_20_U", &Take<Pieces_20_U> }, { "Pieces_21_S", &Take<Pieces_21_S> },
+    { "Pieces_22_D", &Take<Pieces_22_D> }, { "Pieces_24_A", &Take<Pieces_24_A> }, { "Pieces_24_O", &Take<Pieces_24_O> },
+    { "Pieces_24_R", &Take<Pieces_24_R> }, { "Pieces_24_U", &Take<Pieces_24_U> }, { "Pieces_24_V", &Take<Pieces_24_V> },
+    { "Pieces_24_W", &Take<Pieces_24_W> }, { "Pieces_26_D", &Take<Pieces_26_D> }, { "Pieces_28_A", &Take<Pieces_28_A> },
+    { "Pieces_28_G", &Take<Pieces_28_G> }, { "Pieces_32_P", &Take<Pieces_32_P> }, { "Pieces_35_M", &Take<Pieces_35_M> },
+    { "Pieces_35_Q", &Take<Pieces_35_Q> }, { "Pieces_38_G", &Take<Pieces_38_G> }, { "Pieces_39_B", &Take<Pieces_39_B> },
+    { "Pieces_40_A", &Take<Pieces_40_A> },
+};
+
+// The pieces the tutorial deal leaves at home.
+constexpr std::initializer_list<int> kGuideHome = { 0, 1, 6, 7 };
+
+} // namespace
+
+PieceLayout::~PieceLayout() = default;
+
+PieceLayout* PieceLayout::FromName(std::string_view name)
+{
+    for (const NamedLayout& layout : kLayouts) {
+        if (layout.name == name)
+            return layout.take();
+    }
+    engine::Log::Error(name);
+    return nullptr;
+}
+
+const std::vector<std::string_view>& PieceLayout::Names()
+{
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const NamedLayout& layout : kLayouts)
+            all.push_back(layout.name);
+        return all;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& PieceLayout::WmaskNames() { return m_wmaskNames; }
+
+const std::vector<std::string>& PieceLayout::MaskNames() { return m_maskNames; }
+
+const std::vector<std::string>& PieceLayout::Cached(std::vector<std::string>& cache,
+                                                    std::initializer_list<const char*> names)
+{
+    if (cache.empty())
+        cache.assign(names.begin(), names.end());
+    return cache;
+}
+
+void PieceLayout::Reset() { m_pieces.clear(); }
+
+void PieceLayout::CreatePieces(engine::GComponent& component)
+{
+    std::vector<std::unique_ptr<Piece>> pieces;
+    pieces.reserve(PieceCount());
+    for (int i = 0; i < PieceCount(); ++i) {
+        engine::GObject* child = component.GetChild(std::to_string(i));
+        engine::GComponent* view = child ? child->AsComponent() : nullptr;
+        if (!view) {
+            engine::Log::Error("layout component lacks piece " + std::to_string(i) + ": " + component.ResourceName());
+            continue;
+        }
+        pieces.push_back(std::make_unique<Piece>(view, view->Position(), HomeProgress()));
+    }
+    m_pieces = std::move(pieces);
+    AdjustPieces();
+}
+
+void PieceLayout::NudgeEach(std::initializer_list<int> indexes, float dy)
+{
+    for (int index : indexes) {
+        if (index < Count())
+            m_pieces[index]->Nudge(0.0f, dy);
+    }
+}
+
+void PieceLayout::ApplyPicture(engine::GLoader* loader)
+{
+    if (engine::Texture* picture = loader ? loader->GetTexture() : nullptr)
+        ApplyPicture(*picture);
+}
+
+void PieceLayout::ApplyPicture(const engine::Texture& picture)
+{
+    for (const auto& piece : m_pieces) {
+        const GroupLook& look = LookOf(piece->Group());
+        piece->SetPicture(picture, look.mask, look.wmask, look.shadow);
+    }
+}
+
+const PieceLayout::GroupLook& PieceLayout::LookOf(int group)
+{
+    static const GroupLook none;
+    const auto& masks = MaskNames();
+    const auto& wmasks = WmaskNames();
+    if (group < 0 || group >= static_cast<int>(masks.size()) || group >= static_cast<int>(wmasks.size()))
+        return none;
+    if (m_looks.size() < masks.size())
+        m_looks.resize(masks.size());
+    GroupLook& look = m_looks[group];
+    // A new run adds the package anew; its images replace the ones kept.
+    auto mask = engine::UIPackage::GetItemByURL("ui://PT/" + masks[group]);
+    if (mask != look.mask) {
+        look.mask = std::move(mask);
+        look.wmask = engine::UIPackage::GetItemByURL("ui://PT/" + wmasks[group]);
+        engine::Texture* maskTexture = look.mask ? look.mask->GetTexture() : nullptr;
+        look.shadow = maskTexture ? std::shared_ptr<engine::Texture>(PieceComposer::MakeShadow(*maskTexture)) : nullptr;
+    }
+    return look;
+}
+
+void PieceLayout::Shuffle() { Deal({}); }
+
+void PieceLayout::ShuffleGuide() { Deal(kGuideHome); }
+
+void PieceLayout::Deal(std::initializer_list<int> keptHome)
+{
+    std::vector<std::vector<Piece*>> groups;
+    for (const auto& piece : m_pieces) {
+        piece->StopTween();
+        if (std::find(keptHome.begin(), keptHome.end(), piece->HomeIndex()) != keptHome.end()) {
+            piece->Place(piece->HomePos(), piece->HomeIndex());
+            continue;
+        }
+        const int group = piece->Group();
+        if (group >= static_cast<int>(groups.size()))
+            groups.resize(group + 1);
+        groups[group].push_back(piece.get());
+    }
+    for (const auto& group : groups) {
+        const std::vector<int> order = UIUtils::RandomOrder(static_cast<int>(group.size()), true);
+        for (size_t k = 0; k < group.size(); ++k) {
+            const Piece& slot = *group[order[k]];
+            group[k]->Place(slot.HomePos(), slot.HomeIndex());
+        }
+    }
+    for (const auto& piece : m_pieces)
+        piece->SyncSlotPos();
+    MessageSender::Send(MessageId::BoardChanged);
+}
+
+void PieceLayout::HintOne()
+{
+    auto misplaced = std::find_if(m_pieces.begin(), m_pieces.end(), [](const auto& piece) { return !piece->IsHome(); });
+    if (misplaced == m_pieces.end())
+        return;
+    Piece& p = **misplaced;
+    p.StopTween();
+    auto holder = std::find_if(m_pieces.begin(), m_pieces.end(), [&p](const auto& piece) {
+        return piece.get() != &p && piece->SlotIndex() == p.HomeIndex() && piece->Group() == p.Group();
+    });
+    if (holder == m_pieces.end())
+        return;
+    Piece& q = **holder;
+    const engine::Vec2 freedPos = q.SlotPos();
+    const int freedIndex = q.SlotIndex();
+    q.MoveTo(p.SlotPos(), p.SlotIndex(), HintSeconds);
+    p.MoveTo(freedPos, freedIndex, HintSeconds);
+    q.Raise();
+    p.Raise();
+}
+
+float PieceLayout::SnapRadius() const
+{
+    if (m_pieces.empty())
+        return 0.0f;
+    const engine::GComponent* view = m_pieces[0]->View();
+    return std::max(view->Width(), view->Height()) * 0.5f;
+}
+
+int PieceLayout::HomeCount() const
+{
+    return static_cast<int>(std::count_if(m_pieces.begin(), m_pieces.end(), [](const auto& piece) { return piece->IsHome(); }));
+}

@@ -1,0 +1,98 @@
+#pragma once
+// PieceLayout: one way of cutting the level picture into pieces: how many,
+// where each one's home lies, which outline (shape group) each has and which
+// images draw those outlines. The 40 concrete layouts (Pieces_<count>_<letter>)
+// derive from it; FromName picks one by its name, from its pool.
+//
+// For one level: FromName -> the window adds the layout component to the board
+// -> CreatePieces -> (picture loaded) ApplyPicture -> Shuffle or ShuffleGuide ->
+// play, HintOne any number of times -> PoolManager::Release when the next level
+// replaces it (its component goes at the same moment).
+//
+// Pieces move only among the home slots of their own group. A group of one
+// piece cannot be dealt away from home; such a piece simply starts home.
+
+#include "game/core/IPoolable.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GComponent;
+class GLoader;
+class PackageItem;
+class Texture;
+}
+class Piece;
+
+class PieceLayout : public IPoolable {
+public:
+    static constexpr float HintSeconds = 0.65f;
+
+    ~PieceLayout() override;
+
+    // The layout of this exact name from its pool (made when the pool is
+    // empty); null, with the name logged as an error, for any other name.
+    static PieceLayout* FromName(std::string_view name);
+    // The 40 layout names, in the order of the layout table.
+    static const std::vector<std::string_view>& Names();
+
+    // --- What each layout says about itself ---
+    virtual int PieceCount() const = 0;
+    // Per shape group: the "PT" image of the seam ("_Wmask") and of the outline mask ("_Mask").
+    virtual const std::vector<std::string>& WmaskNames();
+    virtual const std::vector<std::string>& MaskNames();
+    // The "_Progress" of a piece resting at home.
+    virtual float HomeProgress() const { return 0.98f; }
+    // Runs once after the pieces are made (some layouts nudge pieces onto their cut).
+    virtual void AdjustPieces() {}
+
+    // Layouts keep nothing per use but their pieces, which a new use rebuilds.
+    void Reset() override;
+
+    // --- A level on this layout ---
+    // One piece per child "0" .. PieceCount() - 1 of the layout component.
+    void CreatePieces(engine::GComponent& component);
+    // Every piece cuts its block from the picture `loader` shows (or from `picture`).
+    void ApplyPicture(engine::GLoader* loader);
+    void ApplyPicture(const engine::Texture& picture);
+    // Deals every piece to a home slot of its group other than its own, then BoardChanged.
+    void Shuffle();
+    // The tutorial deal: pieces 0, 1, 6 and 7 start home, the others are dealt.
+    void ShuffleGuide();
+    // Sends the first misplaced piece home; the piece in its home slot takes its old slot.
+    void HintOne();
+
+    // Half the larger side of piece 0: the reach of a touch or a drop.
+    float SnapRadius() const;
+    int HomeCount() const;
+    int Count() const { return static_cast<int>(m_pieces.size()); }
+    Piece& operator[](int index) const { return *m_pieces[index]; }
+
+protected:
+    // Fills `cache` on first use and returns it (the name lists live as long as the object).
+    static const std::vector<std::string>& Cached(std::vector<std::string>& cache,
+                                                  std::initializer_list<const char*> names);
+    // Moves each listed piece by `dy`, slot and home with it.
+    void NudgeEach(std::initializer_list<int> indexes, float dy);
+
+    std::vector<std::string> m_wmaskNames;
+    std::vector<std::string> m_maskNames;
+
+private:
+    struct GroupLook {
+        std::shared_ptr<engine::PackageItem> mask;
+        std::shared_ptr<engine::PackageItem> wmask;
+        std::shared_ptr<engine::Texture> shadow;
+    };
+
+    void Deal(std::initializer_list<int> keptHome);
+    const GroupLook& LookOf(int group);
+
+    std::vector<std::unique_ptr<Piece>> m_pieces;
+    // The images of each group, found once and kept across uses with the object.
+    std::vector<GroupLook> m_looks;
+};

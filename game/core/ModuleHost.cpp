@@ -7,6 +7,16 @@
 #include "game/core/MessageResults.h"
 #include "game/core/TimeMgr.h"
 #include "game/core/TimedCounterMgr.h"
+#include "game/effects/ButtonFlashEffect.h"
+#include "game/effects/FlyItemMgr.h"
+#include "game/settings/SoundMgr.h"
+#include "game/settings/VibrateMgr.h"
+#include "game/core/EntryMgr.h"
+#include "game/core/LaunchPrompter.h"
+#include "game/core/SplashMgr.h"
+#include "game/core/StopMgr.h"
+#include "game/ui/UtilsPkgLoader.h"
+#include "game/ui/WindowMgr.h"
 
 namespace {
 
@@ -27,19 +37,34 @@ ModuleHost::StageTable ModuleHost::FirstStageTable()
     return {
         Module<MessageDispatcher>("MessageDispatcher"),
         Module<ConfigMgr>("ConfigMgr"),
+        Module<WindowMgr>("WindowMgr"),
+        Module<SplashMgr>("SplashMgr"),
+        // AnalyticsMgr
         Module<TimedCounterMgr>("TimedCounterMgr"),
+        Module<UtilsPkgLoader>("UtilsPkgLoader"),
     };
 }
 
-// The second stage, in creation order, built on 83 InitModules. None of its
-// modules exists yet; each joins with one line, in this order:
+// The second stage, in creation order, built on 83 InitModules. The modules
+// not built yet join with one line each, at their place in this order:
 //   MoreGameMgr, PuzzleGame, TaskMgr, AdsMgr, PauseMgr, ButtonFlashEffect,
 //   RankMgr, ShopMgr, SoundMgr, VibrateMgr, SettingMgr, RateMgr, SocialMgr,
 //   AchievementTipMgr, UserSdkMgr, ThemeMgr, EntryMgr, FlyItemMgr, StopMgr,
 //   LaunchPrompter.
 ModuleHost::StageTable ModuleHost::SecondStageTable()
 {
-    return {};
+    return {
+        // MoreGameMgr, PuzzleGame, TaskMgr, AdsMgr, PauseMgr
+        Module<ButtonFlashEffect>("ButtonFlashEffect"),
+        // RankMgr, ShopMgr
+        Module<SoundMgr>("SoundMgr"),
+        Module<VibrateMgr>("VibrateMgr"),
+        // SettingMgr, RateMgr, SocialMgr, AchievementTipMgr, UserSdkMgr, ThemeMgr
+        Module<EntryMgr>("EntryMgr"),
+        Module<FlyItemMgr>("FlyItemMgr"),
+        Module<StopMgr>("StopMgr"),
+        Module<LaunchPrompter>("LaunchPrompter"),
+    };
 }
 
 ModuleHost::ModuleHost() : ModuleHost(FirstStageTable(), SecondStageTable()) {}

@@ -173,7 +173,8 @@ TEST(ModuleHost, GameTablesAnswerConfigReadyRightAfterTheFirstStage)
     HostRun r;
     r.host = std::make_unique<ModuleHost>();
     EXPECT_EQ(r.host->ModuleNames(),
-              (std::vector<std::string>{"MessageDispatcher", "ConfigMgr", "TimedCounterMgr"}));
+              (std::vector<std::string>{"MessageDispatcher", "ConfigMgr", "WindowMgr", "SplashMgr",
+                                        "TimedCounterMgr", "UtilsPkgLoader"}));
     IMessageResult* ready = MessageSender::Send(MessageId::QueryConfigReady);
     ASSERT_NE(ready, nullptr);
     EXPECT_TRUE(ready->AsBool());

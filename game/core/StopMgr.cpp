@@ -1,0 +1,19 @@
+#include "game/core/StopMgr.h"
+
+#include "game/core/StopWindow.h"
+
+StopMgr::StopMgr() = default;
+
+StopMgr::~StopMgr() = default;
+
+void StopMgr::Init()
+{
+    RegisterHandler(MessageId::ShowWelcomeBack, [this](IMessage&) -> IMessageResult* {
+        if (!m_window)
+            m_window = std::make_unique<StopWindow>();
+        m_window->Open();
+        return nullptr;
+    });
+}
+
+void StopMgr::Release() { ClearHandlers(); }

@@ -1,0 +1,87 @@
+// Pictures of the start-up windows as a player sees them, in three languages
+// (written to the test output folder for people to look at).
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/res/Texture.h"
+#include "engine/text/FontTextRasterizer.h"
+#include "engine/ui/UIContext.h"
+#include "game/config/Localization.h"
+#include "game/core/ExitWindow.h"
+#include "game/core/SplashWnd.h"
+#include "game/core/StopWindow.h"
+
+#include "game/ui/support/GameUiRun.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Language {
+    const char* name;
+    const char* code;
+};
+
+// How many different colours the frame has (a blank or one-colour frame has 1).
+int DistinctColours(const engine::Texture& frame)
+{
+    SDL_Surface* surface = frame.Surface();
+    std::set<Uint32> colours;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; y += 4) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; x += 4)
+            colours.insert(row[x]);
+    }
+    SDL_UnlockSurface(surface);
+    return static_cast<int>(colours.size());
+}
+
+template <class Window>
+void Picture(const Language& language, const std::string& file, double settleMs)
+{
+    engine::FontTextRasterizer text;
+    uirun::WindowRun run(&text);
+    run.store.SetString("lge", language.name);
+    run.root->Context().SetTextLanguage(language.code);
+    Window window;
+    window.Open();
+    run.Run(settleMs);
+    ASSERT_TRUE(window.IsOpen());
+
+    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
+    ASSERT_NE(renderer, nullptr);
+    engine::DrawList list;
+    run.root->BuildDrawList(list);
+    renderer->Draw(list);
+    auto frame = renderer->ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(DistinctColours(*frame), 200) << file;
+
+    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(renderer->Screenshot((dir / (file + "_" + language.code + ".png")).string()));
+}
+
+class StartupScreens : public ::testing::TestWithParam<Language> {};
+
+TEST_P(StartupScreens, TheSplashExitAndWelcomeBackWindowsAreDrawn)
+{
+    // The splash at the end of its "show"; no configuration answers here, so it stays.
+    Picture<SplashWnd>(GetParam(), "splash", 1500);
+    Picture<ExitWindow>(GetParam(), "exit_window", 600);
+    Picture<StopWindow>(GetParam(), "stop_window", 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartupScreens,
+                         ::testing::Values(Language { "English", "en" }, Language { "ChineseSimplified", "zh-CHS" },
+                                           Language { "Arabic", "ar" }),
+                         [](const auto& info) { return std::string(info.param.code == std::string("zh-CHS") ? "zh" : info.param.code); });
+
+} // namespace

@@ -369,7 +369,12 @@ std::unique_ptr<GObject> ObjectBuilder::BuildGraph(const json& child)
 std::unique_ptr<GObject> ObjectBuilder::BuildText(const json& child)
 {
     auto text = std::make_unique<GTextField>();
-    ApplyCommon(*text, child);
+    // The sizing mode comes first: a style change re-measures an auto-sized
+    // text, which would collapse a boxed text to the size of its empty string.
+    const std::string fallbackSize = Field(child, "size") ? "none" : "both";
+    const std::string autoSize = Text(child, "autoSize", fallbackSize);
+    text->SetAutoSize(autoSize == "both" ? TextAutoSize::Both : autoSize == "height" ? TextAutoSize::Height
+                                                                                     : TextAutoSize::None);
     text->SetFontSize(static_cast<int>(Number(child, "font", 24.0f)));
     text->SetColor(ColorField(child, "color", { 0, 0, 0, 255 }));
     text->SetAlign(AlignField(child, "align"));
@@ -379,10 +384,7 @@ std::unique_ptr<GObject> ObjectBuilder::BuildText(const json& child)
     text->SetOutline(static_cast<int>(Number(child, "outline", 0.0f)),
                      ColorField(child, "outlineColor", { 0, 0, 0, 255 }));
     text->SetMarkup(Flag(child, "markup", true));
-    const std::string fallbackSize = Field(child, "size") ? "none" : "both";
-    const std::string autoSize = Text(child, "autoSize", fallbackSize);
-    text->SetAutoSize(autoSize == "both" ? TextAutoSize::Both : autoSize == "height" ? TextAutoSize::Height
-                                                                                     : TextAutoSize::None);
+    ApplyCommon(*text, child);
     text->SetText(Text(child, "text"));
     return text;
 }

@@ -131,6 +131,7 @@ TEST_F(PackageTest, BuildsTheNamedTreeWithEveryKindOfChild)
     EXPECT_EQ(text->FontSize(), 34);
     EXPECT_EQ(text->GetColor(), (Color { 0x5A, 0x3D, 0x1E, 255 }));
     EXPECT_EQ(text->AutoSize(), TextAutoSize::None);
+    EXPECT_EQ(text->Size(), (Vec2 { 520.0f, 120.0f })) << "a boxed text keeps its box through styling";
 
     auto* ok = window->GetChildAs<GButton>("_OkBtn");
     ASSERT_NE(ok, nullptr);

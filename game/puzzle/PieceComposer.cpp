@@ -58,12 +58,21 @@ void BoxBlur(std::vector<int>& values, int width, int height, bool alongRows)
     }
 }
 
+// A transparent image. SDL clears a new surface already, so this skips the
+// second (cache-bypassing) fill that Texture::Create adds: it was half the cost of a cut.
+std::unique_ptr<engine::Texture> BlankTexture(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    return engine::Texture::FromSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+}
+
 } // namespace
 
 std::unique_ptr<engine::Texture> PieceComposer::Compose(const engine::Texture& picture, PixelRect block,
                                                         const engine::Texture& mask)
 {
-    auto out = engine::Texture::Create(block.w, block.h);
+    auto out = BlankTexture(block.w, block.h);
     if (!out || mask.Width() <= 0 || mask.Height() <= 0)
         return out;
     SDL_Surface* source = picture.Surface();
@@ -78,6 +87,10 @@ std::unique_ptr<engine::Texture> PieceComposer::Compose(const engine::Texture& p
     for (int x = 0; x < block.w; ++x)
         maskAlphaOffset[x] = ((2 * x + 1) * maskSurface->w / (2 * block.w)) * 4 + 3;
 
+    // Whole pixels are moved as 32-bit words; only the alpha byte (where the
+    // format puts it) is scaled by the mask.
+    const std::uint32_t alphaShift = target->format->Ashift;
+    const std::uint32_t colourMask = ~target->format->Amask;
     // Only the columns and rows that lie on the picture are copied; the rest stays transparent.
     const int firstX = std::max(0, -block.x);
     const int endX = std::min(block.w, source->w - block.x);
@@ -85,17 +98,15 @@ std::unique_ptr<engine::Texture> PieceComposer::Compose(const engine::Texture& p
         const int pictureY = block.y + y;
         if (pictureY < 0 || pictureY >= source->h || firstX >= endX)
             continue;
-        const std::uint8_t* from = Row(source, pictureY) + (block.x + firstX) * 4;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(Row(source, pictureY)) + block.x + firstX;
         const std::uint8_t* maskRow = Row(maskSurface, (2 * y + 1) * maskSurface->h / (2 * block.h));
-        std::uint8_t* to = Row(target, y);
+        auto* to = reinterpret_cast<std::uint32_t*>(Row(target, y));
         for (int x = firstX; x < endX; ++x) {
-            const std::uint8_t* s = from + (x - firstX) * 4;
-            std::uint8_t* d = to + x * 4;
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
+            const std::uint32_t pixel = from[x - firstX];
+            const std::uint32_t alpha = (pixel >> alphaShift) & 0xFF;
             // (a * m + 255) >> 8 is m exactly when the picture is opaque.
-            d[3] = static_cast<std::uint8_t>((s[3] * maskRow[maskAlphaOffset[x]] + 255) >> 8);
+            const std::uint32_t masked = (alpha * maskRow[maskAlphaOffset[x]] + 255) >> 8;
+            to[x] = (pixel & colourMask) | (masked << alphaShift);
         }
     }
     out->MarkChanged();
@@ -129,7 +140,7 @@ std::unique_ptr<engine::Texture> PieceComposer::MakeShadow(const engine::Texture
         BoxBlur(alpha, width, height, false);
     }
 
-    auto out = engine::Texture::Create(width, height);
+    auto out = BlankTexture(width, height);
     if (!out)
         return nullptr;
     SDL_Surface* target = out->Surface();

@@ -3,6 +3,7 @@
 
 #include "game/puzzle/support/BoardRun.h"
 
+#include "engine/fx/ParticleView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
@@ -250,6 +251,13 @@ TEST(Piece, MoveToHomeLocksAndAnnouncesOnceAndElsewhereSaysNothing)
     EXPECT_EQ(board.bus.seen, (std::vector<std::string> { "55 PT-拖动成功合成", "272", "177" }));
     EXPECT_TRUE(piece.IsHome());
     EXPECT_EQ(piece.View()->RenderLayer(), Piece::BoardLayer);
+    // The spray plays over the piece's centre.
+    std::vector<engine::Vec2> sprays;
+    for (const auto& child : board.root->Children()) {
+        if (dynamic_cast<engine::ParticleView*>(child.get()))
+            sprays.push_back(child->Position());
+    }
+    EXPECT_EQ(sprays, std::vector<engine::Vec2> { piece.RootPosition() });
 }
 
 TEST(Piece, ANewMoveReplacesTheOneRunning)

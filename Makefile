@@ -27,17 +27,20 @@ test-build: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 
 # Address + undefined-behaviour build of every test. It reads the art that the
-# normal build generated rather than drawing it a second time.
+# normal build generated rather than drawing it a second time. Unoptimised: the
+# sanitizers find the same faults and it builds in half the time.
 test-asan: build
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUZZLE_SANITIZE=ON \
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DPUZZLE_SANITIZE=ON \
 	    -DPUZZLE_BENCH=OFF -DPUZZLE_ASSETS=OFF -DPUZZLE_GEN_ASSETS_DIR=$(GEN_ASSETS)
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS)
 
 # Every fuzz target runs for a short, fixed time from a fresh corpus; seeds in
-# tests/fuzz/corpus/<target>/ are read when that folder exists.
+# tests/fuzz/corpus/<target>/ are read when that folder exists. -O1 with line
+# tables is libFuzzer's usual trade of build time against speed and traces.
 test-fuzz: deps
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug \
+	    -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	    -DPUZZLE_FUZZ=ON -DPUZZLE_ASSETS=OFF -DPUZZLE_BENCH=OFF
 	@if cmake --build $(FUZZ_DIR) --target help | grep -w fuzzers >/dev/null; then \

@@ -1,0 +1,5 @@
+#include "game/progress/PendingRewardMgr.h"
+
+#include "game/progress/PendingRewards.h"
+
+void PendingRewardMgr::Init() { PendingRewards::SettleAll(); }

@@ -1,0 +1,114 @@
+#pragma once
+// GameOverWnd (package "PT"): the level-complete window. It records the stars
+// of the level, shows the finished picture in the player's frame and
+// background with the stars and the reward, and offers the ways on: next,
+// home, share. PuzzleGame creates it on 271 LevelCompleted, keeps it and
+// calls Open() for every solved level.
+//
+//   kind of play (_CurSpecialLv)   stars saved by     "_NextBtn"            "_UpPanel" _Model
+//   -1 normal level                SetStar            ClaimAndNext "下一关"   0
+//   -2 daily challenge             -                  ClaimAndHome "完成"     0 (home, share hidden)
+//   >= 0 special level             SetSpecialStar     by the series sum:
+//        series reward taken (-1)                     ClaimAndHome "完成"     2
+//        series now complete                          ClaimAndHome "完成"     2, LevelRewardWnd (100) 1 s later
+//        otherwise                                    ClaimAndNext "下一关"   1
+//
+// A claim blocks input, flies the reward from "icon" to the coin counter and
+// pays it when the last item lands (coins with 47, tips with SetTips). The
+// claim is saved before the flight starts, so a game closed during the flight
+// still pays it at the next start (RewardFlight, PendingRewards).
+
+#include "game/ui/BaseWnd.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class LevelRewardWnd;
+
+namespace engine {
+class GButton;
+class GComponent;
+}
+
+class GameOverWnd final : public BaseWnd {
+public:
+    static constexpr const char* DoneKey = "完成[大]";
+    static constexpr const char* NextKey = "下一关";
+    static constexpr const char* FinishKey = "完成";
+    static constexpr const char* HomeKey = "主页[大]";
+    static constexpr const char* ShareKey = "分享";
+    static constexpr const char* WinSound = "PT-胜利";
+    static constexpr const char* CoinIconUrl = "ui://PT/zhuans";
+    static constexpr const char* TipIconUrl = "ui://PT/tishi";
+    static constexpr int SeriesReward = 100;
+    static constexpr float SeriesRewardDelay = 1.0f; // seconds
+    static constexpr int InterstitialFromLevel = 5;  // asked for on closing once _OpenMaxLv is above it
+    static constexpr int ChallengeKindTips = 2;
+
+    // The daily challenge's reward and its bookkeeping belong to the challenge
+    // window; it hands them over here. Defaults: 25 coins, nothing recorded.
+    struct ChallengeHooks {
+        std::function<int()> reward;
+        std::function<int()> kind; // 1 coins, 2 tips
+        std::function<void()> done;
+    };
+
+    GameOverWnd();
+    ~GameOverWnd() override;
+
+    std::string _PkgName() const override { return "PT"; }
+    std::string _WndName() const override { return "GameOverWnd"; }
+    bool IsOpaque() override { return false; }
+    bool OnOpen() override;
+    bool OnShow() override;
+    bool OnClose() override;
+    void ChangeLge() override;
+
+    void SetChallengeHooks(ChallengeHooks hooks) { m_challenge = std::move(hooks); }
+
+    int _Reward() const { return m_reward; }
+    int _SeriesStars() const { return m_seriesStars; }
+    const std::string& _RewardIcon() const { return m_rewardIcon; }
+    // The series reward window, once the window opened it.
+    LevelRewardWnd* RewardWnd() const { return m_levelReward.get(); }
+
+    void ClaimAndHome();
+    void ClaimAndNext();
+
+private:
+    enum class NextAction { Next, Home };
+    enum class Play { Normal, Challenge, Special };
+
+    static Play KindOfPlay();
+    void BindButtons();
+    void RecordNormalClear();
+    void RecordSpecialClear();
+    void SetNext(NextAction action, const char* key);
+    void PlayVictoryEffects();
+    void ShowFrame();
+    void ShowBg();
+    void ShowPicture();
+    void ShowStars();
+    void ShowReward();
+    void OpenSeriesReward(int series);
+    void StartFlight(std::function<void()> landed);
+    void AfterHomeFlight();
+    void AfterNextFlight();
+    void CloseAndGoNext();
+    static void GoNext();
+    engine::GComponent* UpPanel() const;
+    void SetUpPanelPage(const char* controller, int page);
+    bool RewardIsTips() const;
+
+    int m_reward = 0;
+    int m_seriesStars = 0;
+    std::string m_rewardIcon = CoinIconUrl;
+    NextAction m_nextAction = NextAction::Next;
+    Play m_play = Play::Normal;
+    bool m_claimed = false; // one claim per opening, however the taps come
+    ChallengeHooks m_challenge;
+    std::unique_ptr<LevelRewardWnd> m_levelReward;
+    // Flights and delayed calls outlive the content; they check this first.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -6,6 +6,7 @@
 #include "game/core/MessageResults.h"
 #include "game/core/MessageSender.h"
 #include "game/core/PlayerPrefsMgr.h"
+#include "game/screens/MainWnd.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,5 +60,7 @@ void EntryMgr::OpenMainWnd()
         MessageSender::Send(MessageId::StartLevel, 0, 0, 0);
         return;
     }
-    OpenMainWindowWhenBuilt();
+    if (!m_mainWnd)
+        m_mainWnd = std::make_unique<MainWnd>();
+    m_mainWnd->Open();
 }

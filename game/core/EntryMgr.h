@@ -13,6 +13,7 @@
 #include <string>
 
 class ExitWindow;
+class MainWnd;
 
 class EntryMgr final : public MessageModule, public IModule {
 public:
@@ -30,12 +31,11 @@ public:
     static std::string LevelLeaderboardId();
 
     ExitWindow* Exit() const { return m_exitWindow.get(); }
+    MainWnd* Main() const { return m_mainWnd.get(); }
 
 private:
     void OpenMainWnd();
-    // The main window opens here once it exists; until then a later entry
-    // leaves the player where they are.
-    void OpenMainWindowWhenBuilt() {}
 
     std::unique_ptr<ExitWindow> m_exitWindow;
+    std::unique_ptr<MainWnd> m_mainWnd; // made on the first entry home, then reopened
 };

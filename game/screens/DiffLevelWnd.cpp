@@ -1,0 +1,164 @@
+#include "game/screens/DiffLevelWnd.h"
+
+#include "engine/ui/Controller.h"
+#include "engine/ui/GButton.h"
+#include "game/core/MessageSender.h"
+#include "game/progress/GameParams.h"
+#include "game/puzzle/PtLevels.h"
+#include "game/ui/LgeText.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+constexpr const char* ItemNames[DiffLevelWnd::DifficultyCount] = { "_Item1", "_Item2", "_Item3" };
+constexpr std::string_view LayoutPrefix = "Pieces_";
+
+void SetPage(engine::GComponent& owner, const char* controller, int page)
+{
+    if (engine::Controller* c = owner.GetController(controller))
+        c->SetSelectedIndex(page);
+}
+
+} // namespace
+
+const char* DiffLevelWnd::DifficultyKey(int difficulty)
+{
+    static constexpr const char* Keys[DifficultyCount] = { "普通", "困难", "专家" };
+    return difficulty >= 0 && difficulty < DifficultyCount ? Keys[difficulty] : "";
+}
+
+int DiffLevelWnd::RewardCoins(int difficulty)
+{
+    switch (difficulty) {
+    case 0:
+        return GameParams::DiffLevelCoin1;
+    case 1:
+        return GameParams::DiffLevelCoin2;
+    default:
+        return GameParams::DiffLevelCoin3;
+    }
+}
+
+bool DiffLevelWnd::Locked(int difficulty, int stars)
+{
+    switch (difficulty) {
+    case 0:
+        return false;
+    case 1:
+        return stars <= 0;
+    default:
+        return stars < 2;
+    }
+}
+
+bool DiffLevelWnd::Preselected(int difficulty, int stars)
+{
+    switch (difficulty) {
+    case 0:
+        return stars == 0;
+    case 1:
+        return stars == 1;
+    default:
+        return stars > 1;
+    }
+}
+
+int DiffLevelWnd::DefaultDifficulty(int stars) { return stars == 0 ? 0 : stars == 1 ? 1 : 2; }
+
+int DiffLevelWnd::PieceCount(std::string_view layoutName)
+{
+    if (!layoutName.starts_with(LayoutPrefix))
+        return 0;
+    layoutName.remove_prefix(LayoutPrefix.size());
+    int count = 0;
+    const auto [end, error] = std::from_chars(layoutName.data(), layoutName.data() + layoutName.size(), count);
+    if (error != std::errc() || end == layoutName.data() + layoutName.size() || *end != '_' || count <= 0)
+        return 0;
+    return count;
+}
+
+bool DiffLevelWnd::OnOpen()
+{
+    m_chosen = false;
+    for (int difficulty = 0; difficulty < DifficultyCount; ++difficulty) {
+        m_items[difficulty] = FindChildAs<engine::GButton>(ItemNames[difficulty]);
+        if (m_items[difficulty])
+            m_items[difficulty]->OnClick().Set([this, difficulty](engine::EventContext&) { OnItemClick(difficulty); });
+    }
+    return BaseWnd::OnOpen();
+}
+
+void DiffLevelWnd::ShowLevel(int level, int kind, Completion callback)
+{
+    const bool special = kind == KindSpecial;
+    const int stars = special ? GameParams::GetSpecialStar(level, 0) : GameParams::GetStar(level);
+    const int titleNumber = special ? level - GameParams::_GameShowLvBegin() + 1 : level + 1;
+    m_level = level;
+    m_kind = kind;
+    m_callback = std::move(callback);
+    SetTitleFormat(TitleKey, { std::to_string(titleNumber) });
+    for (int difficulty = 0; difficulty < DifficultyCount; ++difficulty)
+        SetupItem(difficulty, stars);
+    m_difficulty = DefaultDifficulty(stars);
+}
+
+void DiffLevelWnd::SetupItem(int difficulty, int stars)
+{
+    engine::GButton* item = m_items[difficulty];
+    if (!item)
+        return;
+    const bool locked = Locked(difficulty, stars);
+    SetLgeText(item, DifficultyKey(difficulty));
+    SetPage(*item, "_Lock", locked ? 1 : 0);
+    SetPage(*item, "_Done", stars > difficulty ? 1 : 0);
+    SetLgeText(item->GetChild("_DescLab"), RewardKey);
+    item->SetSelected(Preselected(difficulty, stars));
+    item->SetTouchable(!locked);
+    item->SetData(difficulty);
+    if (engine::GObject* play = item->GetChild("_PlayBtn"))
+        play->SetData(difficulty);
+    SetUiText(item->GetChild("num"), std::to_string(RewardCoins(difficulty)));
+    const int pieces = LayoutPieces(difficulty);
+    SetUiText(item->GetChild("pieces"), pieces > 0 ? std::to_string(pieces) : std::string());
+}
+
+int DiffLevelWnd::LayoutPieces(int difficulty) const
+{
+    const std::string layout = m_kind == KindSpecial ? PtLevels::GetSpecialUnit(m_level, difficulty)
+                                                     : PtLevels::GetUnit(m_level, difficulty);
+    return PieceCount(layout);
+}
+
+void DiffLevelWnd::OnItemClick(int difficulty)
+{
+    m_difficulty = difficulty;
+    engine::GButton* tapped = m_items[difficulty];
+    if (tapped && tapped->Selected()) {
+        for (engine::GButton* other : m_items) {
+            if (other && other != tapped)
+                other->SetSelected(false);
+        }
+    }
+    m_chosen = true;
+    Close();
+}
+
+bool DiffLevelWnd::OnClose()
+{
+    if (m_chosen) {
+        // Once per choice, even if the close were reported twice.
+        m_chosen = false;
+        MessageSender::Send(MessageId::StartLevel, m_level, m_difficulty, m_kind);
+        if (Completion done = m_callback)
+            done(true);
+    }
+    m_items.fill(nullptr);
+    return BaseWnd::OnClose();
+}
+
+engine::GButton* DiffLevelWnd::Item(int difficulty) const
+{
+    return difficulty >= 0 && difficulty < DifficultyCount ? m_items[difficulty] : nullptr;
+}

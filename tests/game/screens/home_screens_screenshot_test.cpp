@@ -1,0 +1,106 @@
+// Pictures of the home screen and the difficulty window as a player sees them,
+// in English and Chinese (written to the test output folder for people to
+// look at), with a check that the texts fit their boxes.
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/res/Texture.h"
+#include "engine/text/FontTextRasterizer.h"
+#include "engine/ui/GList.h"
+#include "engine/ui/GTextField.h"
+#include "game/screens/DiffLevelWnd.h"
+#include "game/screens/MainWnd.h"
+
+#include "game/screens/support/HomeRun.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Language {
+    const char* name;
+    const char* code;
+};
+
+int DistinctColours(const engine::Texture& frame)
+{
+    SDL_Surface* surface = frame.Surface();
+    std::set<Uint32> colours;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; y += 4) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; x += 4)
+            colours.insert(row[x]);
+    }
+    SDL_UnlockSurface(surface);
+    return static_cast<int>(colours.size());
+}
+
+// Every shown text of the tree fits the box it was given.
+void ExpectTextsFit(const engine::GObject& object, const std::string& file)
+{
+    if (!object.IsShown())
+        return;
+    if (const auto* text = dynamic_cast<const engine::GTextField*>(&object)) {
+        if (!text->Text().empty() && text->AutoSize() == engine::TextAutoSize::None) {
+            const engine::Vec2 need = text->TextSize();
+            EXPECT_LE(need.x, text->Width() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
+            EXPECT_LE(need.y, text->Height() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
+        }
+        return;
+    }
+    if (const auto* component = const_cast<engine::GObject&>(object).AsComponent())
+        for (const auto& child : component->Children())
+            ExpectTextsFit(*child, file);
+}
+
+void Shoot(homerun::HomeRun& run, const std::string& file)
+{
+    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
+    ASSERT_NE(renderer, nullptr);
+    engine::DrawList list;
+    run.root->BuildDrawList(list);
+    renderer->Draw(list);
+    auto frame = renderer->ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(DistinctColours(*frame), 200) << file;
+    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(renderer->Screenshot((dir / (file + ".png")).string()));
+}
+
+class HomeScreens : public ::testing::TestWithParam<Language> {};
+
+TEST_P(HomeScreens, TheHomeScreenAndTheDifficultyWindowAreDrawn)
+{
+    const Language language = GetParam();
+    engine::FontTextRasterizer text;
+    homerun::HomeRun run(&text, language.name);
+    run.Cleared({ 3, 3, 2, 3, 1, 2, 3, 3, 1, 2, 3, 2, 1, 3 });
+    run.rank = 128;
+
+    MainWnd home;
+    home.Open();
+    run.Run(800);
+    ASSERT_TRUE(home.IsOpen());
+    const std::string suffix = std::string("_") + language.code;
+    ExpectTextsFit(*home.GetContent(), "home" + suffix);
+    Shoot(run, "home" + suffix);
+
+    run.Tap(*home.FindChild("_BestLvBtn"));
+    run.Run(800);
+    ASSERT_TRUE(home.DiffLevel() && home.DiffLevel()->IsOpen());
+    ExpectTextsFit(*home.DiffLevel()->GetContent(), "difficulty" + suffix);
+    Shoot(run, "difficulty" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomeScreens,
+                         ::testing::Values(Language { "English", "en" }, Language { "ChineseSimplified", "zh-CHS" }),
+                         [](const auto& info) { return std::string(info.param.code == std::string("en") ? "en" : "zh"); });
+
+} // namespace

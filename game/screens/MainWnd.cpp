@@ -9,6 +9,7 @@
 #include "game/core/IMessageResult.h"
 #include "game/core/MessageSender.h"
 #include "game/core/OnlineTime.h"
+#include "game/progress/CollectStarsWnd.h"
 #include "game/progress/GameParams.h"
 #include "game/screens/BottomBar.h"
 #include "game/screens/DiffLevelWnd.h"
@@ -201,9 +202,13 @@ void MainWnd::OpenDiffLevel(int level)
     m_diffLevelWnd->ShowLevel(level, DiffLevelWnd::KindMain, [this](bool) { Close(); });
 }
 
-// The star collection window opens here once it exists; its close shows this
-// window again, which refreshes the red dot and the list.
-void MainWnd::OpenCollectStars() {}
+void MainWnd::OpenCollectStars()
+{
+    // A new window each time; its close shows home again, which refreshes the red dot and the list.
+    m_collectStarsWnd = std::make_unique<CollectStarsWnd>();
+    m_collectStarsWnd->SetOnClosed([this] { Show(); });
+    m_collectStarsWnd->Open();
+}
 
 void MainWnd::UpdateGiftTitle()
 {

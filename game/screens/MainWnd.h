@@ -31,6 +31,7 @@ class GList;
 class GTextField;
 }
 class BottomBar;
+class CollectStarsWnd;
 class Countdown;
 class DiffLevelWnd;
 
@@ -63,6 +64,7 @@ public:
 
     BottomBar* Bar() const { return m_bar.get(); }
     DiffLevelWnd* DiffLevel() const { return m_diffLevelWnd.get(); }
+    CollectStarsWnd* CollectStars() const { return m_collectStarsWnd.get(); }
     engine::GList* List() const { return m_list; }
 
 private:
@@ -77,6 +79,7 @@ private:
 
     std::unique_ptr<BottomBar> m_bar;
     std::unique_ptr<DiffLevelWnd> m_diffLevelWnd;
+    std::unique_ptr<CollectStarsWnd> m_collectStarsWnd;
     std::unique_ptr<Countdown> m_giftCountdown;
     bool m_setUp = false; // Opened's work is done for this build of the content
     // Children of the content, valid while open.

@@ -6,6 +6,7 @@
 #include "game/core/EntryMgr.h"
 #include "game/core/MessageSender.h"
 #include "game/core/OnlineTime.h"
+#include "game/progress/CollectStarsWnd.h"
 #include "game/screens/BottomBar.h"
 #include "game/screens/DiffLevelWnd.h"
 
@@ -241,6 +242,17 @@ TEST_F(MainWndTest, TheStarButtonsRedDotShowsAClaimableMilestone)
     game.Cleared(std::vector<int>(20, 1));
     Open();
     EXPECT_EQ(Page(*Child("_StarBtn"), "RedModel"), 1);
+
+    // The star collection opens over home; once it closes home is shown again, refreshed.
+    game.Tap(*Child("_StarBtn"));
+    game.Run(600);
+    ASSERT_NE(home.CollectStars(), nullptr);
+    ASSERT_TRUE(home.CollectStars()->IsOpen());
+    GameParams::SetCollectStar(1, 20);
+    home.CollectStars()->Close();
+    game.Run(600);
+    EXPECT_FALSE(home.CollectStars()->IsOpen());
+    EXPECT_EQ(Page(*Child("_StarBtn"), "RedModel"), 0);
 }
 
 // --- The navigation bar

@@ -1,0 +1,74 @@
+#pragma once
+// BoardTouch: the touch rules of the board. The play window hands it the
+// finger's begin, move and end in UI root units; it picks pieces up, drags
+// them, finds the drop target and swaps.
+//
+//   touch                       what happens
+//   begin on a free piece       it is lifted and raised: Selected, TapPending
+//   begin on a home piece       it bumps; nothing is selected
+//   move under TapSlop          nothing: a tap may jitter a little
+//   move beyond TapSlop         the piece follows the finger; the nearest free
+//                               piece of its group within SnapRadius that is
+//                               nearer than its own start slot is the target
+//   end after a move            swap with the target, or back to the slot
+//   end without a move          the piece blinks and stays Selected
+//   begin while Selected        second tap: swap with a free piece of the same
+//                               group, bump anything else; the selection ends
+//
+// Every swap sends 275 GuideUpdate 0.6 s later. Home pieces are never picked
+// up, never targets, never swapped, so they never move again.
+
+#include "engine/core/Geometry.h"
+#include "engine/ui/GObjectRef.h"
+
+namespace engine {
+class GComponent;
+}
+class Piece;
+class PieceLayout;
+
+class BoardTouch {
+public:
+    // Finger movement (root units) that still counts as a tap.
+    static constexpr float TapSlop = 8.0f;
+    static constexpr float SwapSeconds = 0.4f;
+    static constexpr float GuideUpdateDelay = 0.6f;
+    static constexpr int VibrateMs = 3;
+    static constexpr int VibrateAmplitude = 140;
+
+    // The layout being played and its component (the space of the pieces);
+    // either may be null (no board). Drops any selection of the previous board.
+    void SetBoard(PieceLayout* layout, engine::GComponent* board);
+
+    void OnTouchBegin(engine::Vec2 rootPoint);
+    void OnTouchMove(engine::Vec2 rootPoint);
+    void OnTouchEnd();
+    // Forgets the selection (before a hint or a new deal moves pieces under it).
+    void Cancel();
+
+    Piece* Selected() const { return m_selected; }
+    Piece* DropTarget() const { return m_dropTarget; }
+    bool TapPending() const { return m_tapPending; }
+
+    // The idle piece whose slot is nearest to `p` (board units), if nearer
+    // than the snap radius; the lower index wins a tie. Home pieces count.
+    static Piece* PickNearest(const PieceLayout& layout, engine::Vec2 p);
+
+private:
+    engine::GComponent* Board() const;
+    engine::Vec2 ToBoard(engine::Vec2 rootPoint) const;
+    void SecondTap(engine::Vec2 p);
+    void FirstTap(engine::Vec2 p);
+    void FindDropTarget(engine::Vec2 p);
+    // Each piece takes the other's slot over SwapSeconds.
+    void Swap(Piece& moving, Piece& other);
+
+    PieceLayout* m_layout = nullptr; // borrowed from the play window
+    engine::GObjectRef m_board;
+    Piece* m_selected = nullptr;
+    Piece* m_dropTarget = nullptr;
+    bool m_tapPending = false;
+    engine::Vec2 m_dragStart;
+    engine::Vec2 m_grabOffset;
+    engine::Vec2 m_touchStart; // root units, for the tap slop
+};

@@ -1,0 +1,138 @@
+#pragma once
+// GameWnd: the play window (package "PT", component "GameWnd"). It sets up a
+// level (layout, picture, title, difficulty badge), shows the player's frame
+// and background, turns touches on "_TouchPanel" into piece moves
+// (BoardTouch), reports the solved picture once (271 LevelCompleted), and
+// carries the side buttons: hint, settings, themes, free coins and the flying
+// gift. The puzzle module creates it for a level start, opens it for every
+// level and drops it when the player leaves the level.
+//
+// One level: SetupLevel -> the picture loads (the board is hidden, the load
+// notice shows) -> ApplyPicture, StartShuffle and the pop-in -> play -> Tick
+// finds every piece idle and home: Won, 271, "_Hide".
+//
+// Messages sent: 9 OpenThemeWnd (1), 35 ShowRewardedVideo, 36 QueryRewardedReady,
+// 50 OpenFreeCoinWnd, 55 PlaySound, 63 Vibrate, 71 GamePause, 267 LeaveLevel
+// (the load notice's way home), 271 LevelCompleted, 275 GuideUpdate.
+
+#include "engine/core/Geometry.h"
+#include "engine/net/FetchQueue.h"
+#include "game/puzzle/BoardLoadNotice.h"
+#include "game/puzzle/BoardTouch.h"
+#include "game/puzzle/FlyingGift.h"
+#include "game/ui/BaseWnd.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Controller;
+class GButton;
+class GComponent;
+class GLoader;
+class GObject;
+class GProgressBar;
+class GTextField;
+class Texture;
+class Transition;
+}
+class BuyToolsWnd;
+class IGuide;
+class PieceLayout;
+class TipToolsWnd;
+
+class GameWnd final : public BaseWnd {
+public:
+    static constexpr float ProgressSeconds = 0.5f;
+    static constexpr float PopInDelayMin = 0.03f;
+    static constexpr float PopInDelayMax = 0.1f;
+    static constexpr int FrameCount = 4;
+
+    // `guide` (the module's tutorial state) tells whether the tutorial deal is due; may be null.
+    explicit GameWnd(const IGuide* guide = nullptr);
+    ~GameWnd() override;
+
+    std::string _PkgName() const override { return "PT"; }
+    std::string _WndName() const override { return "GameWnd"; }
+
+    // --- Called by the puzzle module ---
+    void SetupLevel(int level, int difficulty, int kind);
+    void RefreshTips();
+    void RefreshProgress();
+    void SendHomePiecesBack();
+    void RefreshFrame();
+    void RefreshBg();
+    void ShowGuideStep();
+    void StartShuffle();
+    // Controller "_Guide": page 1 while the tutorial runs.
+    void SetGuide(bool on);
+    // The themes button's red dot (a frame was just offered).
+    void ShowThemeRedDot();
+
+    // --- Window hooks ---
+    bool OnOpen() override;
+    bool OnShow() override;
+    bool Tick(int ms) override;
+    void OnCoinsChanged(int coins) override;
+    void ChangeLge() override;
+
+    // --- State, for the module and the tests ---
+    PieceLayout* Layout() const { return m_layout; }
+    engine::GComponent* LayoutComponent() const;
+    const BoardTouch& Touch() const { return m_touch; }
+    bool Won() const { return m_won; }
+    float GiftTimer() const { return m_gift.GiftTimer(); }
+    const BoardLoadNotice& LoadNotice() const { return m_notice; }
+    // Every piece is idle and home.
+    bool IsSolved() const;
+
+private:
+    void BindChildren();
+    void BindButtons();
+    void BindTouchPanel();
+    void ShowTitle(int titleNumber, int difficulty);
+    void ShowGuideTexts();
+    std::string LayoutNameFor(int level, int difficulty, int kind, int& titleNumber);
+    void DropLayout();
+    void SetPieces();
+    void OnPicture(std::unique_ptr<engine::Texture> texture);
+    void ShowBoard(bool shown);
+    void PopInPieces();
+    void OnHint();
+    void OnGiftReward(int kind, int amount);
+    engine::GLoader* PictureLoader() const;
+
+    const IGuide* m_guide = nullptr; // the module's, lives as long as the module
+    PieceLayout* m_layout = nullptr; // borrowed from its pool between SetupLevel and the next one
+    engine::GObjectRef m_layoutComponent; // owned by "_Root"
+    BoardTouch m_touch;
+    FlyingGift m_gift;
+    BoardLoadNotice m_notice;
+    bool m_won = false;
+    // The picture arrived and the pieces were dealt; a tutorial step waits for it.
+    bool m_dealt = false;
+    bool m_guideStepPending = false;
+    engine::Vec2 m_touchPanelHome;
+    engine::FetchId m_pictureFetch = 0;
+    std::unique_ptr<BuyToolsWnd> m_buyTools;
+    std::unique_ptr<TipToolsWnd> m_tipTools;
+
+    // Children of the content, valid while IsOpen().
+    engine::GComponent* m_root = nullptr;
+    engine::GComponent* m_touchPanel = nullptr;
+    engine::GLoader* m_bg = nullptr;
+    std::array<engine::GLoader*, FrameCount> m_frames {};
+    engine::GTextField* m_title = nullptr;
+    engine::GComponent* m_titleCom = nullptr;
+    engine::GProgressBar* m_bar = nullptr;
+    engine::GButton* m_helpBtn = nullptr;
+    engine::GButton* m_themeBtn = nullptr;
+    engine::GObject* m_guideLab = nullptr;
+    engine::GObject* m_guideLab2 = nullptr;
+    engine::Controller* m_guideController = nullptr;
+    engine::Transition* m_show = nullptr;
+    engine::Transition* m_hide = nullptr;
+    // The tutorial texts shown: the first level's until a later level says otherwise.
+    std::array<const char*, 2> m_guideKeys { "开始吧!", "拖动碎片进行排序!" }; // i18n
+};

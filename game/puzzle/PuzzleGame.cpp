@@ -1,0 +1,142 @@
+#include "game/puzzle/PuzzleGame.h"
+
+#include "engine/ui/GComponent.h"
+#include "engine/ui/Timers.h"
+#include "game/config/Theme.h"
+#include "game/config/ThemeManager.h"
+#include "game/core/MessageResults.h"
+#include "game/core/MessageSender.h"
+#include "game/core/Messages.h"
+#include "game/progress/GameParams.h"
+#include "game/puzzle/FingerGuide.h"
+#include "game/puzzle/GameOverWnd.h"
+#include "game/puzzle/GameWnd.h"
+
+PuzzleGame::PuzzleGame() : GameCore(Registration::Deferred)
+{
+    RegisterHandlers();
+    RegisterWithDispatcher();
+    GameParams::Init();
+}
+
+PuzzleGame::~PuzzleGame() = default;
+
+void PuzzleGame::RegisterHandlers()
+{
+    RegisterHandler(MessageId::RestartLevel, [this](IMessage& message) { return OnRestart(message); });
+    RegisterHandler(MessageId::StartLevel, [this](IMessage& message) { return OnStart(message); });
+    RegisterHandler(MessageId::LeaveLevel, [this](IMessage& message) { return OnLeave(message); });
+    RegisterHandler(MessageId::ThemeChanged, [this](IMessage&) -> IMessageResult* {
+        if (m_gameWnd) {
+            m_gameWnd->RefreshFrame();
+            m_gameWnd->RefreshBg();
+        }
+        return nullptr;
+    });
+    RegisterHandler(MessageId::LevelCompleted, [this](IMessage&) -> IMessageResult* {
+        if (!m_gameOverWnd)
+            m_gameOverWnd = std::make_unique<GameOverWnd>();
+        m_gameOverWnd->Open();
+        return nullptr;
+    });
+    RegisterHandler(MessageId::BoardChanged, [this](IMessage&) -> IMessageResult* {
+        if (GameWnd* window = OpenPlayWindow())
+            window->SendHomePiecesBack();
+        return nullptr;
+    });
+    RegisterHandler(MessageId::GuideStep, [this](IMessage&) -> IMessageResult* {
+        if (m_gameWnd)
+            m_gameWnd->ShowGuideStep();
+        return nullptr;
+    });
+    RegisterHandler(MessageId::GuideUpdate, [this](IMessage&) -> IMessageResult* {
+        FingerGuide::HideHand();
+        m_guide.Advance();
+        return nullptr;
+    });
+    RegisterHandler(MessageId::TipsChanged, [this](IMessage&) -> IMessageResult* {
+        if (GameWnd* window = OpenPlayWindow())
+            window->RefreshTips();
+        return nullptr;
+    });
+    RegisterHandler(MessageId::PieceMerged, [this](IMessage&) -> IMessageResult* {
+        if (GameWnd* window = OpenPlayWindow())
+            window->RefreshProgress();
+        return nullptr;
+    });
+}
+
+GameWnd* PuzzleGame::OpenPlayWindow() const
+{
+    return m_gameWnd && m_gameWnd->IsOpen() ? m_gameWnd.get() : nullptr;
+}
+
+IMessageResult* PuzzleGame::OnRestart(IMessage& message)
+{
+    if (GameWnd* window = OpenPlayWindow())
+        window->StartShuffle();
+    SetStatus(GameCoreStatus::PLAYER);
+    return GameCore::OnRestart(message);
+}
+
+IMessageResult* PuzzleGame::OnStart(IMessage& message)
+{
+    const auto& start = static_cast<Int3Message&>(message);
+    StartLevel(start.Value1, start.Value2, start.Value3);
+    return GameCore::OnStart(message);
+}
+
+void PuzzleGame::StartLevel(int level, int difficulty, int kind)
+{
+    if (!m_gameWnd)
+        m_gameWnd = std::make_unique<GameWnd>(&m_guide);
+    m_gameWnd->Open();
+    m_gameWnd->SetupLevel(level, difficulty, kind);
+    MessageSender::PlaySfx(LevelStartSound);
+    if (m_guide._OnGuide())
+        m_guide.Set_OnGuide(GameParams::_OpenMaxLv() < GuideLevels);
+    m_gameWnd->SetGuide(m_guide._OnGuide());
+    if (m_guide._OnGuide())
+        StartGuide();
+    OfferTheme();
+}
+
+void PuzzleGame::StartGuide()
+{
+    // Tied to the window's content: a level left within the second shows no step.
+    engine::Timers::CallLater(GuideStartDelay, [this] { m_guide.Advance(); }, m_gameWnd->GetContent());
+}
+
+int PuzzleGame::ThemeToOffer()
+{
+    const auto themes = ThemeManager::GetDatas();
+    if (!themes)
+        return -1;
+    const int level = GameParams::_CurLv();
+    for (const Theme* theme : *themes) {
+        if (theme->_Song != 0 && theme->_Song <= level && !GameParams::_ThemeKuang().Contains(theme->_ID))
+            return theme->_ID;
+    }
+    return -1;
+}
+
+void PuzzleGame::OfferTheme()
+{
+    if (ThemeToOffer() == -1)
+        return;
+    // The themes' notice window (TipsWnd) announces the frame here once it exists.
+    m_gameWnd->ShowThemeRedDot();
+}
+
+IMessageResult* PuzzleGame::OnLeave(IMessage& message)
+{
+    if (GameWnd* window = OpenPlayWindow()) {
+        window->Close();
+        // The close transition still runs on it; the next level start makes a new window.
+        m_closingWnd = std::move(m_gameWnd);
+    }
+    // The tutorial hand must not go on pointing over the home screen.
+    FingerGuide::HideHand();
+    MessageSender::Send(MessageId::OpenMainWnd);
+    return GameCore::OnLeave(message);
+}

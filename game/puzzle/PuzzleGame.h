@@ -1,0 +1,63 @@
+#pragma once
+// PuzzleGame: the play module. It owns the play window (made for a level
+// start when there is none, dropped when the player leaves the level), the
+// level-complete window (made once and kept) and the tutorial state. Other
+// modules start, restart and leave levels only through its messages:
+//
+//   266 RestartLevel    a new deal of the same board; PLAYER; task progress
+//   265 StartLevel      (level, difficulty, kind): open the play window, set the level up
+//   267 LeaveLevel      close and drop the play window; 40 OpenMainWnd; OVER
+//   268 ThemeChanged    frame and background again
+//   271 LevelCompleted  the level-complete window
+//   272 BoardChanged    home pieces to the back
+//   274 GuideStep       the next tutorial step on the board
+//   275 GuideUpdate     the hand hides; the tutorial steps on
+//   176 TipsChanged     the hint count
+//   177 PieceMerged     the progress bar
+//
+// Creating the module registers these, joins the dispatcher and loads the
+// progress store (GameParams::Init); Init adds 71 and 72 (GameCore).
+
+#include "game/puzzle/GameCore.h"
+#include "game/puzzle/PuzzleGuide.h"
+
+#include <memory>
+
+class GameOverWnd;
+class GameWnd;
+
+class PuzzleGame final : public GameCore {
+public:
+    static constexpr const char* LevelStartSound = "PT-开始";
+    static constexpr float GuideStartDelay = 1.0f;
+    // The tutorial runs only while fewer levels than this are cleared.
+    static constexpr int GuideLevels = 2;
+
+    PuzzleGame();
+    ~PuzzleGame() override;
+
+    IMessageResult* OnLeave(IMessage& message) override;
+    IMessageResult* OnRestart(IMessage& message) override;
+    IMessageResult* OnStart(IMessage& message) override;
+
+    GameWnd* PlayWindow() const { return m_gameWnd.get(); }
+    GameOverWnd* OverWindow() const { return m_gameOverWnd.get(); }
+    const PuzzleGuide& Guide() const { return m_guide; }
+
+    // The first theme the player has reached by level and does not own yet, or -1.
+    static int ThemeToOffer();
+
+private:
+    void RegisterHandlers();
+    // The play window exists and shows.
+    GameWnd* OpenPlayWindow() const;
+    void StartLevel(int level, int difficulty, int kind);
+    void StartGuide();
+    void OfferTheme();
+
+    std::unique_ptr<GameWnd> m_gameWnd;
+    // A play window closing after the player left; dropped at the next leave or with the module.
+    std::unique_ptr<GameWnd> m_closingWnd;
+    std::unique_ptr<GameOverWnd> m_gameOverWnd;
+    PuzzleGuide m_guide;
+};

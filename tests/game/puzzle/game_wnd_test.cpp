@@ -1,0 +1,351 @@
+// The play window's touch rules, driven through the UI root's touch
+// dispatcher as a finger would, on the first level's board (Pieces_8_D: two
+// columns of four; the left column is group 0, the right column group 1, a
+// snap radius of 199 units).
+
+#include "support/PlayRun.h"
+
+#include "engine/ui/GButton.h"
+#include "engine/ui/GLoader.h"
+#include "engine/ui/GProgressBar.h"
+#include "engine/ui/Transition.h"
+#include "game/platform/AppFolders.h"
+#include "game/puzzle/BuyToolsWnd.h"
+#include "game/puzzle/GameOverWnd.h"
+#include "game/puzzle/TipToolsWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using playrun::PlayRun;
+
+// Every piece away from home: group 0 and group 1 each turned by one slot.
+const std::vector<int> kAllMisplaced = { 2, 3, 4, 5, 6, 7, 0, 1 };
+
+bool Near(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.5f; }
+
+class GameWndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.Start(0));
+        ASSERT_EQ(run.Layout().Count(), 8);
+        run.log->Clear();
+    }
+
+    int Sounds(const std::string& name) const
+    {
+        int count = 0;
+        for (const auto& seen : run.log->Of(MessageId::PlaySound))
+            count += seen.text == name;
+        return count;
+    }
+
+    PlayRun run;
+};
+
+TEST_F(GameWndTest, TheWindowIsNamedSoPathsFindItsChildren)
+{
+    engine::GComponent* layer = WindowMgr::Instance()->Layer();
+    for (const char* path : { "GameWnd/_HelpBtn", "GameWnd/_Bar", "GameWnd/_Root/_TouchPanel", "GameWnd/_BgImg/icon_4",
+                              "GameWnd/_LibaoBtn", "GameWnd/_Point4_2", "GameWnd/_GuideLab2", "GameWnd/_CoinBtn" })
+        EXPECT_NE(layer->GetChildByPath(path), nullptr) << path;
+}
+
+// A real finger or mouse wanders a few units during a tap; under 8 units it is still a tap.
+TEST_F(GameWndTest, ATapMayJitterUnderTheSlopButAWiderMoveIsADrag)
+{
+    struct Case {
+        engine::Vec2 jitter;
+        bool tap;
+    };
+    for (const Case& c : { Case { { 0, 0 }, true }, Case { { 3, 4 }, true }, Case { { 5, 5 }, true },
+                           Case { { 0, -7.9f }, true }, Case { { 6, 6 }, false }, Case { { 0, 30 }, false } }) {
+        SCOPED_TRACE(testing::Message() << "jitter " << c.jitter.x << "," << c.jitter.y);
+        run.Arrange(kAllMisplaced);
+        run.log->Clear();
+        Piece& first = run.PieceAt(0);
+        const engine::Vec2 at = run.SlotOnScreen(0);
+        run.Down(at);
+        run.Move(at + c.jitter * 0.5f);
+        run.Move(at + c.jitter);
+        run.Up(at + c.jitter);
+        if (!c.tap) {
+            EXPECT_EQ(run.Window()->Touch().Selected(), nullptr);
+            run.Run(500);
+            EXPECT_TRUE(Near(first.Position(), first.SlotPos())) << "a drag without a target goes back";
+            EXPECT_EQ(Sounds("PT-拖动放回原处"), 1);
+            continue;
+        }
+        EXPECT_EQ(run.Window()->Touch().Selected(), &first);
+        EXPECT_TRUE(Near(first.Position(), first.SlotPos())) << "a tap does not move the piece";
+        // The second tap, on the piece in the next slot of the group, swaps the two.
+        Piece& second = run.PieceAt(2);
+        run.TapAt(run.SlotOnScreen(2));
+        EXPECT_EQ(first.SlotIndex(), 4);
+        EXPECT_EQ(second.SlotIndex(), 2);
+        run.Run(700);
+        EXPECT_TRUE(Near(first.Position(), run.PieceAt(4).HomePos()));
+        EXPECT_EQ(run.log->Count(MessageId::GuideUpdate), 1);
+    }
+}
+
+TEST_F(GameWndTest, HomePiecesAreLockedTheyOnlyBump)
+{
+    run.ArrangeSolvedBut({ { 2, 4 }, { 1, 3 } });
+    Piece& home = run.PieceAt(0);
+    const engine::Vec2 homeAt = run.SlotOnScreen(0);
+
+    run.DragTo(homeAt, run.SlotOnScreen(2));
+    EXPECT_TRUE(home.Bump()->IsPlaying());
+    EXPECT_EQ(run.Window()->Touch().Selected(), nullptr);
+    run.Run(600);
+    EXPECT_TRUE(Near(home.Position(), home.HomePos()));
+
+    // Dropped onto a home piece, a loose piece goes back.
+    Piece& loose = run.PieceAt(2);
+    run.DragTo(run.SlotOnScreen(2), homeAt);
+    run.Run(600);
+    EXPECT_EQ(loose.SlotIndex(), 4);
+    EXPECT_EQ(home.SlotIndex(), 0);
+    EXPECT_TRUE(Near(home.Position(), home.HomePos()));
+
+    // Tapped after a loose piece, the home piece bumps and nothing moves.
+    run.TapAt(run.SlotOnScreen(2));
+    run.TapAt(homeAt);
+    EXPECT_TRUE(home.Bump()->IsPlaying());
+    run.Run(600);
+    EXPECT_EQ(loose.SlotIndex(), 4);
+    EXPECT_EQ(home.SlotIndex(), 0);
+    EXPECT_EQ(run.log->Count(MessageId::GuideUpdate), 0);
+}
+
+TEST_F(GameWndTest, ADropSwapsOnlyWithAFreePieceOfItsGroupNearerThanItsStartAndWithinReach)
+{
+    struct Case {
+        const char* what;
+        engine::Vec2 by;
+        int slotAfter; // of piece 0, which starts in slot 2
+    };
+    for (const Case& c : { Case { "a little: nothing nearer than the start slot", { 0, 100 }, 2 },
+                           Case { "most of the way to the next slot", { 0, 150 }, 4 },
+                           Case { "onto the other group's piece", { 296, 0 }, 2 },
+                           Case { "beyond the board's last slot", { 0, 700 }, 2 } }) {
+        SCOPED_TRACE(c.what);
+        run.Arrange(kAllMisplaced);
+        run.Run(100);
+        const engine::Vec2 at = run.SlotOnScreen(0);
+        run.DragTo(at, at + c.by);
+        run.Run(600);
+        Piece& dragged = run.PieceAt(0);
+        EXPECT_EQ(dragged.SlotIndex(), c.slotAfter);
+        EXPECT_TRUE(Near(dragged.Position(), dragged.SlotPos()));
+        EXPECT_EQ(dragged.View()->Scale().x, 1.0f);
+    }
+}
+
+TEST_F(GameWndTest, ASecondTapSwapsWithAFreePieceOfTheSameGroupAndCancelsOtherwise)
+{
+    struct Case {
+        const char* what;
+        int second;    // the piece tapped second
+        bool swaps;
+    };
+    for (const Case& c : { Case { "same group, free", 2, true }, Case { "a home piece", 4, false },
+                           Case { "the same piece", 0, false }, Case { "the other group", 1, false } }) {
+        SCOPED_TRACE(c.what);
+        run.ArrangeSolvedBut({ { 0, 2 }, { 1, 3 } });
+        run.Run(100);
+        run.log->Clear();
+        const int secondSlot = run.PieceAt(c.second).SlotIndex();
+        run.TapAt(run.SlotOnScreen(0));
+        run.TapAt(run.SlotOnScreen(c.second));
+        EXPECT_EQ(run.Window()->Touch().Selected(), nullptr);
+        if (c.swaps) {
+            EXPECT_EQ(run.PieceAt(0).SlotIndex(), secondSlot);
+            EXPECT_EQ(run.PieceAt(c.second).SlotIndex(), 2);
+        } else {
+            EXPECT_TRUE(run.PieceAt(c.second).Bump()->IsPlaying());
+            EXPECT_EQ(run.PieceAt(0).SlotIndex(), 2);
+        }
+        run.Run(700);
+        EXPECT_EQ(run.log->Count(MessageId::GuideUpdate), c.swaps ? 1 : 0);
+        // Both swapped pieces land home: the sound, 272 and 177 once each.
+        EXPECT_EQ(run.log->Count(MessageId::PieceMerged), c.swaps ? 2 : 0);
+        EXPECT_EQ(run.PieceAt(0).View()->Scale().x, 1.0f) << "no blink is left running";
+    }
+}
+
+TEST_F(GameWndTest, TheLevelCompletesOnceWhenTheLastPiecesLandHome)
+{
+    run.ArrangeSolvedBut({ { 0, 2 } });
+    run.Run(100);
+    run.DragTo(run.SlotOnScreen(0), run.SlotOnScreen(2));
+    run.Frame(16);
+    EXPECT_EQ(run.log->Count(MessageId::LevelCompleted), 0) << "the pieces are still moving";
+    run.Run(600);
+    EXPECT_EQ(run.log->Count(MessageId::LevelCompleted), 1);
+    EXPECT_TRUE(run.Window()->Won());
+    ASSERT_NE(run.game->OverWindow(), nullptr);
+    EXPECT_TRUE(run.game->OverWindow()->IsOpen());
+    EXPECT_EQ(static_cast<engine::GProgressBar*>(run.Window()->FindChild("_Bar"))->Value(), 8.0f);
+
+    // Touching the solved board changes nothing and reports nothing more.
+    run.TapAt(run.SlotOnScreen(3));
+    run.DragTo(run.SlotOnScreen(4), run.SlotOnScreen(6));
+    run.Run(2000);
+    EXPECT_EQ(run.log->Count(MessageId::LevelCompleted), 1);
+}
+
+TEST_F(GameWndTest, AHintSpendsATipAndSendsTheFirstMisplacedPieceHomeEvenUnderASelection)
+{
+    run.ArrangeSolvedBut({ { 0, 2 }, { 1, 3 } });
+    run.Run(100);
+    const int tips = GameParams::free_tip();
+    // The piece the hint moves is tap-selected; its blink must not stop the move.
+    run.TapAt(run.SlotOnScreen(0));
+    ASSERT_EQ(run.Window()->Touch().Selected(), &run.PieceAt(0));
+    run.Tap(*run.Window()->FindChild("_HelpBtn"));
+    EXPECT_EQ(GameParams::free_tip(), tips - 1);
+    EXPECT_EQ(run.Window()->Touch().Selected(), nullptr);
+    run.TapAt(run.SlotOnScreen(5));
+    run.Run(800);
+    EXPECT_TRUE(run.PieceAt(0).IsHome());
+    EXPECT_TRUE(Near(run.PieceAt(0).Position(), run.PieceAt(0).HomePos()));
+    EXPECT_EQ(static_cast<engine::GButton*>(run.Window()->FindChild("_HelpBtn"))->Title(), std::to_string(tips - 1));
+}
+
+TEST_F(GameWndTest, WithNoHintLeftTheHintButtonOffersMore)
+{
+    while (GameParams::_TipNum() > 0)
+        GameParams::UseTip(1);
+    run.Window()->RefreshTips();
+    EXPECT_EQ(run.Page("_HelpBtn", "isRed"), 0);
+    run.Tap(*run.Window()->FindChild("_HelpBtn"));
+    EXPECT_EQ(run.Layout().HomeCount(), 0) << "no hint was given";
+    bool buyOpen = false;
+    for (IWindow* window : WindowMgr::Instance()->Windows())
+        buyOpen |= window->_WndName() == "BuyToolsWnd";
+    EXPECT_TRUE(buyOpen);
+}
+
+TEST_F(GameWndTest, TheSideButtonsSendTheirMessages)
+{
+    run.log->Watch(MessageId::GamePause);
+    run.Tap(*run.Window()->FindChild("_LookAdsBtn"));
+    EXPECT_EQ(run.log->Count(MessageId::OpenFreeCoinWnd), 1);
+    run.Window()->ShowThemeRedDot();
+    run.Tap(*run.Window()->FindChild("_ThemeBtn"));
+    ASSERT_EQ(run.log->Count(MessageId::OpenThemeWnd), 1);
+    EXPECT_EQ(run.log->Of(MessageId::OpenThemeWnd)[0].ints, std::vector<int>{ 1 });
+    EXPECT_EQ(run.Page("_ThemeBtn", "isRed"), 0);
+    run.Tap(*run.Window()->FindChild("_SetBtn"));
+    EXPECT_EQ(run.log->Count(MessageId::GamePause), 1);
+}
+
+TEST_F(GameWndTest, TheGiftFliesOnlyWhenAVideoIsReady)
+{
+    GameWnd& window = *run.Window();
+    engine::GObject& gift = *window.FindChild("_LibaoBtn");
+    const engine::Vec2 parked = gift.Position();
+    window.Tick(static_cast<int>(window.GiftTimer()) - 1);
+    EXPECT_EQ(run.log->Count(MessageId::QueryRewardedReady), 0);
+    window.Tick(2);
+    EXPECT_EQ(run.log->Count(MessageId::QueryRewardedReady), 1);
+    EXPECT_EQ(window.GiftTimer(), 360000.0f);
+    EXPECT_TRUE(Near(gift.Position(), parked));
+
+    run.videoReady = true;
+    window.Tick(360001);
+    run.Frame(16);
+    bool onAPath = false;
+    for (int k = 1; k <= 4; ++k)
+        onAPath |= std::hypot(gift.X() - window.FindChild("_Point" + std::to_string(k) + "_1")->X(),
+                              gift.Y() - window.FindChild("_Point" + std::to_string(k) + "_1")->Y()) < 20.0f;
+    EXPECT_TRUE(onAPath);
+    EXPECT_TRUE(gift.AsComponent()->GetTransition("yao")->IsPlaying());
+
+    // Clicked, it asks for a video; a paid video opens the gift window.
+    run.log->Clear();
+    run.Run(5000); // well onto the screen
+    const engine::Vec2 middle = gift.LocalToGlobal({ gift.Width() * 0.5f, gift.Height() * 0.5f });
+    run.TapAt(middle);
+    ASSERT_EQ(run.log->Count(MessageId::ShowRewardedVideo), 1);
+    run.log->Of(MessageId::ShowRewardedVideo)[0].callback(true);
+    bool giftOpen = false;
+    for (IWindow* open : WindowMgr::Instance()->Windows())
+        giftOpen |= open->_WndName() == "TipToolsWnd";
+    EXPECT_TRUE(giftOpen);
+}
+
+TEST_F(GameWndTest, TheFrameAndBackgroundFollowTheThemesInUse)
+{
+    auto url = [this](const char* path) {
+        return static_cast<engine::GLoader*>(run.Window()->GetContent()->GetChildByPath(path))->URL();
+    };
+    EXPECT_EQ(url("_BgImg/icon_1"), "ui://PT/kuang1_01");
+    EXPECT_EQ(url("_BgImg/icon_4"), "ui://PT/kuang1_04");
+    EXPECT_EQ(url("bg"), "ui://PT/bg12");
+    GameParams::SetThemeKuang(3, 2);
+    GameParams::SetThemeBg(15, 2);
+    MessageSender::Send(MessageId::ThemeChanged);
+    EXPECT_EQ(url("_BgImg/icon_2"), "ui://PT/kuang3_02");
+    EXPECT_EQ(url("bg"), "ui://PT/bg15");
+}
+
+TEST_F(GameWndTest, AFrameIsOfferedOnceItsLevelIsReached)
+{
+    ASSERT_TRUE(run.Start(4));
+    EXPECT_EQ(run.Page("_ThemeBtn", "isRed"), 0);
+    EXPECT_EQ(PuzzleGame::ThemeToOffer(), -1);
+    ASSERT_TRUE(run.Start(5));
+    EXPECT_EQ(PuzzleGame::ThemeToOffer(), 2);
+    EXPECT_EQ(run.Page("_ThemeBtn", "isRed"), 1);
+}
+
+TEST(GameWndPicture, TheBoardShowsALoadingMarkThenANoticeWithAWayHome)
+{
+    const std::filesystem::path empty = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "no_pictures";
+    std::filesystem::create_directories(empty);
+    AppFolders folders(empty.string(), empty.string());
+    PlayRun run;
+    run.log->Watch(MessageId::LeaveLevel);
+    MessageSender::Send(MessageId::StartLevel, 0, 0, 0);
+    GameWnd& window = *run.Window();
+    EXPECT_TRUE(window.LoadNotice().IsShown());
+    EXPECT_EQ(run.Page("_LoadPanel", "state"), 0);
+    EXPECT_FALSE(window.FindChild("_Root")->Visible());
+
+    EXPECT_FALSE(run.WaitForBoard());
+    EXPECT_EQ(run.Page("_LoadPanel", "state"), 1);
+    EXPECT_FALSE(window.FindChild("_Root")->Visible());
+    engine::GObject* home = window.FindChild("_HomeBtn");
+    ASSERT_NE(home, nullptr);
+    run.Tap(*home);
+    EXPECT_EQ(run.log->Count(MessageId::LeaveLevel), 1);
+    EXPECT_EQ(run.log->Count(MessageId::OpenMainWnd), 1);
+    EXPECT_EQ(run.game->PlayWindow(), nullptr);
+}
+
+TEST(GameWndPicture, ALoadedPictureShowsTheBoardAndHidesThePictureUnderThePieces)
+{
+    PlayRun run;
+    ASSERT_TRUE(run.Start(0));
+    GameWnd& window = *run.Window();
+    EXPECT_TRUE(window.FindChild("_Root")->Visible());
+    EXPECT_FALSE(window.LayoutComponent()->GetChild("_PtBg")->Visible());
+    EXPECT_NE(GameParams::_IconTex(), nullptr);
+    EXPECT_EQ(run.Layout().HomeCount(), 0);
+    for (int i = 0; i < run.Layout().Count(); ++i) {
+        EXPECT_NE(run.PieceAt(i).Image(), nullptr);
+        EXPECT_EQ(run.PieceAt(i).View()->Scale().x, 1.0f) << "popped in";
+    }
+}
+
+} // namespace

@@ -92,7 +92,13 @@ TEST_P(HomeScreens, TheHomeScreenAndTheDifficultyWindowAreDrawn)
     ExpectTextsFit(*home.GetContent(), "home" + suffix);
     Shoot(run, "home" + suffix);
 
-    run.Tap(*home.FindChild("_BestLvBtn"));
+    // Level 3, cleared at hard: every difficulty open, expert offered.
+    const int rows = MainWnd::RowCount(GameParams::_MaxLv());
+    home.List()->ScrollToView(rows - 1);
+    run.Frame();
+    engine::GObject* firstRow = home.List()->GetItemObject(rows - 1);
+    ASSERT_NE(firstRow, nullptr);
+    run.Tap(*firstRow->AsComponent()->GetChild("2"));
     run.Run(800);
     ASSERT_TRUE(home.DiffLevel() && home.DiffLevel()->IsOpen());
     ExpectTextsFit(*home.DiffLevel()->GetContent(), "difficulty" + suffix);

@@ -5,6 +5,9 @@
 #include "game/puzzle/TipToolsWnd.h"
 
 #include "engine/kv/MemoryStore.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/FontTextRasterizer.h"
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GLoader.h"
 #include "engine/ui/GTextField.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -22,7 +26,9 @@ namespace {
 using rewardrun::RewardRun;
 
 struct HintRun : RewardRun {
-    explicit HintRun(engine::KeyValueStore& save) : RewardRun(save)
+    explicit HintRun(engine::KeyValueStore& save, engine::TextRasterizer* text = nullptr,
+                     const std::string& language = "English")
+        : RewardRun(save, text, language)
     {
         log->Watch(MessageId::OpenFreeCoinWnd);
         log->Watch(MessageId::TipsChanged);
@@ -180,5 +186,49 @@ TEST(TipToolsWnd, ATipGiftAddsAFreeTipWithTheBulb)
     window.Grant(TipToolsWnd::KindTips, 1);
     EXPECT_EQ(GameParams::free_tip(), tips + 2);
 }
+
+// --- Pictures for people to look at
+
+struct Language {
+    const char* name;
+    const char* code;
+};
+
+class HintPictures : public ::testing::TestWithParam<Language> {};
+
+void Screenshot(RewardRun& run, const std::string& file)
+{
+    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
+    ASSERT_NE(renderer, nullptr);
+    engine::DrawList list;
+    run.root->BuildDrawList(list);
+    renderer->Draw(list);
+    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(renderer->Screenshot((dir / file).string()));
+}
+
+TEST_P(HintPictures, TheHintWindowsAreDrawn)
+{
+    engine::FontTextRasterizer text;
+    engine::MemoryStore save;
+    HintRun run(save, &text, GetParam().name);
+    run.root->Context().SetTextLanguage(GetParam().code);
+    {
+        BuyToolsWnd window;
+        window.Open();
+        run.Run(500);
+        Screenshot(run, std::string("buy_tools_") + GetParam().code + ".png");
+    }
+    TipToolsWnd gift;
+    gift.Open();
+    gift.Grant(0, 30);
+    run.Run(700);
+    Screenshot(run, std::string("tip_tools_") + GetParam().code + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HintPictures,
+                         ::testing::Values(Language { "English", "en" }, Language { "ChineseSimplified", "zh-CHS" }),
+                         [](const auto& info) { return std::string(info.param.code[0] == 'z' ? "zh" : "en"); });
 
 } // namespace

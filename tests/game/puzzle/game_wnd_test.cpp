@@ -5,7 +5,12 @@
 
 #include "support/PlayRun.h"
 
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/FontTextRasterizer.h"
 #include "engine/ui/GButton.h"
+#include "engine/ui/UIContext.h"
+#include "game/puzzle/PieceImage.h"
 #include "engine/ui/GLoader.h"
 #include "engine/ui/GProgressBar.h"
 #include "engine/ui/Transition.h"
@@ -347,5 +352,66 @@ TEST(GameWndPicture, ALoadedPictureShowsTheBoardAndHidesThePictureUnderThePieces
         EXPECT_EQ(run.PieceAt(i).View()->Scale().x, 1.0f) << "popped in";
     }
 }
+
+
+// ---- Pictures of the play window for people to look at --------------------
+
+namespace screens {
+
+bool Shoot(engine::GRoot& root, const std::string& name)
+{
+    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
+    if (!renderer)
+        return false;
+    engine::DrawList list;
+    root.BuildDrawList(list);
+    renderer->Draw(list);
+    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
+    std::filesystem::create_directories(dir);
+    return renderer->Screenshot((dir / (name + ".png")).string());
+}
+
+TEST(GameWndScreens, MidGameAndFinishedBoardInEnglish)
+{
+    engine::FontTextRasterizer text;
+    PlayRun run(playrun::Tutorial::Off, &text);
+    run.store.SetString("lge", "English");
+    run.root->Context().SetTextLanguage("en");
+    ASSERT_TRUE(run.Start(3, 1)); // level 4, hard: Pieces_12_C
+    const int count = run.Layout().Count();
+    // Some pieces home, the rest dealt among their group's slots, one lifted by the finger.
+    std::vector<int> slots(count);
+    for (int i = 0; i < count; ++i)
+        slots[i] = i;
+    for (int i = 0; i + 3 < count; i += 4)
+        std::swap(slots[i], slots[i + 3]);
+    run.Arrange(slots);
+    MessageSender::Send(MessageId::PieceMerged);
+    run.Run(800);
+    const engine::Vec2 at = run.SlotOnScreen(0);
+    run.Down(at);
+    run.Move(at + engine::Vec2 { 20, 30 });
+    run.Move(at + engine::Vec2 { 60, 90 });
+    run.Run(400);
+    EXPECT_TRUE(Shoot(*run.root, "game_mid_en"));
+    run.Up(at + engine::Vec2 { 60, 90 });
+    run.Run(600);
+
+    // The finished picture: every piece home, seams faded, before the level-complete window opens.
+    std::vector<int> home(count);
+    for (int i = 0; i < count; ++i)
+        home[i] = i;
+    run.Arrange(home);
+    MessageSender::Send(MessageId::PieceMerged);
+    run.root->Update(1.0f);
+    for (int i = 0; i < count; ++i) {
+        run.PieceAt(i).UpdateProgress();
+        if (run.PieceAt(i).Image())
+            run.PieceAt(i).Image()->FinishFade();
+    }
+    EXPECT_TRUE(Shoot(*run.root, "game_finished_en"));
+}
+
+} // namespace screens
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/res/Texture.h"
 #include "engine/ui/Controller.h"
-#include "engine/ui/GButton.h"
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GLoader.h"
 #include "engine/ui/GProgressBar.h"

@@ -381,6 +381,8 @@ void GameWnd::StartShuffle()
         m_layout->ShuffleGuide();
     else
         m_layout->Shuffle();
+    // A deal says nothing per piece; the bar must show the pieces it left home.
+    RefreshProgress();
 }
 
 bool GameWnd::IsSolved() const

@@ -4,6 +4,7 @@
 
 #include "support/PlayRun.h"
 
+#include "engine/ui/GProgressBar.h"
 #include "engine/ui/GTextField.h"
 #include "game/puzzle/FingerGuide.h"
 
@@ -50,6 +51,7 @@ TEST(Tutorial, TheFirstLevelIsDealtWithFourPiecesHomeAndTheHandShowsTheNextMove)
         EXPECT_EQ(layout[i].IsHome(), i == 0 || i == 1 || i == 6 || i == 7) << "piece " << i;
     EXPECT_EQ(run.Window()->GetContent()->GetController("_Guide")->SelectedIndex(), 1);
     EXPECT_EQ(run.log->Count(MessageId::GuideStep), 1);
+    EXPECT_EQ(static_cast<engine::GProgressBar*>(run.Window()->FindChild("_Bar"))->Value(), 4.0f);
 
     // The first misplaced piece is 2; the hand slides from it to the piece sitting in slot 2.
     int holder = -1;

@@ -8,13 +8,16 @@
 #include "game/core/TimeMgr.h"
 #include "game/core/TimedCounterMgr.h"
 #include "game/effects/ButtonFlashEffect.h"
+#include "game/economy/ShopMgr.h"
 #include "game/effects/FlyItemMgr.h"
+#include "game/progress/PendingRewardMgr.h"
 #include "game/settings/SoundMgr.h"
 #include "game/settings/VibrateMgr.h"
 #include "game/core/EntryMgr.h"
 #include "game/core/LaunchPrompter.h"
 #include "game/core/SplashMgr.h"
 #include "game/core/StopMgr.h"
+#include "game/puzzle/PuzzleGame.h"
 #include "game/ui/UtilsPkgLoader.h"
 #include "game/ui/WindowMgr.h"
 
@@ -54,9 +57,15 @@ ModuleHost::StageTable ModuleHost::FirstStageTable()
 ModuleHost::StageTable ModuleHost::SecondStageTable()
 {
     return {
-        // MoreGameMgr, PuzzleGame, TaskMgr, AdsMgr, PauseMgr
+        // MoreGameMgr
+        Module<PuzzleGame>("PuzzleGame"),
+        // TaskMgr, AdsMgr, PauseMgr
         Module<ButtonFlashEffect>("ButtonFlashEffect"),
-        // RankMgr, ShopMgr
+        // RankMgr
+        Module<ShopMgr>("ShopMgr"),
+        // Not one of the design's modules: it pays rewards a closed game had
+        // claimed but not yet received, so it needs ShopMgr initialised first.
+        Module<PendingRewardMgr>("PendingRewardMgr"),
         Module<SoundMgr>("SoundMgr"),
         Module<VibrateMgr>("VibrateMgr"),
         // SettingMgr, RateMgr, SocialMgr, AchievementTipMgr, UserSdkMgr, ThemeMgr

@@ -70,8 +70,9 @@ TEST(StartupFlow, FirstLaunchShowsTheSplashThenStartsTheFirstLevel)
     EXPECT_EQ(launch.run.store.GetInt("FirstLogin").value_or(0), 1);
     EXPECT_EQ(launch.run.store.GetInt("AutoFirst").value_or(0), 1);
 
-    // The splash is gone, and so is its package.
-    EXPECT_TRUE(WindowMgr::Instance()->Windows().empty());
+    // The splash is gone, and so is its package; the first level is on screen.
+    ASSERT_EQ(WindowMgr::Instance()->Windows().size(), 1u);
+    EXPECT_EQ(WindowMgr::Instance()->Windows().back()->_WndName(), "GameWnd");
     EXPECT_EQ(engine::UIPackage::GetByName("SplashWnd"), nullptr);
 }
 
@@ -146,16 +147,17 @@ TEST(StartupFlow, ExitWindowClosesOnNoAndOnTheBlankAndOpensAgain)
 {
     Launch launch;
     launch.run.Run(2000);
+    const size_t below = WindowMgr::Instance()->Windows().size(); // the first level
     for (const char* how : { "no", "blank" }) {
         MessageSender::Send(MessageId::OpenExitWindow);
         launch.run.Run(600);
-        ASSERT_EQ(WindowMgr::Instance()->Windows().size(), 1u) << how;
+        ASSERT_EQ(WindowMgr::Instance()->Windows().size(), below + 1) << how;
         if (std::string(how) == "no")
             launch.run.Tap(*launch.Child("_BtmPanel._NoBtn"));
         else
             launch.run.Tap(engine::Vec2 { 360, 1200 });
         launch.run.Run(600);
-        EXPECT_TRUE(WindowMgr::Instance()->Windows().empty()) << how;
+        EXPECT_EQ(WindowMgr::Instance()->Windows().size(), below) << how;
     }
     EXPECT_FALSE(launch.run.runtime.QuitRequested());
 }
@@ -172,6 +174,7 @@ TEST(StartupFlow, WelcomeBackGreetsAndPaysOneHundredCoinsForAVideo)
     log.Watch(MessageId::FlyItem, [](IMessage&) { return IntResult::Create(1); });
     log.Watch(MessageId::ShowInterstitial);
     launch.run.Run(2000);
+    const size_t below = WindowMgr::Instance()->Windows().size(); // the first level
     EXPECT_EQ(MessageSender::Send(MessageId::ShowWelcomeBack), nullptr);
     launch.run.Run(600);
 
@@ -192,7 +195,7 @@ TEST(StartupFlow, WelcomeBackGreetsAndPaysOneHundredCoinsForAVideo)
     ASSERT_EQ(log.Count(MessageId::AddCoins), 1);
     EXPECT_EQ(log.Of(MessageId::AddCoins)[0].ints, std::vector<int> { 100 });
     launch.run.Run(600);
-    EXPECT_TRUE(WindowMgr::Instance()->Windows().empty());
+    EXPECT_EQ(WindowMgr::Instance()->Windows().size(), below);
     EXPECT_EQ(log.Count(MessageId::ShowInterstitial), 1);
 }
 
@@ -201,11 +204,12 @@ TEST(StartupFlow, WelcomeBackContinueClosesAfterAskingForAnInterstitial)
     Launch launch;
     launch.Log().Watch(MessageId::ShowInterstitial);
     launch.run.Run(2000);
+    const size_t below = WindowMgr::Instance()->Windows().size(); // the first level
     MessageSender::Send(MessageId::ShowWelcomeBack);
     launch.run.Run(600);
     launch.run.Tap(*launch.Child("_BtmPanel._ContinueBtn"));
     launch.run.Run(600);
-    EXPECT_TRUE(WindowMgr::Instance()->Windows().empty());
+    EXPECT_EQ(WindowMgr::Instance()->Windows().size(), below);
     EXPECT_EQ(launch.Log().Count(MessageId::ShowInterstitial), 1);
     EXPECT_EQ(launch.Log().Count(MessageId::AddCoins), 0);
 }

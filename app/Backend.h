@@ -1,17 +1,38 @@
 #pragma once
 // Backend: what the frame loop needs from the place the game runs in — a
-// window on the desktop, or nothing at all when headless.
+// window on the desktop, or nothing at all when headless. Either way it owns
+// the renderer the frames are drawn with.
 
 #include "engine/core/Clock.h"
+#include "engine/core/Geometry.h"
 
 #include <vector>
 
-// What happened to the application since the last poll.
-enum class AppEvent { Quit, FocusGained, FocusLost, Paused, Resumed };
+namespace engine {
+class Renderer;
+}
 
-struct PixelSize {
-    int width = 0;
-    int height = 0;
+// What happened to the application since the last poll. Touch points are in
+// design units (720 x 1280); the backend maps its window onto them.
+struct AppEvent {
+    enum Kind {
+        Quit,
+        FocusGained,
+        FocusLost,
+        Paused,
+        Resumed,
+        Resized,    // the output size changed (window resized, full screen)
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        BackKey,    // Escape: the phone's back key
+    };
+
+    AppEvent(Kind kind, engine::Vec2 point = {}) : kind(kind), point(point) {}
+    bool operator==(const AppEvent& other) const = default;
+
+    Kind kind;
+    engine::Vec2 point;
 };
 
 class Backend {
@@ -20,12 +41,11 @@ public:
 
     // The clock of the run: real time in a window, stepped time headless.
     virtual engine::Clock& GetClock() = 0;
-    // The drawable size in pixels (the screen of a phone).
-    virtual PixelSize Size() const = 0;
+    virtual engine::Renderer& GetRenderer() = 0;
     // Appends what happened since the previous call.
     virtual void PollEvents(std::vector<AppEvent>& events) = 0;
-    // Draws and shows the frame.
-    virtual void Draw() = 0;
-    // Waits for, or steps to, the time of the next frame.
-    virtual void EndFrame() = 0;
+    // Waits for, or steps to, the time of the next frame. After an idle frame
+    // (nothing drawn) a window sleeps until input arrives or about 100 ms
+    // pass, so an idle game uses no CPU while its clock keeps going.
+    virtual void EndFrame(bool idle) = 0;
 };

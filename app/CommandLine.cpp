@@ -40,6 +40,21 @@ Argument Split(const std::string& arg)
     return {arg.substr(0, equals), arg.substr(equals + 1)};
 }
 
+// "WxH" with both above 0 and at most 8192.
+bool ParseSize(std::string_view text, int& width, int& height)
+{
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    const auto w = ParseCount(text.substr(0, x));
+    const auto h = ParseCount(text.substr(x + 1));
+    if (!w || !h || *w == 0 || *h == 0 || *w > 8192 || *h > 8192)
+        return false;
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+    return true;
+}
+
 } // namespace
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv)
@@ -85,6 +100,20 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             flag(options.showHelp);
         } else if (arg.name == "--version") {
             flag(options.showVersion);
+        } else if (arg.name == "--stats") {
+            flag(options.stats);
+        } else if (arg.name == "--screenshot") {
+            if (!takeValue(value))
+                break;
+            if (value.empty())
+                result.error = "--screenshot needs a file name";
+            else
+                options.screenshotFile = value;
+        } else if (arg.name == "--size") {
+            if (!takeValue(value))
+                break;
+            if (!ParseSize(value, options.width, options.height))
+                result.error = "--size needs WIDTHxHEIGHT in pixels (such as 720x1280), not '" + value + "'";
         } else if (arg.name == "--frames") {
             if (!takeValue(value))
                 break;
@@ -133,6 +162,10 @@ std::string CommandLine::Usage()
            "  --data-dir DIR       folder of the save data (default $XDG_DATA_HOME/puzzle\n"
            "                       or ~/.local/share/puzzle)\n"
            "  --assets-dir DIR     read the game's data from DIR only\n"
+           "  --screenshot FILE    write the last frame drawn as a PNG file at exit\n"
+           "  --size WxH           headless: the size of the picture in pixels (720x1280)\n"
+           "  --stats              at exit, print frames run and drawn, the start-up time\n"
+           "                       and the peak memory\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }

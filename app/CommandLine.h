@@ -16,6 +16,10 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;       // fixed seed of the run's random source
     std::string dataDir;                     // empty: the user's data folder
     std::string assetsDir;                   // empty: the folders the build knows
+    std::string screenshotFile;              // empty: no screenshot at exit
+    bool stats = false;                      // print the run's figures at exit
+    int width = 0;                           // headless output size; 0: the default
+    int height = 0;
 };
 
 class CommandLine {

@@ -1,63 +1,92 @@
 #include "app/FrameLoop.h"
 
+#include "app/FrameStep.h"
+#include "app/InputRouter.h"
+
 #include "engine/core/HostObject.h"
 #include "engine/core/Runtime.h"
 
 std::uint64_t FrameLoop::Run(const FrameLimits& limits)
 {
+    engine::Runtime& runtime = m_step.GetRuntime();
     std::uint64_t frames = 0;
     for (;;) {
         m_events.clear();
         m_backend.PollEvents(m_events);
-        if (!Dispatch(m_events) || (m_stopRequested && m_stopRequested()) || m_runtime.QuitRequested())
+        if (!Dispatch(m_events) || (m_stopRequested && m_stopRequested()) || runtime.QuitRequested())
             break;
 
-        m_runtime.BeginFrame();
-        m_host.Update(m_runtime.Frame().deltaTime);
-        m_backend.Draw();
+        const bool drawn = m_step.Run();
         ++frames;
+        if (m_observer)
+            m_observer();
 
-        if (LimitReached(limits, frames) || m_runtime.QuitRequested())
+        if (LimitReached(limits, frames) || runtime.QuitRequested())
             break;
-        m_backend.EndFrame();
+        m_backend.EndFrame(!drawn);
     }
-    m_host.Quit();
+    m_step.Host().Quit();
     return frames;
 }
 
 bool FrameLoop::Dispatch(const std::vector<AppEvent>& events)
 {
-    for (AppEvent event : events) {
-        switch (event) {
+    engine::HostObject& host = m_step.Host();
+    for (const AppEvent& event : events) {
+        switch (event.kind) {
         case AppEvent::Quit:
             return false;
         case AppEvent::FocusGained:
         case AppEvent::FocusLost: {
             // Only changes are passed on: the window system repeats itself.
-            const bool hasFocus = event == AppEvent::FocusGained;
+            const bool hasFocus = event.kind == AppEvent::FocusGained;
             if (hasFocus != m_hasFocus) {
                 m_hasFocus = hasFocus;
-                m_host.SetFocus(hasFocus);
+                host.SetFocus(hasFocus);
             }
             break;
         }
         case AppEvent::Paused:
         case AppEvent::Resumed: {
-            const bool paused = event == AppEvent::Paused;
+            const bool paused = event.kind == AppEvent::Paused;
             if (paused != m_paused) {
                 m_paused = paused;
-                m_host.SetPaused(paused);
+                host.SetPaused(paused);
             }
             break;
         }
+        case AppEvent::Resized:
+            m_step.FitOutput();
+            break;
+        case AppEvent::TouchBegin:
+        case AppEvent::TouchMove:
+        case AppEvent::TouchEnd:
+            Touch(event);
+            break;
+        case AppEvent::BackKey:
+            if (m_input)
+                m_input->BackKey();
+            break;
         }
     }
     return true;
+}
+
+void FrameLoop::Touch(const AppEvent& event)
+{
+    if (!m_input)
+        return;
+    if (event.kind == AppEvent::TouchBegin)
+        m_input->TouchBegin(event.point);
+    else if (event.kind == AppEvent::TouchMove)
+        m_input->TouchMove(event.point);
+    else
+        m_input->TouchEnd(event.point);
 }
 
 bool FrameLoop::LimitReached(const FrameLimits& limits, std::uint64_t frames) const
 {
     if (limits.frames && frames >= *limits.frames)
         return true;
-    return limits.seconds && m_runtime.Frame().time >= *limits.seconds;
+    return limits.seconds && m_step.GetRuntime().Frame().time >= *limits.seconds;
 }

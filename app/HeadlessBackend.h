@@ -1,21 +1,31 @@
 #pragma once
 // HeadlessBackend: no window, no sound device, no events. Time is stepped by
 // exactly one 60 Hz frame per frame, so a headless run is deterministic.
+// Frames are drawn by the software renderer into memory.
 
 #include "app/Backend.h"
+
+#include <memory>
 
 class HeadlessBackend final : public Backend {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
-    // The size a phone in portrait would report; same as the default window.
-    static constexpr PixelSize DefaultSize{450, 800};
+    // The design resolution itself, so one pixel is one design unit.
+    static constexpr int DefaultWidth = 720;
+    static constexpr int DefaultHeight = 1280;
+
+    // Null (and a log line) when the software renderer cannot be made.
+    static std::unique_ptr<HeadlessBackend> Create(int width = DefaultWidth, int height = DefaultHeight);
+    ~HeadlessBackend() override;
 
     engine::Clock& GetClock() override { return m_clock; }
-    PixelSize Size() const override { return DefaultSize; }
-    void PollEvents(std::vector<AppEvent>& events) override {}
-    void Draw() override {}
-    void EndFrame() override { m_clock.Advance(FrameSeconds); }
+    engine::Renderer& GetRenderer() override { return *m_renderer; }
+    void PollEvents(std::vector<AppEvent>&) override {}
+    void EndFrame(bool) override { m_clock.Advance(FrameSeconds); }
 
 private:
+    explicit HeadlessBackend(std::unique_ptr<engine::Renderer> renderer);
+
     engine::SteppedClock m_clock;
+    std::unique_ptr<engine::Renderer> m_renderer;
 };

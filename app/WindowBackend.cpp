@@ -1,5 +1,7 @@
 #include "app/WindowBackend.h"
 
+#include "engine/render/Renderer.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -26,6 +28,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& error)
     }
     // The app handles SIGINT and SIGTERM itself, so that the save is flushed.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Fingers are read as fingers; mice made up from them would touch twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string(NoDisplayLine) + " (" + SDL_GetError() + ")";
         return nullptr;
@@ -33,7 +37,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& error)
     SDL_Window* window = SDL_CreateWindow("Puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           DefaultWidth, DefaultHeight,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    std::unique_ptr<engine::Renderer> renderer = window ? engine::Renderer::CreateForWindow(window) : nullptr;
     if (!renderer) {
         error = std::string("puzzle: cannot open a window (") + SDL_GetError() +
                 "); run `puzzle --headless` to play without one";
@@ -42,28 +46,19 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& error)
         SDL_Quit();
         return nullptr;
     }
-    return std::unique_ptr<WindowBackend>(new WindowBackend(window, renderer));
+    return std::unique_ptr<WindowBackend>(new WindowBackend(window, std::move(renderer)));
 }
 
-WindowBackend::WindowBackend(SDL_Window* window, SDL_Renderer* renderer)
-    : m_window(window), m_renderer(renderer), m_lastFrameEndMs(SDL_GetTicks64())
+WindowBackend::WindowBackend(SDL_Window* window, std::unique_ptr<engine::Renderer> renderer)
+    : m_window(window), m_renderer(std::move(renderer)), m_lastFrameEndMs(SDL_GetTicks64())
 {
-    // Everything is laid out for the design resolution and letterboxed.
-    SDL_RenderSetLogicalSize(m_renderer, DesignWidth, DesignHeight);
 }
 
 WindowBackend::~WindowBackend()
 {
-    SDL_DestroyRenderer(m_renderer);
+    m_renderer.reset();
     SDL_DestroyWindow(m_window);
     SDL_Quit();
-}
-
-PixelSize WindowBackend::Size() const
-{
-    PixelSize size;
-    SDL_GetWindowSizeInPixels(m_window, &size.width, &size.height);
-    return size;
 }
 
 void WindowBackend::PollEvents(std::vector<AppEvent>& events)
@@ -87,21 +82,79 @@ void WindowBackend::Translate(const SDL_Event& event, std::vector<AppEvent>& eve
         events.push_back(AppEvent::Resumed);
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        if (event.key.repeat)
+            break;
+        if (event.key.keysym.sym == SDLK_F11)
             ToggleFullScreen();
+        else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+            events.push_back(AppEvent::BackKey);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && !m_fingerDown) {
+            m_mouseDown = true;
+            events.push_back({AppEvent::TouchBegin, ToDesign(float(event.button.x), float(event.button.y))});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (m_mouseDown && event.motion.which != SDL_TOUCH_MOUSEID)
+            events.push_back({AppEvent::TouchMove, ToDesign(float(event.motion.x), float(event.motion.y))});
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (m_mouseDown && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+            m_mouseDown = false;
+            events.push_back({AppEvent::TouchEnd, ToDesign(float(event.button.x), float(event.button.y))});
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        TranslateFinger(event, events);
         break;
     case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back(AppEvent::FocusGained); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back(AppEvent::FocusLost); break;
-        case SDL_WINDOWEVENT_MINIMIZED: events.push_back(AppEvent::Paused); break;
-        case SDL_WINDOWEVENT_RESTORED: events.push_back(AppEvent::Resumed); break;
-        default: break;
-        }
+        TranslateWindowEvent(event, events);
         break;
     default:
         break;
     }
+}
+
+void WindowBackend::TranslateWindowEvent(const SDL_Event& event, std::vector<AppEvent>& events)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back(AppEvent::FocusGained); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back(AppEvent::FocusLost); break;
+    case SDL_WINDOWEVENT_MINIMIZED: events.push_back(AppEvent::Paused); break;
+    case SDL_WINDOWEVENT_RESTORED: events.push_back(AppEvent::Resumed); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: events.push_back(AppEvent::Resized); break;
+    // The window system may have thrown the picture away.
+    case SDL_WINDOWEVENT_EXPOSED: events.push_back(AppEvent::Resized); break;
+    default: break;
+    }
+}
+
+void WindowBackend::TranslateFinger(const SDL_Event& event, std::vector<AppEvent>& events)
+{
+    // Finger positions are fractions of the window.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    const engine::Vec2 at = ToDesign(event.tfinger.x * width, event.tfinger.y * height);
+    const auto finger = static_cast<std::int64_t>(event.tfinger.fingerId);
+    if (event.type == SDL_FINGERDOWN) {
+        if (m_fingerDown || m_mouseDown)
+            return;
+        m_fingerDown = true;
+        m_finger = finger;
+        events.push_back({AppEvent::TouchBegin, at});
+    } else if (m_fingerDown && finger == m_finger) {
+        const bool up = event.type == SDL_FINGERUP;
+        m_fingerDown = !up;
+        events.push_back({up ? AppEvent::TouchEnd : AppEvent::TouchMove, at});
+    }
+}
+
+engine::Vec2 WindowBackend::ToDesign(float windowX, float windowY) const
+{
+    return m_renderer->WindowToDesign({windowX, windowY});
 }
 
 void WindowBackend::ToggleFullScreen()
@@ -110,15 +163,14 @@ void WindowBackend::ToggleFullScreen()
     SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void WindowBackend::Draw()
+void WindowBackend::EndFrame(bool idle)
 {
-    SDL_SetRenderDrawColor(m_renderer, Background.r, Background.g, Background.b, Background.a);
-    SDL_RenderClear(m_renderer);
-    SDL_RenderPresent(m_renderer);
-}
-
-void WindowBackend::EndFrame()
-{
+    if (idle) {
+        // Sleeps until something happens (the event stays queued for the next poll).
+        SDL_WaitEventTimeout(nullptr, IdleWaitMs);
+        m_lastFrameEndMs = SDL_GetTicks64();
+        return;
+    }
     // Vsync normally makes Present wait; a minimised window or a driver
     // without vsync returns at once, so cap the loop at about 60 frames.
     constexpr std::uint64_t frameMs = 16;

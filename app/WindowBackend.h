@@ -1,27 +1,25 @@
 #pragma once
-// WindowBackend: the SDL2 window the player sees. It turns SDL's events into
-// AppEvents, clears to the game's background colour and presents, paced by
-// vsync (or by a short sleep when vsync is not available).
+// WindowBackend: the SDL2 window the player sees. It owns the window and its
+// renderer (accelerated, vsync), turns SDL's events into AppEvents — the
+// mouse and the first finger become touches in design units, Escape the back
+// key — toggles full screen on F11, and paces the loop: vsync (or a short
+// sleep) while frames are drawn, a wait for input while the game is idle.
 
 #include "app/Backend.h"
-#include "engine/core/Geometry.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
-struct SDL_Renderer;
 union SDL_Event;
 
 class WindowBackend final : public Backend {
 public:
     static constexpr int DefaultWidth = 450;
     static constexpr int DefaultHeight = 800;
-    static constexpr int DesignWidth = 720;
-    static constexpr int DesignHeight = 1280;
-    // A warm apricot, the colour behind every screen.
-    static constexpr engine::Color Background{255, 222, 178, 255};
+    // How long an idle frame waits for input before the game ticks again.
+    static constexpr int IdleWaitMs = 100;
 
     // Opens the window. Null with `error` set to one line for the player when
     // there is no display or SDL cannot open a window.
@@ -31,18 +29,23 @@ public:
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     engine::Clock& GetClock() override { return m_clock; }
-    PixelSize Size() const override;
+    engine::Renderer& GetRenderer() override { return *m_renderer; }
     void PollEvents(std::vector<AppEvent>& events) override;
-    void Draw() override;
-    void EndFrame() override;
+    void EndFrame(bool idle) override;
 
 private:
-    WindowBackend(SDL_Window* window, SDL_Renderer* renderer);
+    WindowBackend(SDL_Window* window, std::unique_ptr<engine::Renderer> renderer);
     void Translate(const SDL_Event& event, std::vector<AppEvent>& events);
+    void TranslateWindowEvent(const SDL_Event& event, std::vector<AppEvent>& events);
+    void TranslateFinger(const SDL_Event& event, std::vector<AppEvent>& events);
+    engine::Vec2 ToDesign(float windowX, float windowY) const;
     void ToggleFullScreen();
 
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<engine::Renderer> m_renderer;
     engine::RealClock m_clock;
     std::uint64_t m_lastFrameEndMs = 0;
+    bool m_mouseDown = false;
+    bool m_fingerDown = false;
+    std::int64_t m_finger = 0; // the one finger that counts (multi-touch is off)
 };

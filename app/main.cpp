@@ -1,19 +1,21 @@
 // puzzle: reads the command line, picks the window or the headless backend,
-// opens the save, builds the host object "main" and runs the frame loop.
+// opens the save, starts one GameSession and runs the frame loop; at exit it
+// writes the screenshot and prints the figures that were asked for.
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
+#include "app/GameSession.h"
 #include "app/HeadlessBackend.h"
+#include "app/RunStats.h"
+#include "app/SaveOpener.h"
 #include "app/StopSignal.h"
 #include "app/WindowBackend.h"
 
-#include "engine/core/HostObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/kv/SqliteStore.h"
-#include "engine/res/Resources.h"
-#include "game/core/MainScript.h"
+#include "engine/render/Renderer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,15 +28,25 @@ constexpr int ExitOk = 0;
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-std::unique_ptr<Backend> OpenBackend(bool headless)
+std::unique_ptr<Backend> OpenBackend(const AppOptions& options)
 {
-    if (headless)
-        return std::make_unique<HeadlessBackend>();
+    if (options.headless) {
+        if (options.width > 0)
+            return HeadlessBackend::Create(options.width, options.height);
+        return HeadlessBackend::Create();
+    }
     std::string error;
     auto window = WindowBackend::Open(error);
     if (!window)
         std::fprintf(stderr, "%s\n", error.c_str());
     return window;
+}
+
+std::unique_ptr<engine::AudioBackend> OpenAudio(bool headless)
+{
+    if (headless)
+        return std::make_unique<engine::SilentAudio>();
+    return engine::MixerAudio::Open();
 }
 
 std::vector<std::string> ResourceRoots(const AppOptions& options)
@@ -53,7 +65,7 @@ std::uint64_t SeedOf(const AppOptions& options)
 
 int Play(const AppOptions& options)
 {
-    std::unique_ptr<Backend> backend = OpenBackend(options.headless);
+    std::unique_ptr<Backend> backend = OpenBackend(options);
     if (!backend)
         return ExitFailure;
 
@@ -67,24 +79,38 @@ int Play(const AppOptions& options)
 
     engine::SqliteStore store;
     const std::string savePath = DataFolder::SaveFile(dataDir);
-    if (!store.Open(savePath)) {
+    if (!SaveOpener::Open(store, savePath)) {
         std::fprintf(stderr, "puzzle: cannot open the save file %s; pass --data-dir DIR\n", savePath.c_str());
         return ExitFailure;
     }
-    engine::Random random(SeedOf(options));
-    engine::Resources resources(ResourceRoots(options));
-    engine::Runtime runtime(backend->GetClock(), random, store, resources);
-    engine::HostObject host(MainScript::HostName, runtime);
-    // The game reads the screen size from the backend when it asks for it.
-    host.AddComponent(std::make_unique<MainScript>([&backend] {
-        const PixelSize size = backend->Size();
-        return ScreenPixels{size.width, size.height};
-    }));
+    std::unique_ptr<engine::AudioBackend> audio = OpenAudio(options.headless);
+
+    GameSession session(SessionSetup{
+        .clock = backend->GetClock(),
+        .store = store,
+        .renderer = backend->GetRenderer(),
+        .audio = *audio,
+        .seed = SeedOf(options),
+        .assetRoots = ResourceRoots(options),
+        .streamingAssetsDir = options.assetsDir.empty() ? PUZZLE_GEN_ASSETS_DIR : options.assetsDir,
+        .dataDir = dataDir,
+        .raster = options.headless ? FrameStep::Raster::WhenRead : FrameStep::Raster::EveryFrame,
+    });
 
     StopSignal::Install();
-    FrameLoop loop(runtime, host, *backend, &StopSignal::Raised);
+    RunStats stats;
+    FrameLoop loop(session.Frames(), &session.Input(), *backend, &StopSignal::Raised);
+    loop.SetObserver([&] { stats.AfterFrame(session.Frames().FramesDrawn(), session.IsInteractive()); });
     loop.Run({options.frames, options.quitAfterSeconds});
-    return ExitOk;
+
+    int exitCode = ExitOk;
+    if (!options.screenshotFile.empty() && !session.Screenshot(options.screenshotFile)) {
+        std::fprintf(stderr, "puzzle: cannot write the screenshot %s\n", options.screenshotFile.c_str());
+        exitCode = ExitFailure;
+    }
+    if (options.stats)
+        std::printf("%s\n", stats.Line(session.Frames().FramesRun(), session.Frames().FramesDrawn()).c_str());
+    return exitCode;
 }
 
 } // namespace

@@ -96,6 +96,8 @@ RasterizedText FontTextRasterizer::Render(const std::vector<TextSpan>& spans, co
     TextLayout::Result layout = m_layout.Build(spans, style, maxWidth);
     RasterizedText result;
     result.missingGlyphs = layout.missingGlyphs;
+    if (layout.missingGlyphs)
+        ++m_missingGlyphTexts;
     Block block = Arrange(layout, style, maxWidth, pixelsPerUnit);
     if (block.runs.empty() && style.boxHeight <= 0.0f)
         return result;

@@ -23,6 +23,8 @@ public:
 
     FontLibrary& Library() { return m_library; }
     const RunCache& Runs() const { return m_runs; }
+    // Texts drawn so far in which some character had no font (drawn as a box).
+    int MissingGlyphTexts() const { return m_missingGlyphTexts; }
 
 private:
     struct PlacedRun {
@@ -47,6 +49,7 @@ private:
     FontCache m_fonts;
     TextLayout m_layout;
     RunCache m_runs;
+    int m_missingGlyphTexts = 0;
 };
 
 } // namespace engine

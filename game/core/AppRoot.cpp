@@ -4,6 +4,7 @@
 #include "game/core/ModuleHost.h"
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/core/TimeMgr.h"
+#include "game/platform/DownloadJson.h"
 
 AppRoot::AppRoot() = default;
 
@@ -11,7 +12,9 @@ AppRoot::~AppRoot() = default;
 
 void AppRoot::SetUp(engine::HostObject& host, ScreenSizeSource screenSize)
 {
-    // TimeMgr first: the module host registers its tick with it.
+    // Downloads first: their callbacks run at the start of the frame.
+    host.AddComponent(std::make_unique<DownloadJson>());
+    // TimeMgr before the host: the module host registers its tick with it.
     host.AddComponent(std::make_unique<TimeMgr>());
     host.AddComponent(std::make_unique<PlayerPrefsMgr>());
     // The stepwise task scheduler joins here with the downloads.

@@ -3,6 +3,8 @@
 #include "engine/core/HostObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/GRoot.h"
+#include "game/core/ScreenInfo.h"
 #include "game/core/MainScript.h"
 
 void SDKUtils::Start()
@@ -30,6 +32,10 @@ void SDKUtils::InitScreen(int fit)
         engine::Log::Error("SDKUtils: no MainScript on the host object, the screen is not reported");
         return;
     }
+    // The size is the area the 720 x 1280 layout fills; the UI root's scale
+    // turns it into UI units, so windows centre on the layout, not the letterbox.
+    if (engine::GRoot* root = Host()->GetRuntime().UiRoot())
+        ScreenInfo::SetContentScaleFactor(root->ContentScaleFactor());
     mainScript->GameMain({size.width, size.height, fit});
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // SDKUtils: the holder of the platform bridge. On the desktop there is no
 // native side to ask, so the screen is the window: 0.1 s after its creation it
-// reports the window's pixel size with a zero top inset to MainScript's
-// GameMain. Only the first report counts; later ones are ignored, so GameMain
+// reports the size the source gives (the app's: the letterboxed 720 x 1280
+// area of the window, in pixels) with a zero top inset to MainScript's
+// GameMain, after setting ScreenInfo's content scale from the UI root. Only the first report counts; later ones are ignored, so GameMain
 // (and the splash it opens) happens once per run.
 
 #include "engine/core/Component.h"
@@ -13,7 +14,7 @@ struct ScreenPixels {
     int width = 0;
     int height = 0;
 };
-// Reads the current drawable size; the app passes the window's (or the
+// Reads the current screen size; the app passes the window's layout area (or the
 // headless backend's fixed one).
 using ScreenSizeSource = std::function<ScreenPixels()>;
 

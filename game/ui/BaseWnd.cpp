@@ -201,6 +201,8 @@ bool BaseWnd::Build()
     if (!content)
         return false;
     SetContent(content);
+    // Found by path from the window layer ("ExitWindow/_OkBtn").
+    content->SetName(_WndName());
 
     if (engine::GComponent* layer = content->Parent())
         content->SetSize(layer->Size());

@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GRoot.h"
+#include "engine/ui/UIContext.h"
+#include "game/config/LanguageMgr.h"
 #include "game/core/MessageResults.h"
 #include "game/core/MessageSender.h"
 #include "game/core/Messages.h"
@@ -55,6 +57,8 @@ void WindowMgr::Init()
     engine::Runtime* run = engine::Runtime::Current();
     engine::GRoot* root = run ? run->UiRoot() : nullptr;
     if (root) {
+        // Texts are drawn with the fonts of the player's language.
+        root->Context().SetTextLanguage(LanguageMgr::GetLanguage());
         m_layer = root->AddChild(std::move(layer))->WeakRef();
     } else {
         engine::Log::Error("WindowMgr: no UI root, windows cannot open");
@@ -69,6 +73,8 @@ void WindowMgr::Init()
         return IntResult::Create(1);
     });
     RegisterHandler(MessageId::LanguageChanged, [this](IMessage&) -> IMessageResult* {
+        if (engine::UIContext* ui = engine::UIContext::Current())
+            ui->SetTextLanguage(LanguageMgr::GetLanguage());
         for (IWindow* window : std::vector<IWindow*>(m_windows)) {
             if (Contains(*window))
                 window->ChangeLge();

@@ -1,12 +1,17 @@
 #include "app/FrameLoop.h"
+#include "app/FrameStep.h"
 #include "app/HeadlessBackend.h"
+#include "app/InputRouter.h"
 #include "app/StopSignal.h"
 
 #include "engine/core/HostObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/kv/MemoryStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/EventContext.h"
+#include "engine/ui/GRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +34,17 @@ private:
     std::string& m_log;
 };
 
-// A headless backend that hands out scripted events, one batch per frame.
+// A headless backend that hands out scripted events, one batch per frame,
+// and writes down which frame ends were idle ('i') or busy ('b').
 class ScriptedBackend final : public Backend {
 public:
     std::deque<std::vector<AppEvent>> script;
     engine::SteppedClock clock;
-    int draws = 0;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless(72, 128);
+    std::string ends;
 
     engine::Clock& GetClock() override { return clock; }
-    PixelSize Size() const override { return {450, 800}; }
+    engine::Renderer& GetRenderer() override { return *renderer; }
     void PollEvents(std::vector<AppEvent>& events) override
     {
         if (script.empty())
@@ -45,8 +52,11 @@ public:
         events = script.front();
         script.pop_front();
     }
-    void Draw() override { ++draws; }
-    void EndFrame() override { clock.Advance(HeadlessBackend::FrameSeconds); }
+    void EndFrame(bool idle) override
+    {
+        ends += idle ? 'i' : 'b';
+        clock.Advance(HeadlessBackend::FrameSeconds);
+    }
 };
 
 struct TestRun {
@@ -56,24 +66,96 @@ struct TestRun {
     engine::Resources resources;
     engine::Runtime runtime{backend.GetClock(), random, store, resources};
     engine::HostObject host{"main", runtime};
+    FrameStep step{runtime, host, nullptr, nullptr};
     std::string log;
 
     TestRun() { host.AddComponent(std::make_unique<Recorder>(log)); }
 };
 
+// A run with a UI root drawn by the backend's renderer, and one box on it.
+struct UiTestRun : TestRun {
+    engine::GRoot root{resources};
+    FrameStep uiStep{runtime, host, &root, backend.renderer.get()};
+    InputRouter input{root};
+    engine::GObject* box = nullptr;
+
+    UiTestRun()
+    {
+        auto object = std::make_unique<engine::GComponent>();
+        object->SetSize({100, 100});
+        object->SetPosition({300, 600});
+        object->SetOpaque(true);
+        box = root.AddChild(std::move(object));
+        uiStep.FitOutput();
+    }
+};
+
 TEST(FrameLoop, FrameLimitRunsExactlyThatManyFramesThenQuits)
 {
     TestRun run;
-    FrameLoop loop(run.runtime, run.host, run.backend, nullptr);
+    FrameLoop loop(run.step, nullptr, run.backend, nullptr);
     EXPECT_EQ(loop.Run({3, std::nullopt}), 3u);
     EXPECT_EQ(run.log, "UUUQ");
-    EXPECT_EQ(run.backend.draws, 3);
+    // Without a UI nothing is ever drawn, so every frame ends idle (the last never waits).
+    EXPECT_EQ(run.backend.ends, "ii");
+}
+
+TEST(FrameLoop, DrawsOnlyFramesInWhichTheUiChanged)
+{
+    UiTestRun run;
+    class Mover : public engine::Component {
+    public:
+        explicit Mover(engine::GObject*& box) : m_box(box) {}
+        // Moves the box in the fourth frame only.
+        void Update(float) override
+        {
+            if (++m_frames == 4)
+                m_box->SetPosition({310, 600});
+        }
+
+    private:
+        engine::GObject*& m_box;
+        int m_frames = 0;
+    };
+    run.host.AddComponent(std::make_unique<Mover>(run.box));
+    FrameLoop loop(run.uiStep, &run.input, run.backend, nullptr);
+    EXPECT_EQ(loop.Run({6, std::nullopt}), 6u);
+    EXPECT_EQ(run.backend.ends, "biibi");
+    EXPECT_EQ(run.uiStep.FramesDrawn(), 2u);
+    EXPECT_EQ(run.backend.renderer->FramesDrawn(), 2u);
+}
+
+TEST(FrameLoop, TouchesAndTheBackKeyGoThroughTheInputRouter)
+{
+    UiTestRun run;
+    int clicks = 0, backs = 0;
+    run.box->OnClick().Add([&](engine::EventContext&) { ++clicks; });
+    run.input.SetBackKeyHandler([&] { ++backs; });
+    using E = AppEvent;
+    run.backend.script = {
+        {E::BackKey},
+        {{E::TouchBegin, {350, 650}}, {E::TouchEnd, {352, 651}}}, // on the box: a click
+        {{E::TouchBegin, {50, 50}}, {E::TouchEnd, {50, 50}}},     // beside it: nothing
+        {E::Quit},
+    };
+    FrameLoop loop(run.uiStep, &run.input, run.backend, nullptr);
+    loop.Run({});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(backs, 1);
+}
+
+TEST(FrameLoop, TheBackKeyWithoutAHandlerDoesNothing)
+{
+    UiTestRun run;
+    run.backend.script = {{AppEvent::BackKey}, {AppEvent::Quit}};
+    FrameLoop loop(run.uiStep, &run.input, run.backend, nullptr);
+    EXPECT_EQ(loop.Run({}), 1u);
 }
 
 TEST(FrameLoop, QuitAfterCountsSteppedGameTime)
 {
     TestRun run;
-    FrameLoop loop(run.runtime, run.host, run.backend, nullptr);
+    FrameLoop loop(run.step, nullptr, run.backend, nullptr);
     // Frame k starts at (k - 1) / 60 s: the frame stamped at 1 s is frame 61.
     EXPECT_EQ(loop.Run({std::nullopt, 1.0}), 61u);
     EXPECT_GE(run.runtime.Frame().time, 1.0);
@@ -90,7 +172,7 @@ TEST(FrameLoop, FocusAndPauseChangesReachTheHostOnce)
         {E::Resumed, E::Resumed},
         {E::Quit},
     };
-    FrameLoop loop(run.runtime, run.host, run.backend, nullptr);
+    FrameLoop loop(run.step, nullptr, run.backend, nullptr);
     EXPECT_EQ(loop.Run({}), 4u);
     EXPECT_EQ(run.log, "UfUPFUpUQ");
 }
@@ -100,14 +182,14 @@ TEST(FrameLoop, StopSignalAndQuitRequestEndTheRunThroughQuit)
     {
         TestRun run;
         int polls = 0;
-        FrameLoop loop(run.runtime, run.host, run.backend, [&] { return ++polls > 2; });
+        FrameLoop loop(run.step, nullptr, run.backend, [&] { return ++polls > 2; });
         EXPECT_EQ(loop.Run({}), 2u);
         EXPECT_EQ(run.log, "UUQ");
     }
     {
         TestRun run;
         run.runtime.RequestQuit();
-        FrameLoop loop(run.runtime, run.host, run.backend, nullptr);
+        FrameLoop loop(run.step, nullptr, run.backend, nullptr);
         EXPECT_EQ(loop.Run({}), 0u);
         EXPECT_EQ(run.log, "Q");
     }
@@ -135,7 +217,7 @@ TEST(FrameLoop, StopSignalsEndTheRunNormally)
         run.host.AddComponent(std::make_unique<SignalOnThirdUpdate>(signal));
         StopSignal::Reset();
         StopSignal::Install();
-        FrameLoop loop(run.runtime, run.host, run.backend, &StopSignal::Raised);
+        FrameLoop loop(run.step, nullptr, run.backend, &StopSignal::Raised);
         EXPECT_EQ(loop.Run({}), 3u);
         EXPECT_EQ(run.log, "UUUQ");
         StopSignal::Reset();

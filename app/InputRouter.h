@@ -1,0 +1,36 @@
+#pragma once
+// InputRouter: the one place where input enters the game. The window's mouse
+// and finger, the test driver and the autoplayer all come through here, so
+// they exercise exactly what a player does. Points are in design units.
+//
+// The back key (Escape on the desktop) goes to a handler the game may set;
+// with none set it does nothing.
+
+#include "engine/core/Geometry.h"
+#include "engine/ui/TouchDispatcher.h"
+
+#include <functional>
+
+namespace engine {
+class GRoot;
+}
+
+class InputRouter {
+public:
+    using BackKeyHandler = std::function<void()>;
+
+    explicit InputRouter(engine::GRoot& root) : m_root(root) {}
+
+    void TouchBegin(engine::Vec2 design);
+    void TouchMove(engine::Vec2 design);
+    engine::ClickReport TouchEnd(engine::Vec2 design);
+    // A begin and an end at the same point.
+    engine::ClickReport Tap(engine::Vec2 design);
+
+    void BackKey();
+    void SetBackKeyHandler(BackKeyHandler handler) { m_backKey = std::move(handler); }
+
+private:
+    engine::GRoot& m_root;
+    BackKeyHandler m_backKey;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// RunStats: the figures `--stats` prints at the end of a run, on one line:
+//
+//   frames-run N frames-drawn N drawn-in-last-60 N first-interactive-ms X peak-rss-mb X
+//
+// drawn-in-last-60   frames drawn among the last 60 frames run; 0 on an idle screen
+// first-interactive  from the process's start (the kernel's start time of the
+//                    process, so loading the program counts) to the end of the
+//                    first frame in which the session is interactive
+//                    (GameSession::IsInteractive); "none" if that never happened
+// peak-rss           the largest resident memory of the process (getrusage)
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+class RunStats {
+public:
+    // Call after every frame with the session's counters and state.
+    void AfterFrame(std::uint64_t framesDrawn, bool interactive);
+
+    std::string Line(std::uint64_t framesRun, std::uint64_t framesDrawn) const;
+
+    std::optional<double> FirstInteractiveMs() const { return m_firstInteractiveMs; }
+    std::uint64_t DrawnInLastFrames() const;
+
+    // Milliseconds since the process started.
+    static double MsSinceProcessStart();
+    // The peak resident memory of the process so far, in MiB.
+    static double PeakResidentMb();
+
+    static constexpr std::size_t RecentFrames = 60;
+
+private:
+    std::optional<double> m_firstInteractiveMs;
+    std::deque<std::uint64_t> m_drawnCounts; // frames drawn after each of the last frames
+};

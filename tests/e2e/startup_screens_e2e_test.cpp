@@ -1,0 +1,131 @@
+// Pictures of the start-up windows as the booted game draws them, in English,
+// Chinese and Arabic, written to <test output>/screens/ for people to look at
+// and checked for what a broken screen shows: blank, missing glyphs, the
+// panel out of place.
+
+#include "e2e/support/TestDriver.h"
+
+#include "engine/res/Texture.h"
+#include "engine/ui/GObject.h"
+#include "game/core/MessageSender.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Language {
+    const char* name; // the stored "lge"
+    const char* tag;  // in the file names
+};
+
+engine::Color PixelAt(const engine::Texture& frame, engine::Vec2 at)
+{
+    SDL_Surface* surface = frame.Surface();
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_LockSurface(surface);
+    const Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    SDL_UnlockSurface(surface);
+    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+float Luminance(engine::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+// Different colours in a grid of every 4th pixel (a blank frame has 1).
+int DistinctColours(const engine::Texture& frame)
+{
+    SDL_Surface* surface = frame.Surface();
+    std::set<Uint32> colours;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; y += 4) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; x += 4)
+            colours.insert(row[x]);
+    }
+    SDL_UnlockSurface(surface);
+    return static_cast<int>(colours.size());
+}
+
+class StartupScreensE2E : public ::testing::TestWithParam<Language> {
+protected:
+    // Writes the picture and checks it is a drawn screen with every glyph found.
+    std::unique_ptr<engine::Texture> Picture(TestDriver& game, const std::string& window)
+    {
+        const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
+        std::filesystem::create_directories(dir);
+        const std::string file = (dir / ("e2e_" + window + "_" + GetParam().tag + ".png")).string();
+        EXPECT_TRUE(game.Screenshot(file)) << file;
+        std::unique_ptr<engine::Texture> frame = game.Frame();
+        if (!frame) {
+            ADD_FAILURE() << "no frame for " << file;
+            return nullptr;
+        }
+        EXPECT_GT(DistinctColours(*frame), 200) << file;
+        EXPECT_EQ(game.MissingGlyphTexts(), 0) << file;
+        return frame;
+    }
+
+    // A panel drawn where its object lies: just inside its left edge it is
+    // clearly lighter than the dimmed game just outside.
+    void ExpectPanelInPlace(TestDriver& game, const engine::Texture& frame, const std::string& path)
+    {
+        engine::GObject* panel = game.Find(path);
+        ASSERT_NE(panel, nullptr) << path;
+        const engine::Vec2 topLeft = panel->LocalToGlobal({0, 0});
+        const float middle = topLeft.y + panel->Height() * 0.5f;
+        const engine::Color inside = PixelAt(frame, {topLeft.x + 24, middle});
+        const engine::Color outside = PixelAt(frame, {topLeft.x - 24, middle});
+        EXPECT_GT(Luminance(inside), Luminance(outside) + 40) << path << " at " << topLeft.x << "," << topLeft.y;
+    }
+
+    TestDriver::Options Options() const { return {.language = GetParam().name}; }
+};
+
+TEST_P(StartupScreensE2E, Splash)
+{
+    TestDriver game(Options());
+    ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "SplashWnd"; }, 1.0));
+    game.RunFor(1.2); // near the end of its "show"
+    ASSERT_EQ(game.TopWindow(), "SplashWnd");
+    auto frame = Picture(game, "splash");
+    ASSERT_NE(frame, nullptr);
+    // The title sits over the picture's lower part; its text is drawn there.
+    engine::GObject* title = game.Find("SplashWnd/_NameLab");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(game.TextOf("SplashWnd/_NameLab").empty());
+}
+
+TEST_P(StartupScreensE2E, ExitWindow)
+{
+    TestDriver game(Options());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Interactive(); }, 10.0));
+    MessageSender::Send(MessageId::OpenExitWindow);
+    ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "ExitWindow" && game.Interactive(); }, 2.0));
+    auto frame = Picture(game, "exit_window");
+    ASSERT_NE(frame, nullptr);
+    ExpectPanelInPlace(game, *frame, "ExitWindow/frame");
+}
+
+TEST_P(StartupScreensE2E, StopWindow)
+{
+    TestDriver game(Options());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Interactive(); }, 10.0));
+    MessageSender::Send(MessageId::ShowWelcomeBack);
+    ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "StopWindow" && game.Interactive(); }, 2.0));
+    auto frame = Picture(game, "stop_window");
+    ASSERT_NE(frame, nullptr);
+    ExpectPanelInPlace(game, *frame, "StopWindow/frame");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartupScreensE2E,
+                         ::testing::Values(Language{"English", "en"}, Language{"ChineseSimplified", "zh"},
+                                           Language{"Arabic", "ar"}),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+} // namespace

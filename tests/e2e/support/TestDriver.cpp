@@ -1,0 +1,226 @@
+#include "e2e/support/TestDriver.h"
+
+#include "e2e/support/MessageWatch.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/res/Texture.h"
+#include "engine/ui/GButton.h"
+#include "engine/ui/GComponent.h"
+#include "engine/ui/GRoot.h"
+#include "engine/ui/GTextField.h"
+#include "game/ui/IWindow.h"
+#include "game/ui/WindowMgr.h"
+
+#include <deque>
+
+namespace {
+
+// The child called `name`, else the nearest descendant of that name.
+engine::GObject* ChildOrDescendant(const engine::GComponent& parent, std::string_view name)
+{
+    if (engine::GObject* child = parent.GetChild(name))
+        return child;
+    std::deque<const engine::GComponent*> queue{&parent};
+    while (!queue.empty()) {
+        const engine::GComponent* at = queue.front();
+        queue.pop_front();
+        if (engine::GObject* found = at->GetChild(name))
+            return found;
+        for (const auto& child : at->Children()) {
+            if (const engine::GComponent* component = child->AsComponent())
+                queue.push_back(component);
+        }
+    }
+    return nullptr;
+}
+
+// The topmost child of the layer called `name`.
+engine::GObject* TopChildNamed(const engine::GComponent& layer, std::string_view name)
+{
+    for (int i = layer.NumChildren() - 1; i >= 0; --i) {
+        engine::GObject* child = layer.GetChildAt(i);
+        if (child->Name() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
+{
+    for (; object; object = object->Parent()) {
+        if (object == ancestor)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TestDriver::TestDriver() : TestDriver(Options{}) {}
+
+TestDriver::TestDriver(const Options& options)
+    : m_store(options.store ? options.store : &m_ownStore)
+    , m_renderer(engine::Renderer::CreateHeadless(720, 1280))
+{
+    if (!options.language.empty())
+        m_store->SetString("lge", options.language);
+    m_session = std::make_unique<GameSession>(SessionSetup{
+        .clock = m_clock,
+        .store = *m_store,
+        .renderer = *m_renderer,
+        .audio = m_audio,
+        .seed = options.seed,
+        .assetRoots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR},
+        .streamingAssetsDir = PUZZLE_GEN_ASSETS_DIR,
+        .dataDir = {},
+        .raster = FrameStep::Raster::WhenRead,
+    });
+    // After the first stage, before the second: see Watch().
+    m_watch = std::make_unique<MessageWatch>();
+}
+
+TestDriver::~TestDriver()
+{
+    m_session->Host().Quit();
+    m_watch.reset();
+    m_session.reset();
+}
+
+void TestDriver::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        m_session->Frames().Run();
+        m_clock.Advance(FrameSeconds);
+    }
+}
+
+void TestDriver::RunFor(double seconds)
+{
+    Step(static_cast<int>(seconds / FrameSeconds + 0.5));
+}
+
+bool TestDriver::RunUntil(const std::function<bool()>& done, double seconds)
+{
+    const int limit = static_cast<int>(seconds / FrameSeconds + 0.5);
+    for (int i = 0; i < limit; ++i) {
+        Step();
+        if (done())
+            return true;
+    }
+    return false;
+}
+
+std::string TestDriver::TopWindow() const
+{
+    const WindowMgr* manager = WindowMgr::Instance();
+    if (!manager || manager->Windows().empty())
+        return {};
+    return manager->Windows().back()->_WndName();
+}
+
+engine::GObject* TestDriver::Find(std::string_view path) const
+{
+    const WindowMgr* manager = WindowMgr::Instance();
+    engine::GObject* at = manager ? manager->Layer() : nullptr;
+    size_t start = 0;
+    bool first = true;
+    while (at && start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view name = path.substr(start, end - start);
+        const engine::GComponent* parent = at->AsComponent();
+        if (!parent)
+            return nullptr;
+        at = first ? TopChildNamed(*parent, name) : ChildOrDescendant(*parent, name);
+        first = false;
+        start = end + 1;
+    }
+    return at;
+}
+
+engine::Vec2 TestDriver::CentreOf(const engine::GObject& object)
+{
+    return object.LocalToGlobal({object.Width() * 0.5f, object.Height() * 0.5f});
+}
+
+bool TestDriver::Tap(std::string_view path)
+{
+    engine::GObject* object = Find(path);
+    if (!object)
+        return false;
+    const engine::Vec2 centre = CentreOf(*object);
+    if (!IsWithin(m_session->Root().ObjectAt(centre), object))
+        return false;
+    TapAt(centre);
+    return true;
+}
+
+void TestDriver::TapAt(engine::Vec2 point)
+{
+    m_session->Input().TouchBegin(point);
+    Step();
+    m_session->Input().TouchEnd(point);
+    Step();
+}
+
+bool TestDriver::Drag(std::string_view from, std::string_view to, int frames)
+{
+    engine::GObject* target = Find(to);
+    engine::GObject* source = Find(from);
+    if (!source || !target)
+        return false;
+    DragPath(CentreOf(*source), CentreOf(*target), frames);
+    return true;
+}
+
+bool TestDriver::DragTo(std::string_view from, engine::Vec2 point, int frames)
+{
+    engine::GObject* source = Find(from);
+    if (!source)
+        return false;
+    DragPath(CentreOf(*source), point, frames);
+    return true;
+}
+
+void TestDriver::DragPath(engine::Vec2 from, engine::Vec2 to, int frames)
+{
+    InputRouter& input = m_session->Input();
+    input.TouchBegin(from);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        input.TouchMove(from + (to - from) * t);
+        Step();
+    }
+    input.TouchEnd(to);
+    Step();
+}
+
+std::string TestDriver::TextOf(std::string_view path) const
+{
+    engine::GObject* object = Find(path);
+    if (auto* text = dynamic_cast<engine::GTextField*>(object))
+        return text->Text();
+    if (auto* button = dynamic_cast<engine::GButton*>(object))
+        return button->Title();
+    return {};
+}
+
+std::unique_ptr<engine::Texture> TestDriver::Frame()
+{
+    if (!m_session->Frames().DrawCurrent())
+        return nullptr;
+    return m_renderer->ReadFrame();
+}
+
+bool TestDriver::Screenshot(const std::string& file) { return m_session->Screenshot(file); }
+
+void TestDriver::Watch(MessageId id) { m_watch->Watch(id); }
+
+int TestDriver::SentCount(MessageId id) const { return static_cast<int>(m_watch->Sent(id).size()); }
+
+std::vector<std::vector<int>> TestDriver::SentInts(MessageId id) const { return m_watch->Sent(id); }
+
+bool TestDriver::QuitRequested() const { return m_session->GetRuntime().QuitRequested(); }

@@ -1,0 +1,113 @@
+#pragma once
+// TestDriver: the whole game booted in-process, headless, for end-to-end
+// tests. It runs the same GameSession and FrameStep as the `puzzle`
+// executable, with an in-memory store, a stepped clock (1/60 s per frame), a
+// fixed seed, the shipped and generated assets, silent audio, the real font
+// rasterizer and a 720 x 1280 software renderer (one pixel per design unit).
+// Touches go in through the session's InputRouter, where the window's mouse
+// goes in.
+//
+// Paths: "ExitWindow/_OkBtn" is the window named ExitWindow on the window
+// layer (the topmost of that name), then each further part is a child of
+// that name, or else the nearest descendant of that name.
+//
+//   TestDriver game;                      // boots; nothing has run yet
+//   game.RunUntil([&] { return game.Interactive(); });
+//   game.Tap("GameWnd/_HelpBtn");
+
+#include "app/GameSession.h"
+
+#include "engine/audio/SilentAudio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Geometry.h"
+#include "engine/kv/MemoryStore.h"
+#include "game/core/IMessage.h"
+#include "game/core/MessageId.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GObject;
+class Renderer;
+class Texture;
+}
+class MessageWatch;
+
+class TestDriver {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    struct Options {
+        // Stored as "lge" before the boot; empty leaves the device's choice.
+        std::string language = "English";
+        // A store shared by several launches; null: a fresh one of the driver's own.
+        engine::MemoryStore* store = nullptr;
+        std::uint64_t seed = 1;
+    };
+
+    TestDriver();
+    explicit TestDriver(const Options& options);
+    // Ends the run as the app does (the host's Quit flushes the save).
+    ~TestDriver();
+
+    // --- Time ---
+    void Step(int frames = 1);
+    void RunFor(double seconds);
+    // Steps until `done` holds after a frame, for at most `seconds`; whether it held.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0);
+    // The player can play (GameSession::IsInteractive).
+    bool Interactive() { return m_session->IsInteractive(); }
+    // The newest open window's name; empty when none is open.
+    std::string TopWindow() const;
+
+    // --- UI ---
+    engine::GObject* Find(std::string_view path) const;
+    // The centre of the object in design units.
+    static engine::Vec2 CentreOf(const engine::GObject& object);
+    // Touch begin, a frame, touch end, a frame at the object's centre. False
+    // when the object is missing or something else lies on top of its centre.
+    bool Tap(std::string_view path);
+    void TapAt(engine::Vec2 point);
+    // Presses at `from`'s centre, moves over `frames` frames and lets go at the
+    // target. False when an object is missing.
+    bool Drag(std::string_view from, std::string_view to, int frames = 10);
+    bool DragTo(std::string_view from, engine::Vec2 point, int frames = 10);
+    // The text of a text field, or a button's title; empty when missing.
+    std::string TextOf(std::string_view path) const;
+
+    // --- Pictures ---
+    // The UI as it is now, drawn by the software renderer.
+    std::unique_ptr<engine::Texture> Frame();
+    bool Screenshot(const std::string& file);
+    std::uint64_t FramesDrawn() const { return m_session->Frames().FramesDrawn(); }
+    int MissingGlyphTexts() { return m_session->Text().MissingGlyphTexts(); }
+
+    // --- Messages ---
+    // Records every later send of `id`. The watch answers nothing, and the
+    // dispatcher returns the last table's answer: watch only messages whose
+    // answer the game does not read, or that a later module answers (the
+    // watch joins before the second stage of modules).
+    void Watch(MessageId id);
+    int SentCount(MessageId id) const;
+    // The int payloads of each send of `id`, in order.
+    std::vector<std::vector<int>> SentInts(MessageId id) const;
+
+    bool QuitRequested() const;
+    engine::MemoryStore& Store() { return *m_store; }
+    GameSession& Session() { return *m_session; }
+
+private:
+    void DragPath(engine::Vec2 from, engine::Vec2 to, int frames);
+
+    engine::MemoryStore m_ownStore;
+    engine::MemoryStore* m_store = nullptr;
+    engine::SteppedClock m_clock;
+    engine::SilentAudio m_audio;
+    std::unique_ptr<engine::Renderer> m_renderer;
+    std::unique_ptr<GameSession> m_session;
+    std::unique_ptr<MessageWatch> m_watch;
+};

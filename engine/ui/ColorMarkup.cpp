@@ -1,5 +1,7 @@
 #include "engine/ui/ColorMarkup.h"
 
+#include "engine/core/Hex.h"
+
 #include <string>
 
 namespace engine {
@@ -14,16 +16,6 @@ struct Token {
     int partner = -1;      // the matching tag, once paired
 };
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 constexpr std::string_view kOpen = "[color=";
 constexpr std::string_view kClose = "[/color]";
@@ -100,8 +92,8 @@ std::optional<Color> ColorMarkup::ParseColor(std::string_view text)
         return std::nullopt;
     std::uint8_t bytes[4] = { 0, 0, 0, 255 };
     for (size_t i = 1, b = 0; i + 1 < text.size(); i += 2, ++b) {
-        const int high = HexDigit(text[i]);
-        const int low = HexDigit(text[i + 1]);
+        const int high = HexDigitValue(text[i]);
+        const int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[b] = static_cast<std::uint8_t>(high * 16 + low);

@@ -1,5 +1,7 @@
 #include "game/config/BottleColor.h"
 
+#include "engine/core/Hex.h"
+
 #include "engine/core/Log.h"
 
 #include <optional>
@@ -7,16 +9,6 @@
 
 namespace {
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
 std::optional<engine::Color> ParseHtmlColor(std::string_view text)
@@ -32,7 +24,7 @@ std::optional<engine::Color> ParseHtmlColor(std::string_view text)
     for (size_t c = 0; c < n / width; ++c) {
         int value = 0;
         for (size_t k = 0; k < width; ++k) {
-            const int digit = HexDigit(text[c * width + k]);
+            const int digit = engine::HexDigitValue(text[c * width + k]);
             if (digit < 0)
                 return std::nullopt;
             value = value * 16 + digit;

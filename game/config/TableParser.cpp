@@ -1,45 +1,21 @@
 #include "game/config/TableParser.h"
 
-#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/res/Resources.h"
-#include "game/config/Utf8.h"
+#include "game/config/EncodedText.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::string_view kMarker = "travune";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct BoundColumn {
     size_t index;               // position of the cell in a value line
     const TableColumn* column;
 };
-
-std::string RemoveMarkers(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    size_t start = 0;
-    for (size_t found = text.find(kMarker); found != std::string_view::npos; found = text.find(kMarker, start)) {
-        out.append(text.substr(start, found - start));
-        start = found + kMarker.size();
-    }
-    out.append(text.substr(start));
-    return out;
-}
-
-// The table text of the encoded form, or std::nullopt when it is not Base64 of UTF-8.
-std::optional<std::string> DecodeEncodedText(std::string_view text)
-{
-    std::optional<std::string> bytes = engine::Base64::Decode(RemoveMarkers(text));
-    if (!bytes || !Utf8::IsValid(*bytes))
-        return std::nullopt;
-    return bytes;
-}
 
 std::vector<std::string_view> SplitLines(std::string_view text)
 {
@@ -131,8 +107,8 @@ std::optional<RecordList> TableParser::Parse(const RecordType& recordType, std::
 std::optional<RecordList> TableParser::ParseText(const RecordType& recordType, std::string_view tableName, std::string_view text)
 {
     std::optional<std::string> decoded;
-    if (text.find(kMarker) != std::string_view::npos) {
-        decoded = DecodeEncodedText(text);
+    if (EncodedText::IsEncoded(text)) {
+        decoded = EncodedText::Decode(text);
         if (!decoded) {
             engine::Log::Error("表格文件解码失败（不是Base64编码的UTF-8文本）：" + std::string(tableName));
             return std::nullopt;

@@ -1,31 +1,16 @@
 #include "game/puzzle/PtLevels.h"
 
-#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/res/Resources.h"
 #include "game/config/PerRunInstance.h"
-#include "game/config/Utf8.h"
+#include "game/config/EncodedText.h"
 
 namespace {
 
-constexpr std::string_view kMarker = "travune";
 constexpr std::string_view kLevelsPath = "cfg/Levels";
 constexpr std::string_view kSpecialLevelsPath = "cfg/SpecialLevels";
-
-std::string RemoveMarkers(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    size_t start = 0;
-    for (size_t found = text.find(kMarker); found != std::string_view::npos; found = text.find(kMarker, start)) {
-        out.append(text.substr(start, found - start));
-        start = found + kMarker.size();
-    }
-    out.append(text.substr(start));
-    return out;
-}
 
 // Every piece between separators, the empty ones included.
 std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator)
@@ -86,9 +71,9 @@ bool PtLevels::LoadList(std::string_view path, LevelList& into)
 std::optional<PtLevels::LevelList> PtLevels::ParseText(std::string_view text)
 {
     std::string decoded;
-    if (text.find(kMarker) != std::string_view::npos) {
-        std::optional<std::string> bytes = engine::Base64::Decode(RemoveMarkers(text));
-        if (!bytes || !Utf8::IsValid(*bytes))
+    if (EncodedText::IsEncoded(text)) {
+        std::optional<std::string> bytes = EncodedText::Decode(text);
+        if (!bytes)
             return std::nullopt;
         decoded = std::move(*bytes);
         text = decoded;

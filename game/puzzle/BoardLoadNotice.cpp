@@ -37,6 +37,7 @@ void BoardLoadNotice::ChangeLge()
     if (!panel)
         return;
     SetLgeText(panel->GetChild("_DescLab"), LoadingKey);
+    SetLgeText(panel->GetChild("_FailLab"), FailedKey);
     SetLgeText(panel->GetChild("_HomeBtn"), HomeKey);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // BoardLoadNotice: what the board shows instead of nothing while its picture
 // loads ("_LoadPanel" page 0: a turning mark and "加载中…") or after it failed
-// to load (page 1: a picture that did not come and a button home, which
+// to load (page 1: a picture that did not come, "图片加载失败" and a button home, which
 // leaves the level with 267 LeaveLevel).
 
 #include "engine/ui/GObjectRef.h"
@@ -16,6 +16,7 @@ public:
     static constexpr int FailedPage = 1;
     static constexpr float TurnSeconds = 1.2f;
     static constexpr const char* LoadingKey = "加载中…";
+    static constexpr const char* FailedKey = "图片加载失败";
     static constexpr const char* HomeKey = "主页[大]";
 
     // Finds "_LoadPanel" in `content`; without one the notice does nothing.

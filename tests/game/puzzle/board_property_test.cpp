@@ -87,8 +87,9 @@ void CheckBoard(const PieceLayout& layout, std::vector<bool>& wasHome)
         EXPECT_EQ(layout[piece.SlotIndex()].Group(), piece.Group()) << "piece " << i;
         if (wasHome[i]) {
             EXPECT_TRUE(piece.IsHome()) << "home piece " << i << " was moved";
-            if (piece.IsIdle())
+            if (piece.IsIdle()) {
                 EXPECT_NEAR(piece.Position().x, piece.HomePos().x, 0.5f) << "home piece " << i;
+            }
         }
         wasHome[i] = wasHome[i] || (piece.IsHome() && piece.IsIdle());
     }

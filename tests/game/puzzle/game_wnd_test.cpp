@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/FontTextRasterizer.h"
+#include "engine/ui/GTextField.h"
 #include "engine/ui/GButton.h"
 #include "engine/ui/UIContext.h"
 #include "game/puzzle/PieceImage.h"
@@ -330,6 +331,10 @@ TEST(GameWndPicture, TheBoardShowsALoadingMarkThenANoticeWithAWayHome)
     EXPECT_FALSE(run.WaitForBoard());
     EXPECT_EQ(run.Page("_LoadPanel", "state"), 1);
     EXPECT_FALSE(window.FindChild("_Root")->Visible());
+    auto* notice = dynamic_cast<engine::GTextField*>(window.FindChild("_FailLab"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->Visible());
+    EXPECT_EQ(notice->Text(), "Couldn't load the picture");
     engine::GObject* home = window.FindChild("_HomeBtn");
     ASSERT_NE(home, nullptr);
     run.Tap(*home);

@@ -1,5 +1,7 @@
 #include "game/ui/WindowMgr.h"
 
+#include "game/puzzle/FingerGuide.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/GComponent.h"
@@ -102,6 +104,8 @@ void WindowMgr::ResetIdle()
         HideFingerGuide();
     }
 }
+
+void WindowMgr::HideFingerGuide() { FingerGuide::HideHand(); }
 
 void WindowMgr::OnLayerClick(engine::EventContext& context)
 {

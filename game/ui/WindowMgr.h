@@ -70,8 +70,9 @@ private:
     void TickWindows(int ms);
     void UpdateBanner(int ms);
     void UpdateIdle(int ms);
-    // The tutorial's finger guide hides here once it exists.
-    void HideFingerGuide() {}
+    // A touch after idling hides the tutorial's hand (it is static, like the
+    // hand itself, so no module is called).
+    void HideFingerGuide();
 
     int m_idleCounter = 0;
     bool m_idleReported = false;

@@ -1,3 +1,4 @@
+#include "game/puzzle/FingerGuide.h"
 #include "engine/ui/GComponent.h"
 #include "game/config/LanguageMgr.h"
 #include "game/core/MessageSender.h"
@@ -98,8 +99,11 @@ TEST_F(WindowMgrTest, ATouchAnywhereOnTheLayerStartsTheIdleCountAgain)
 {
     run.Run(31000);
     ASSERT_EQ(log.Count(MessageId::WindowIdle), 1);
+    FingerGuide::OnTouchMove({ 100, 100 }, { 300, 300 }, 2.0f, 9999, true, 1);
+    ASSERT_FALSE(FingerGuide::_Stopped());
     run.Tap(engine::Vec2 { 10, 10 });
     EXPECT_FALSE(WindowMgr::Instance()->IdleReported());
+    EXPECT_TRUE(FingerGuide::_Stopped()) << "the first touch after idling hides the tutorial hand";
     log.Clear();
     run.Run(29000);
     EXPECT_EQ(log.Count(MessageId::WindowIdle), 0);

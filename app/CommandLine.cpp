@@ -55,6 +55,9 @@ bool ParseSize(std::string_view text, int& width, int& height)
     return true;
 }
 
+// The game has a few thousand levels; more than this is a typo.
+constexpr std::uint64_t MaxAutoplayLevels = 100000;
+
 } // namespace
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv)
@@ -109,6 +112,22 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
                 result.error = "--screenshot needs a file name";
             else
                 options.screenshotFile = value;
+        } else if (arg.name == "--autoplay") {
+            if (!takeValue(value))
+                break;
+            const auto levels = ParseCount(value);
+            if (!levels || *levels == 0 || *levels > MaxAutoplayLevels)
+                result.error = "--autoplay needs a number of levels from 1 to " + std::to_string(MaxAutoplayLevels) +
+                               ", not '" + value + "'";
+            else
+                options.autoplayLevels = static_cast<int>(*levels);
+        } else if (arg.name == "--screenshot-dir") {
+            if (!takeValue(value))
+                break;
+            if (value.empty())
+                result.error = "--screenshot-dir needs a folder";
+            else
+                options.screenshotDir = value;
         } else if (arg.name == "--size") {
             if (!takeValue(value))
                 break;
@@ -149,6 +168,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             result.error = "unknown option '" + args[i] + "'";
         }
     }
+    if (result.Ok() && !options.screenshotDir.empty() && !options.autoplayLevels)
+        result.error = "--screenshot-dir works with --autoplay";
     return result;
 }
 
@@ -163,6 +184,9 @@ std::string CommandLine::Usage()
            "                       or ~/.local/share/puzzle)\n"
            "  --assets-dir DIR     read the game's data from DIR only\n"
            "  --screenshot FILE    write the last frame drawn as a PNG file at exit\n"
+           "  --autoplay N         play N levels by itself through touches, printing one line\n"
+           "                       per level: level L difficulty D pieces P swaps S frames F ms M\n"
+           "  --screenshot-dir DIR with --autoplay: write DIR/level_L.png of each solved board\n"
            "  --size WxH           headless: the size of the picture in pixels (720x1280)\n"
            "  --stats              at exit, print frames run and drawn, the start-up time\n"
            "                       and the peak memory\n"

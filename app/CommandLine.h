@@ -18,6 +18,8 @@ struct AppOptions {
     std::string assetsDir;                   // empty: the folders the build knows
     std::string screenshotFile;              // empty: no screenshot at exit
     bool stats = false;                      // print the run's figures at exit
+    std::optional<int> autoplayLevels;       // play this many levels by itself, then stop
+    std::string screenshotDir;               // with autoplay: a picture of each solved board
     int width = 0;                           // headless output size; 0: the default
     int height = 0;
 };

@@ -2,6 +2,7 @@
 // opens the save, starts one GameSession and runs the frame loop; at exit it
 // writes the screenshot and prints the figures that were asked for.
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
@@ -63,6 +64,29 @@ std::uint64_t SeedOf(const AppOptions& options)
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// The autoplayer's last word: a summary line, or why it stopped short.
+int AutoplayOutcome(const AutoPlayer& autoplay)
+{
+    if (autoplay.Failed()) {
+        std::fprintf(stderr, "puzzle: autoplay failed: %s\n", autoplay.Error().c_str());
+        return ExitFailure;
+    }
+    if (!autoplay.Done()) {
+        std::fprintf(stderr, "puzzle: autoplay stopped after %zu levels, before it was done\n",
+                     autoplay.Reports().size());
+        return ExitFailure;
+    }
+    std::uint64_t frames = 0;
+    std::int64_t ms = 0;
+    for (const LevelReport& level : autoplay.Reports()) {
+        frames += level.frames;
+        ms += level.ms;
+    }
+    std::printf("autoplay done: levels %zu frames %llu ms %lld\n", autoplay.Reports().size(),
+                static_cast<unsigned long long>(frames), static_cast<long long>(ms));
+    return ExitOk;
+}
+
 int Play(const AppOptions& options)
 {
     std::unique_ptr<Backend> backend = OpenBackend(options);
@@ -97,13 +121,26 @@ int Play(const AppOptions& options)
         .raster = options.headless ? FrameStep::Raster::WhenRead : FrameStep::Raster::EveryFrame,
     });
 
+    std::unique_ptr<AutoPlayer> autoplay;
+    if (options.autoplayLevels)
+        autoplay = std::make_unique<AutoPlayer>(session, AutoPlayer::Setup{
+            .levels = *options.autoplayLevels,
+            .screenshotDir = options.screenshotDir,
+            .onLevel = [](const std::string& line) { std::printf("%s\n", line.c_str()); std::fflush(stdout); },
+        });
+
     StopSignal::Install();
     RunStats stats;
-    FrameLoop loop(session.Frames(), &session.Input(), *backend, &StopSignal::Raised);
-    loop.SetObserver([&] { stats.AfterFrame(session.Frames().FramesDrawn(), session.IsInteractive()); });
+    FrameLoop loop(session.Frames(), &session.Input(), *backend,
+                   [&] { return StopSignal::Raised() || (autoplay && autoplay->Finished()); });
+    loop.SetObserver([&] {
+        stats.AfterFrame(session.Frames().FramesDrawn(), session.IsInteractive());
+        if (autoplay)
+            autoplay->AfterFrame();
+    });
     loop.Run({options.frames, options.quitAfterSeconds});
 
-    int exitCode = ExitOk;
+    int exitCode = autoplay ? AutoplayOutcome(*autoplay) : ExitOk;
     if (!options.screenshotFile.empty() && !session.Screenshot(options.screenshotFile)) {
         std::fprintf(stderr, "puzzle: cannot write the screenshot %s\n", options.screenshotFile.c_str());
         exitCode = ExitFailure;

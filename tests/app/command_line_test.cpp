@@ -43,6 +43,22 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_NE(CommandLine::Usage().find("--headless"), std::string::npos);
 }
 
+TEST(CommandLine, AutoplayTakesALevelCountAndAPictureFolder)
+{
+    const auto spaced = Parse({"--headless", "--autoplay", "20", "--screenshot-dir", "/tmp/shots"});
+    const auto joined = Parse({"--screenshot-dir=/tmp/shots", "--autoplay=20", "--headless"});
+    for (const auto* result : {&spaced, &joined}) {
+        ASSERT_TRUE(result->Ok()) << result->error;
+        EXPECT_EQ(result->options.autoplayLevels, 20);
+        EXPECT_EQ(result->options.screenshotDir, "/tmp/shots");
+    }
+    const auto plain = Parse({"--autoplay", "1"});
+    ASSERT_TRUE(plain.Ok()) << plain.error;
+    EXPECT_EQ(plain.options.autoplayLevels, 1);
+    EXPECT_TRUE(plain.options.screenshotDir.empty());
+    EXPECT_FALSE(Parse({}).options.autoplayLevels);
+}
+
 TEST(CommandLine, SeedZeroIsAValidSeed)
 {
     const auto result = Parse({"--seed", "0"});
@@ -77,6 +93,12 @@ TEST(CommandLine, BadArgumentsGiveAnErrorNamingThem)
         {{"--data-dir="}, "--data-dir"},
         {{"--headless=yes"}, "--headless"},
         {{"--frames", "10", "--bogus"}, "--bogus"},
+        {{"--autoplay"}, "--autoplay"},
+        {{"--autoplay", "0"}, "--autoplay"},
+        {{"--autoplay", "few"}, "few"},
+        {{"--autoplay", "100001"}, "100001"},
+        {{"--screenshot-dir", "/tmp/shots"}, "--autoplay"},
+        {{"--autoplay", "3", "--screenshot-dir="}, "--screenshot-dir"},
     };
     for (const auto& c : cases) {
         const auto result = Parse(c.args);

@@ -1,0 +1,127 @@
+#pragma once
+// AutoPlayer: plays levels by itself, as a player would, for `puzzle
+// --autoplay N`. It looks at the screen after every frame and answers with
+// touches through the InputRouter, one touch event a frame, never with calls
+// into the game:
+//
+//   on screen                          it does
+//   home (MainWnd)                     taps "_BestLvBtn", the furthest level
+//   the difficulty window              taps "_Item1", the normal difficulty
+//   the welcome back (StopWindow)      taps "_ContinueBtn"
+//   the board, every piece at rest     drags the first misplaced piece from
+//                                      its slot onto the piece in its home slot
+//   the board solved                   reports the level (and writes its picture)
+//   the level-complete window          taps "_NextBtn" once it takes touches
+//
+// It counts per level the swaps, the frames and the real milliseconds from
+// the level's start to the solved board. It is done when N levels were solved
+// and the next one has started (so their rewards were paid); it fails when a
+// drag does not swap three times running, a picture cannot be written, or
+// nothing moves on for StuckSeconds of game time.
+
+#include "engine/core/Geometry.h"
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GObject;
+}
+class GameSession;
+class GameWnd;
+class IWindow;
+
+struct LevelReport {
+    int level = 0;       // the level's index (its title shows index + 1)
+    int difficulty = 0;  // 0 normal, 1 hard, 2 expert
+    int pieces = 0;
+    int swaps = 0;
+    std::uint64_t frames = 0;
+    std::int64_t ms = 0; // real time
+
+    // "level 3 difficulty 0 pieces 12 swaps 9 frames 420 ms 180"
+    std::string Line() const;
+};
+
+class AutoPlayer {
+public:
+    static constexpr double StuckSeconds = 60.0;
+    static constexpr int MovesPerDrag = 6;
+    static constexpr int FailedDragLimit = 3;
+    // Between two taps on windows: a window needs a moment to answer.
+    static constexpr double TapPauseSeconds = 1.0;
+
+    using LineSink = std::function<void(const std::string&)>;
+
+    struct Setup {
+        int levels = 1;
+        std::string screenshotDir;      // empty: no pictures of the solved boards
+        LineSink onLevel;               // each level's line as it is solved; may be empty
+        double stuckSeconds = StuckSeconds;
+    };
+
+    AutoPlayer(GameSession& session, Setup setup);
+
+    // Looks at the frame just run and sends the next touch event, if any.
+    void AfterFrame();
+
+    bool Done() const { return m_done; }
+    bool Failed() const { return !m_error.empty(); }
+    // The run is over, well or badly.
+    bool Finished() const { return m_done || Failed(); }
+    const std::string& Error() const { return m_error; }
+    const std::vector<LevelReport>& Reports() const { return m_reports; }
+
+private:
+    struct TouchEvent {
+        enum Kind { Begin, Move, End } kind;
+        engine::Vec2 point;
+    };
+
+    // Starting: waiting for the first level (boot, home, the difficulty window).
+    // NextTapped: "next" was tapped; the following level has not started yet.
+    enum class Phase { Starting, Playing, Solved, NextTapped };
+
+    double Now() const;
+    void SendNextTouch();
+    // The play window wherever it is in the stack: a solved board is seen at
+    // once, before the level-complete window covers it.
+    void WatchBoard(GameWnd& board);
+    void Look(IWindow& top);
+    void OnBoard(GameWnd& board);
+    void BeginLevel(GameWnd& board);
+    void SolveLevel();
+    bool BoardAtRest(const GameWnd& board) const;
+    void CheckLastDrag(const GameWnd& board);
+    void DragNextPiece(const GameWnd& board);
+    // Taps the named descendant of the window's content when it is the object
+    // under its own centre; false when it is missing or covered.
+    bool TapWindowButton(IWindow& window, const std::string& name);
+    void Fail(const std::string& why);
+    void Progressed() { m_lastProgress = Now(); }
+
+    GameSession& m_session;
+    Setup m_setup;
+    std::deque<TouchEvent> m_touches;
+    std::vector<LevelReport> m_reports;
+    std::string m_error;
+    bool m_done = false;
+
+    // The level being played.
+    Phase m_phase = Phase::Starting;
+    LevelReport m_level;
+    std::chrono::steady_clock::time_point m_levelStart;
+
+    // The last drag, checked once the board is at rest again.
+    bool m_dragPending = false;
+    int m_dragPiece = -1;
+    int m_failedDrags = 0;
+
+    const IWindow* m_lastTop = nullptr;
+    double m_lastProgress = 0.0;
+    double m_lastTap = -1e9;
+};

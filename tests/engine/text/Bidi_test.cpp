@@ -9,6 +9,24 @@ namespace {
 
 std::vector<std::uint8_t> Levels(const std::string& text, bool rtl) { return ResolveBidiLevels(DecodeUtf8(text), rtl); }
 
+// The characters of a one-line text in the order they appear from left to
+// right: each character taken as a run of its own, so right-to-left letters
+// come out mirrored as a shaper would draw them.
+std::u32string Visual(const std::string& text, bool rtl)
+{
+    std::vector<char32_t> codes = DecodeUtf8(text);
+    std::u32string shown;
+    for (int index : VisualOrder(ResolveBidiLevels(codes, rtl)))
+        shown += codes[index];
+    return shown;
+}
+
+std::u32string Codes(const std::string& text)
+{
+    std::vector<char32_t> codes = DecodeUtf8(text);
+    return std::u32string(codes.begin(), codes.end());
+}
+
 TEST(Bidi, ParagraphDirectionFollowsTheFirstStrongCharacter)
 {
     EXPECT_TRUE(IsRightToLeftParagraph(DecodeUtf8("12 مرحبا hello"), false));
@@ -29,6 +47,39 @@ TEST(Bidi, LevelsOfMixedText)
     EXPECT_EQ(Levels("a ا ب", false), (std::vector<std::uint8_t> { 0, 0, 1, 1, 1 }));
     // A mark keeps the level of its letter.
     EXPECT_EQ(Levels("\xD8\xA7\xD9\x8B", true), (std::vector<std::uint8_t> { 1, 1 })); // alef + fathatan
+}
+
+TEST(Bidi, NumbersWithSeparatorsSignsAndTerminators)
+{
+    struct Case {
+        const char* text;
+        bool rtl;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // One common separator between two numbers keeps them one left-to-right run.
+        { "1/8", true, "1/8" },
+        { "3:05", true, "3:05" },
+        { "1,000", true, "1,000" },
+        { "2.5", true, "2.5" },
+        { "\xD9\xA1/\xD9\xA8", true, "\xD9\xA1/\xD9\xA8" }, // Arabic-Indic 1/8
+        { "\xD8\xA7\xD8\xA8 1/8", true, "1/8 \xD8\xA8\xD8\xA7" },
+        { "1/8 \xD8\xA7\xD8\xA8", true, "\xD8\xA8\xD8\xA7 1/8" },
+        // Two separators do not join: each number stands alone, read right to left.
+        { "1//8", true, "8//1" },
+        // A sign before a number is a neutral, so in right-to-left text it follows the number.
+        { "+100", true, "100+" },
+        { "-5", true, "5-" },
+        // A percent sign joins a European number; after Arabic letters the number
+        // is an Arabic one and the sign stands on its left, as Arabic writes it.
+        { "50%", true, "50%" },
+        { "\xD8\xA7\xD8\xA8 50%", true, "%50 \xD8\xA8\xD8\xA7" },
+        // Left-to-right paragraphs keep their numbers in place, also after an Arabic word.
+        { "Level 1/8 +100 50%", false, "Level 1/8 +100 50%" },
+        { "a \xD8\xA7\xD8\xA8 1/8", false, "a 1/8 \xD8\xA8\xD8\xA7" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Visual(c.text, c.rtl), Codes(c.shown)) << c.text;
 }
 
 TEST(Bidi, VisualOrderReversesRightToLeftStretches)

@@ -17,15 +17,30 @@
 namespace {
 int g_allocations = 0;
 }
-void* operator new(std::size_t size)
+// Every plain form of new and delete is replaced together: a form left to the
+// library (or the sanitizer) would free blocks that malloc did not hand out.
+namespace {
+void* CountedAlloc(std::size_t size) noexcept
 {
     ++g_allocations;
-    if (void* block = std::malloc(size ? size : 1))
+    return std::malloc(size ? size : 1);
+}
+} // namespace
+void* operator new(std::size_t size)
+{
+    if (void* block = CountedAlloc(size))
         return block;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
 void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace {
 

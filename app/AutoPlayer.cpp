@@ -125,6 +125,8 @@ void AutoPlayer::WatchBoard(GameWnd& board)
         Fail("the picture of level " + std::to_string(m_level.level) + " did not load");
         return;
     }
+    if (!WaitForPicture(board))
+        return;
     if (m_dragPending && BoardAtRest(board))
         CheckLastDrag(board);
     if (!Failed() && board.IsSolved())
@@ -204,6 +206,26 @@ void AutoPlayer::SolveLevel()
     m_reports.push_back(m_level);
     if (m_setup.onLevel)
         m_setup.onLevel(m_level.Line());
+}
+
+bool AutoPlayer::WaitForPicture(const GameWnd& board)
+{
+    if (!board.LoadNotice().IsShown()) {
+        m_loadingSince.reset();
+        return true;
+    }
+    // Pictures are read on a worker thread: a headless run may step through
+    // many frames of game time meanwhile, so the wait is limited in real time.
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_loadingSince)
+        m_loadingSince = now;
+    if (now - *m_loadingSince > std::chrono::duration<double>(PictureWaitSeconds)) {
+        Fail("the picture of level " + std::to_string(m_level.level) + " did not arrive within " +
+             std::to_string(static_cast<int>(PictureWaitSeconds)) + " s");
+        return false;
+    }
+    Progressed();
+    return false;
 }
 
 bool AutoPlayer::BoardAtRest(const GameWnd& board) const

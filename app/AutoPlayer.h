@@ -16,8 +16,8 @@
 // It counts per level the swaps, the frames and the real milliseconds from
 // the level's start to the solved board. It is done when N levels were solved
 // and the next one has started (so their rewards were paid); it fails when a
-// drag does not swap three times running, a picture cannot be written, or
-// nothing moves on for StuckSeconds of game time.
+// drag does not swap three times running, a picture does not load or cannot
+// be written, or nothing moves on for StuckSeconds of game time.
 
 #include "engine/core/Geometry.h"
 
@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct LevelReport {
 class AutoPlayer {
 public:
     static constexpr double StuckSeconds = 60.0;
+    // Real time a picture may take to arrive.
+    static constexpr double PictureWaitSeconds = 30.0;
     static constexpr int MovesPerDrag = 6;
     static constexpr int FailedDragLimit = 3;
     // Between two taps on windows: a window needs a moment to answer.
@@ -93,6 +96,8 @@ private:
     void WatchBoard(GameWnd& board);
     void Look(IWindow& top);
     void OnBoard(GameWnd& board);
+    // True when the board's picture is there; while it loads, waiting counts as going on.
+    bool WaitForPicture(const GameWnd& board);
     void BeginLevel(GameWnd& board);
     void SolveLevel();
     bool BoardAtRest(const GameWnd& board) const;
@@ -115,6 +120,7 @@ private:
     Phase m_phase = Phase::Starting;
     LevelReport m_level;
     std::chrono::steady_clock::time_point m_levelStart;
+    std::optional<std::chrono::steady_clock::time_point> m_loadingSince;
 
     // The last drag, checked once the board is at rest again.
     bool m_dragPending = false;

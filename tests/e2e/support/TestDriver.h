@@ -76,6 +76,8 @@ public:
     // target. False when an object is missing.
     bool Drag(std::string_view from, std::string_view to, int frames = 10);
     bool DragTo(std::string_view from, engine::Vec2 point, int frames = 10);
+    // The same between two points (a piece's slot has no object of its own to name).
+    void DragPath(engine::Vec2 from, engine::Vec2 to, int frames = 10);
     // The text of a text field, or a button's title; empty when missing.
     std::string TextOf(std::string_view path) const;
 
@@ -101,8 +103,6 @@ public:
     GameSession& Session() { return *m_session; }
 
 private:
-    void DragPath(engine::Vec2 from, engine::Vec2 to, int frames);
-
     engine::MemoryStore m_ownStore;
     engine::MemoryStore* m_store = nullptr;
     engine::SteppedClock m_clock;

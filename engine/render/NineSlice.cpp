@@ -1,6 +1,7 @@
 #include "engine/render/NineSlice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -33,8 +34,12 @@ std::vector<NinePatch> SliceNine(RectF source, RectF dest, const int borders[4],
 
     const float srcX[4] = { source.x, source.x + srcLeft, source.x + source.w - srcRight, source.x + source.w };
     const float srcY[4] = { source.y, source.y + srcTop, source.y + source.h - srcBottom, source.y + source.h };
-    const float dstX[4] = { dest.x, dest.x + dstLeft, dest.x + dest.w - dstRight, dest.x + dest.w };
-    const float dstY[4] = { dest.y, dest.y + dstTop, dest.y + dest.h - dstBottom, dest.y + dest.h };
+    // Patch edges fall on whole output pixels, so neighbouring patches share
+    // each edge exactly: no gap shows the backdrop, no overlap doubles alpha.
+    const float dstX[4] = { std::round(dest.x), std::round(dest.x + dstLeft), std::round(dest.x + dest.w - dstRight),
+                            std::round(dest.x + dest.w) };
+    const float dstY[4] = { std::round(dest.y), std::round(dest.y + dstTop), std::round(dest.y + dest.h - dstBottom),
+                            std::round(dest.y + dest.h) };
 
     std::vector<NinePatch> patches;
     for (int row = 0; row < 3; ++row) {

@@ -15,7 +15,8 @@ struct NinePatch {
 
 // `borders` are left, top, right, bottom in texture pixels; they cover
 // `borderScale` output pixels each. When the destination is smaller than two
-// borders, the borders shrink in proportion. Empty patches are left out.
+// borders, the borders shrink in proportion. Patch edges are rounded to whole
+// output pixels; patches left empty are left out.
 std::vector<NinePatch> SliceNine(RectF source, RectF dest, const int borders[4], float borderScale);
 
 } // namespace engine

@@ -25,6 +25,22 @@ SDL_Rect ToSdlRect(RectF rect)
 
 SDL_FRect ToSdlFRect(RectF rect) { return { rect.x, rect.y, rect.w, rect.h }; }
 
+// Rounds each edge to the nearest whole output pixel. Items that meet at a
+// fractional edge then meet at the same pixel: SDL would otherwise cut the
+// position and the size of each one down on its own and leave a gap of one
+// pixel between them at fractional window scales.
+RectF SnapToPixels(RectF rect)
+{
+    float left = std::round(rect.x), top = std::round(rect.y);
+    float right = std::round(rect.x + rect.w), bottom = std::round(rect.y + rect.h);
+    // Something thinner than a pixel still shows as one.
+    if (rect.w > 0 && right == left)
+        right = left + 1;
+    if (rect.h > 0 && bottom == top)
+        bottom = top + 1;
+    return { left, top, right - left, bottom - top };
+}
+
 RectF Intersect(RectF a, RectF b)
 {
     float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
@@ -201,7 +217,7 @@ void Renderer::DrawRect(const engine::DrawItem& item, const Viewport& viewport)
 {
     SDL_SetRenderDrawBlendMode(m_renderer, ToSdlBlend(item.blend));
     SDL_SetRenderDrawColor(m_renderer, item.color.r, item.color.g, item.color.b, item.color.a);
-    SDL_FRect rect = ToSdlFRect(viewport.ToOutput(item.dest));
+    SDL_FRect rect = ToSdlFRect(SnapToPixels(viewport.ToOutput(item.dest)));
     SDL_RenderFillRectF(m_renderer, &rect);
 }
 
@@ -219,7 +235,9 @@ void Renderer::DrawImage(const engine::DrawItem& item, const Viewport& viewport)
     RectF source = item.source;
     if (source.w <= 0 || source.h <= 0)
         source = { 0.0f, 0.0f, static_cast<float>(item.texture->Width()), static_cast<float>(item.texture->Height()) };
-    RectF dest = viewport.ToOutput(item.dest);
+    RectF dest = SnapToPixels(viewport.ToOutput(item.dest));
+    if (dest.w <= 0 || dest.h <= 0)
+        return;
     Vec2 pivot = { dest.x + item.pivot.x * viewport.Scale(), dest.y + item.pivot.y * viewport.Scale() };
     SDL_RendererFlip flip = item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
 

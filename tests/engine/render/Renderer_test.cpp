@@ -147,6 +147,34 @@ TEST_F(HeadlessRenderer, NineSliceKeepsBordersThinWhileTheCentreStretches)
     ExpectNear(PixelAt(*frame, 100, 100), kGreen);
 }
 
+// At 0.625 pixels per unit, x = 1 is 0.625 px and x = 162 is 101.25 px:
+// edges that SDL alone would cut down to different pixels.
+TEST_F(HeadlessRenderer, NeighboursMeetWithoutGapsOrOverlapsAtFractionalEdges)
+{
+    list.items.push_back(RectItem({ 1, 0, 161, 100 }, kRed));
+    list.items.push_back(RectItem({ 162, 0, 161, 100 }, kRed));
+    auto white = SolidTexture(9, 9, kWhite);
+    DrawItem sliced = ImageItem(white.get(), { 1, 201, 320, 321 });
+    sliced.nine[0] = sliced.nine[1] = sliced.nine[2] = sliced.nine[3] = 3;
+    sliced.color.a = 128;
+    list.items.push_back(sliced);
+    DrawItem left = ImageItem(white.get(), { 1, 601, 161, 100 });
+    DrawItem right = ImageItem(white.get(), { 162, 601, 161, 100 });
+    left.color.a = right.color.a = 128;
+    list.items.push_back(left);
+    list.items.push_back(right);
+
+    auto frame = DrawAndRead();
+    const Color halfWhite { 132, 137, 142, 255 }; // half white over the clear colour
+    for (int x = 2; x < 200; ++x) {
+        ExpectNear(PixelAt(*frame, x, 30), kRed);
+        ExpectNear(PixelAt(*frame, x, 225), halfWhite); // across the sliced image's middle row
+        ExpectNear(PixelAt(*frame, x, 410), halfWhite);
+    }
+    for (int y = 128; y < 325; ++y)
+        ExpectNear(PixelAt(*frame, 100, y), halfWhite); // down its middle column
+}
+
 TEST_F(HeadlessRenderer, RotatesAroundThePivotAndFlips)
 {
     auto bar = SolidTexture(40, 8, kRed);

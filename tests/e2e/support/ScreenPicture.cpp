@@ -1,0 +1,42 @@
+#include "e2e/support/ScreenPicture.h"
+
+#include "e2e/support/TestDriver.h"
+
+#include "engine/res/Texture.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+int ScreenPicture::DistinctColours(const engine::Texture& frame)
+{
+    SDL_Surface* surface = frame.Surface();
+    std::set<Uint32> colours;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; y += 4) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; x += 4)
+            colours.insert(row[x]);
+    }
+    SDL_UnlockSurface(surface);
+    return static_cast<int>(colours.size());
+}
+
+std::unique_ptr<engine::Texture> ScreenPicture::Take(TestDriver& game, const std::string& name,
+                                                     const std::string& language)
+{
+    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / ("e2e_" + name + "_" + language + ".png")).string();
+    EXPECT_TRUE(game.Screenshot(file)) << file;
+    std::unique_ptr<engine::Texture> frame = game.Frame();
+    if (!frame) {
+        ADD_FAILURE() << "no frame for " << file;
+        return nullptr;
+    }
+    EXPECT_GT(DistinctColours(*frame), 200) << file;
+    EXPECT_EQ(game.MissingGlyphTexts(), 0) << file;
+    return frame;
+}

@@ -15,6 +15,7 @@
 #include "game/ui/WindowMgr.h"
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -225,6 +226,8 @@ bool AutoPlayer::WaitForPicture(const GameWnd& board)
         return false;
     }
     Progressed();
+    // Headless, frames would otherwise race through game time while the worker reads.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return false;
 }
 

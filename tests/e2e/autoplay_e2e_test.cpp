@@ -10,17 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Frames until the autoplayer is finished, at most `seconds` of game time.
-void Play(TestDriver& game, AutoPlayer& player, double seconds)
+// Frames until the autoplayer is finished; it gives up by itself when stuck,
+// the real-time limit only guards against a fault in that.
+void Play(TestDriver& game, AutoPlayer& player)
 {
-    const int limit = static_cast<int>(seconds / TestDriver::FrameSeconds);
-    for (int frame = 0; frame < limit && !player.Finished(); ++frame) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!player.Finished() && std::chrono::steady_clock::now() < giveUp) {
         game.Step();
         player.AfterFrame();
     }
@@ -45,7 +47,7 @@ TEST(AutoplayE2E, PlaysFromAFreshProfileAndGoesOnFromHomeOnTheNextLaunch)
         AutoPlayer player(game.Session(), {.levels = 3,
                                            .screenshotDir = shots.string(),
                                            .onLevel = [&](const std::string& line) { lines.push_back(line); }});
-        Play(game, player, 120.0);
+        Play(game, player);
         ASSERT_TRUE(player.Done()) << player.Error();
         EXPECT_EQ(LevelsOf(player), (std::vector<int>{0, 1, 2}));
         ASSERT_EQ(lines.size(), 3u);
@@ -67,7 +69,7 @@ TEST(AutoplayE2E, PlaysFromAFreshProfileAndGoesOnFromHomeOnTheNextLaunch)
 
     TestDriver again({.store = &store});
     AutoPlayer player(again.Session(), {.levels = 2});
-    Play(again, player, 120.0);
+    Play(again, player);
     ASSERT_TRUE(player.Done()) << player.Error();
     EXPECT_EQ(LevelsOf(player), (std::vector<int>{3, 4}));
     EXPECT_EQ(MessageSender::CoinCount(), 5 * 15);
@@ -79,7 +81,7 @@ TEST(AutoplayE2E, AWindowItDoesNotKnowStopsItWithTheReason)
     ASSERT_TRUE(game.RunUntil([&] { return game.Interactive(); }, 10.0));
     MessageSender::Send(MessageId::OpenExitWindow);
     AutoPlayer player(game.Session(), {.levels = 1, .stuckSeconds = 2.0});
-    Play(game, player, 10.0);
+    Play(game, player);
     ASSERT_TRUE(player.Failed());
     EXPECT_FALSE(player.Done());
     EXPECT_NE(player.Error().find("nothing moved on for 2 s"), std::string::npos) << player.Error();

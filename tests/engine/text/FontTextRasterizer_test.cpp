@@ -95,6 +95,8 @@ TEST_F(FontTextRasterizerTest, RightToLeftTextPutsTheFirstWordOnTheRight)
         // An Arabic sentence with a number: the number still reads left to right.
         { "ar", { { "لديك ", kRed }, { "2", kGreen }, { "5", kBlue }, { " قطعة", kYellow } },
           { kYellow, kGreen, kBlue, kRed } },
+        // A count like the play window's progress stays "1/8" in Arabic.
+        { "ar", { { "1", kRed }, { "/", kGreen }, { "8", kBlue } }, { kRed, kGreen, kBlue } },
         // An Arabic word inside an English sentence.
         { "en", { { "Say ", kRed }, { "مرحبا", kGreen }, { " بكم", kBlue }, { " now", kYellow } },
           { kRed, kBlue, kGreen, kYellow } },

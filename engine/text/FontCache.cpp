@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace engine {
 
@@ -32,7 +33,10 @@ TTF_Font* FontCache::Get(const FontFace& face, int pixelSize, int outline)
     if (it != m_fonts.end())
         return it->second;
 
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    const std::string* bytes = FileBytes(face.file);
+    TTF_Font* font = bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                                 pixelSize, face.index)
+                           : TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     if (!font) {
         Log::Warning("font: cannot open " + face.file + " (" + TTF_GetError() + ")");
     } else {
@@ -46,6 +50,23 @@ TTF_Font* FontCache::Get(const FontFace& face, int pixelSize, int outline)
     }
     m_fonts[key] = font;
     return font;
+}
+
+const std::string* FontCache::FileBytes(const std::string& file)
+{
+    auto it = m_files.find(file);
+    if (it == m_files.end()) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::string bytes;
+        if (in) {
+            bytes.resize(static_cast<size_t>(in.tellg()));
+            in.seekg(0);
+            if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+                bytes.clear();
+        }
+        it = m_files.emplace(file, std::move(bytes)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
 }
 
 void FontCache::Trim(size_t limit)

@@ -1,7 +1,9 @@
 #pragma once
 // FontCache: open SDL_ttf fonts by face, pixel size and outline width. It
 // holds SDL_ttf open while it lives (TTF_Init and TTF_Quit are counted by
-// SDL_ttf, so several caches in one process are fine).
+// SDL_ttf, so several caches in one process are fine). Each font file is read
+// into memory once and every size is opened from there: FreeType reads a font
+// in many small pieces, and from a file each piece costs a seek.
 
 #include "engine/text/FontLibrary.h"
 
@@ -31,7 +33,11 @@ public:
     void Trim(size_t limit = 64);
 
 private:
+    // The bytes of `file`, read on first use; null when it cannot be read.
+    const std::string* FileBytes(const std::string& file);
+
     bool m_ready = false;
+    std::map<std::string, std::string> m_files; // outlives every font opened from it
     std::map<std::string, TTF_Font*> m_fonts;
 };
 

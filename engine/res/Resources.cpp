@@ -1,5 +1,7 @@
 #include "engine/res/Resources.h"
 
+#include "engine/res/ImageFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,6 +67,19 @@ std::optional<std::string> Resources::LoadText(std::string_view path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::shared_ptr<ImageFile> Resources::Image(std::string_view path)
+{
+    auto it = m_images.find(path);
+    if (it == m_images.end())
+        it = m_images.emplace(std::string(path), std::weak_ptr<ImageFile>()).first;
+    std::shared_ptr<ImageFile> image = it->second.lock();
+    if (!image) {
+        image = std::make_shared<ImageFile>(it->first, *this);
+        it->second = image;
+    }
+    return image;
 }
 
 void Resources::SetText(std::string path, std::string text)

@@ -5,12 +5,15 @@
 // memory under a path instead.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class ImageFile;
 
 class Resources {
 public:
@@ -27,6 +30,10 @@ public:
     std::string Resolve(std::string_view path) const;
     bool Exists(std::string_view path) const;
 
+    // The image at `path`, shared with everyone who holds it already; decoded
+    // on its first ImageFile::Get.
+    std::shared_ptr<ImageFile> Image(std::string_view path);
+
     // A text served from memory before any root is asked (tests).
     void SetText(std::string path, std::string text);
     void RemoveText(std::string_view path);
@@ -40,6 +47,7 @@ private:
     std::vector<std::string> m_roots;
     std::map<std::string, std::string, std::less<>> m_memory;
     std::map<std::string, int, std::less<>> m_loadCounts;
+    std::map<std::string, std::weak_ptr<ImageFile>, std::less<>> m_images;
 };
 
 } // namespace engine

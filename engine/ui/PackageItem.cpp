@@ -1,13 +1,13 @@
 #include "engine/ui/PackageItem.h"
 
 #include "engine/core/Log.h"
+#include "engine/res/ImageFile.h"
 #include "engine/res/Resources.h"
-#include "engine/res/Texture.h"
 
 namespace engine {
 
 PackageItem::PackageItem(std::string packageName, std::string name, std::string file, Resources& resources)
-    : m_packageName(std::move(packageName)), m_name(std::move(name)), m_file(std::move(file)), m_resources(resources)
+    : m_packageName(std::move(packageName)), m_name(std::move(name)), m_file(std::move(file)), m_image(resources.Image(m_file))
 {
 }
 
@@ -26,15 +26,13 @@ void PackageItem::SetNine(int left, int top, int right, int bottom)
 
 Texture* PackageItem::GetTexture()
 {
+    Texture* texture = m_image->Get();
     if (!m_loadTried) {
         m_loadTried = true;
-        const std::string path = m_resources.Resolve(m_file);
-        if (path.empty())
+        if (!m_image->Found())
             Log::Warning("UI image not found: " + m_file + " (" + URL() + ")");
-        else
-            m_texture = Texture::Load(path);
     }
-    return m_texture.get();
+    return texture;
 }
 
 } // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 // PackageItem: an image of a UI package: its resource path, nine-slice
-// borders and, once first asked for, its decoded texture. Objects hold items
-// by shared pointer, so removing a package never pulls a picture from under them.
+// borders and, once first asked for, its decoded texture (shared with every
+// other item of the same file, Resources::Image). Objects hold items by shared
+// pointer, so removing a package never pulls a picture from under them.
 
 #include <memory>
 #include <string>
 
 namespace engine {
 
+class ImageFile;
 class Resources;
 class Texture;
 
@@ -35,11 +37,10 @@ private:
     std::string m_packageName;
     std::string m_name;
     std::string m_file;
-    Resources& m_resources;
+    std::shared_ptr<ImageFile> m_image;
     int m_nine[4] = { 0, 0, 0, 0 };
     bool m_hasNine = false;
     bool m_loadTried = false;
-    std::unique_ptr<Texture> m_texture;
 };
 
 } // namespace engine

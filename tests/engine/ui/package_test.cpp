@@ -196,6 +196,25 @@ TEST_F(PackageTest, ImagesLoadOnFirstUseOnceAndMissingOnesDrawNothing)
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST_F(PackageTest, PackagesNamingOneFileShareItsImageUntilTheLastLetsGo)
+{
+    m_resources.SetText("UI/Splash.json", R"({ "items": { "bg": "art/panel.png" } })");
+    UIPackage* splash = UIPackage::AddPackage("UI/Splash");
+    UIPackage* pt = UIPackage::AddPackage("UI/PT");
+    ASSERT_NE(splash, nullptr);
+    ASSERT_NE(pt, nullptr);
+    Texture* decoded = splash->GetItem("bg")->GetTexture();
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(pt->GetItem("panel")->GetTexture(), decoded);
+
+    // The splash goes first; the play window's item keeps the picture.
+    std::shared_ptr<PackageItem> panel = pt->GetItem("panel");
+    UIPackage::RemovePackage("Splash");
+    UIPackage::RemovePackage("PT");
+    EXPECT_EQ(panel->GetTexture(), decoded);
+    EXPECT_EQ(panel->GetTexture()->Width(), 64);
+}
+
 TEST_F(PackageTest, PartsInAnyRootAreMergedAndDuplicatesKeepTheFirst)
 {
     const auto second = m_dir / "gen";

@@ -7,6 +7,30 @@
 
 namespace engine {
 
+namespace {
+
+// JPEGs and opaque PNGs decode to RGB24; SDL's general converter takes
+// several ms for a full-screen picture, this plain copy a fraction of that.
+SDL_Surface* RgbToRgba(SDL_Surface* source)
+{
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!target)
+        return nullptr;
+    for (int y = 0; y < source->h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch;
+        auto* to = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch;
+        for (int x = 0; x < source->w; ++x, from += 3, to += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 255;
+        }
+    }
+    return target;
+}
+
+} // namespace
+
 Texture::~Texture()
 {
     if (gpuHandle && gpuDeleter)
@@ -20,7 +44,9 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Surface* surface)
     if (!surface)
         return nullptr;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* converted = surface->format->format == SDL_PIXELFORMAT_RGB24
+            ? RgbToRgba(surface)
+            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
         if (!converted)
             return nullptr;
@@ -35,9 +61,7 @@ std::unique_ptr<Texture> Texture::Create(int width, int height)
     if (width <= 0 || height <= 0)
         return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return nullptr;
-    SDL_FillRect(surface, nullptr, 0);
+    // SDL clears a new surface's pixels itself.
     return FromSurface(surface);
 }
 

@@ -95,7 +95,7 @@ UIPackage* PackageRegistry::Add(std::string_view rawPath)
         return package;
 
     auto package = std::make_unique<UIPackage>(name, m_resources);
-    for (const auto& [source, json] : files)
+    for (auto& [source, json] : files)
         package->Merge(json, source);
     UIPackage* added = package.get();
     m_packages.emplace(name, std::move(package));

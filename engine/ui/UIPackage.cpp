@@ -84,7 +84,7 @@ bool UIPackage::ParseURL(std::string_view url, std::string& package, std::string
     return true;
 }
 
-void UIPackage::Merge(const nlohmann::json& file, std::string_view source)
+void UIPackage::Merge(nlohmann::json& file, std::string_view source)
 {
     if (!file.is_object()) {
         Log::Warning("UI package file is not an object: " + std::string(source));
@@ -128,13 +128,13 @@ void UIPackage::MergeItems(const nlohmann::json& items, std::string_view source)
     }
 }
 
-void UIPackage::MergeComponents(const nlohmann::json& components, std::string_view source)
+void UIPackage::MergeComponents(nlohmann::json& components, std::string_view source)
 {
     if (!components.is_object()) {
         Log::Warning("UI package components are not an object: " + std::string(source));
         return;
     }
-    for (const auto& [name, value] : components.items()) {
+    for (auto&& [name, value] : components.items()) {
         if (!value.is_object()) {
             Log::Warning("UI package " + m_name + ": component is not an object: " + name);
             continue;
@@ -143,7 +143,7 @@ void UIPackage::MergeComponents(const nlohmann::json& components, std::string_vi
             Log::Warning("UI package " + m_name + ": component defined twice, kept the first: " + name);
             continue;
         }
-        m_components.emplace(name, std::make_unique<nlohmann::json>(value));
+        m_components.emplace(name, std::make_unique<nlohmann::json>(std::move(value)));
     }
 }
 

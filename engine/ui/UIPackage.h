@@ -42,8 +42,9 @@ public:
 
     // --- This package ---
     const std::string& Name() const { return m_name; }
-    // Adds the items and components of one file of the package (logs duplicates and bad entries).
-    void Merge(const nlohmann::json& file, std::string_view source);
+    // Adds the items and components of one file of the package (logs
+    // duplicates and bad entries). The components are moved out of `file`.
+    void Merge(nlohmann::json& file, std::string_view source);
     std::shared_ptr<PackageItem> GetItem(std::string_view name) const;
     // The description of a component, or null.
     const nlohmann::json* GetComponent(std::string_view name) const;
@@ -52,7 +53,7 @@ public:
 
 private:
     void MergeItems(const nlohmann::json& items, std::string_view source);
-    void MergeComponents(const nlohmann::json& components, std::string_view source);
+    void MergeComponents(nlohmann::json& components, std::string_view source);
 
     std::string m_name;
     Resources& m_resources;

@@ -63,6 +63,10 @@ public:
         m_port = m_server.bind_to_any_port("127.0.0.1");
         // The socket listens from here on, so requests queue until the loop runs.
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // A stop() before the loop runs would be lost and the join below would
+        // wait for ever: wait (bounded) until the server says it is running.
+        for (int i = 0; i < 5000 && !m_server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     ~LocalHttpServer()

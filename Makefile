@@ -20,7 +20,7 @@ deps:
 	sh scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 test-build: build
@@ -65,7 +65,7 @@ test-window: build
 	xvfb-run -a ./$(BUILD_DIR)/puzzle --frames 60 --data-dir $(BUILD_DIR)/smoke-data
 
 bench: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 	@if cmake --build $(BUILD_DIR) --target help | grep -w benchmarks >/dev/null; then \
 	    cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks || exit 1; \
 	    for bench in $(BUILD_DIR)/bench/*; do \

@@ -6,6 +6,9 @@
 #include "engine/ui/GRoot.h"
 #include "engine/ui/Transition.h"
 #include "game/core/MainScript.h"
+#include "game/puzzle/GameWnd.h"
+#include "game/puzzle/Piece.h"
+#include "game/puzzle/PieceLayout.h"
 #include "game/ui/BaseWnd.h"
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
@@ -83,4 +86,21 @@ bool GameSession::IsInteractive() const
     const auto* window = dynamic_cast<const BaseWnd*>(top);
     const engine::GComponent* occluder = window ? window->Occluder() : nullptr;
     return !occluder || !occluder->Touchable();
+}
+
+bool GameSession::IsPlayable() const
+{
+    if (!IsInteractive())
+        return false;
+    const auto* board = dynamic_cast<const GameWnd*>(WindowMgr::Instance()->Windows().back());
+    if (!board)
+        return true;
+    const PieceLayout* layout = board->Layout();
+    if (!layout || !board->LayoutComponent() || board->LoadNotice().IsShown())
+        return false;
+    for (int i = 0; i < layout->Count(); ++i) {
+        if (!(*layout)[i].IsIdle())
+            return false;
+    }
+    return true;
 }

@@ -65,6 +65,10 @@ public:
     // splash, its open transition ("up_in" or "left_in") has finished, and no
     // occluder holds back its touches.
     bool IsInteractive() const;
+    // Interactive, and when the newest window is the play window, its picture
+    // has arrived and every dealt piece is at rest (popped in), so a touch
+    // moves a piece: the moment the --stats start-up figure honestly ends.
+    bool IsPlayable() const;
 
     // Writes the UI as it is now (the last frame) as a PNG; false and a log
     // line when it cannot.

@@ -39,13 +39,15 @@ std::optional<double> ProcessStartSeconds()
 
 } // namespace
 
-void RunStats::AfterFrame(std::uint64_t framesDrawn, bool interactive)
+void RunStats::AfterFrame(std::uint64_t framesDrawn, bool interactive, bool playable)
 {
     m_drawnCounts.push_back(framesDrawn);
     if (m_drawnCounts.size() > RecentFrames + 1)
         m_drawnCounts.pop_front();
     if (interactive && !m_firstInteractiveMs)
         m_firstInteractiveMs = MsSinceProcessStart();
+    if (playable && !m_firstPlayableMs)
+        m_firstPlayableMs = MsSinceProcessStart();
 }
 
 std::uint64_t RunStats::DrawnInLastFrames() const
@@ -59,15 +61,19 @@ std::uint64_t RunStats::DrawnInLastFrames() const
 
 std::string RunStats::Line(std::uint64_t framesRun, std::uint64_t framesDrawn) const
 {
-    char interactive[32] = "none";
-    if (m_firstInteractiveMs)
-        std::snprintf(interactive, sizeof interactive, "%.1f", *m_firstInteractiveMs);
+    auto ms = [](const std::optional<double>& value) {
+        char text[32] = "none";
+        if (value)
+            std::snprintf(text, sizeof text, "%.1f", *value);
+        return std::string(text);
+    };
     char line[256];
     std::snprintf(line, sizeof line,
-                  "frames-run %llu frames-drawn %llu drawn-in-last-%zu %llu first-interactive-ms %s peak-rss-mb %.1f",
+                  "frames-run %llu frames-drawn %llu drawn-in-last-%zu %llu first-interactive-ms %s "
+                  "first-playable-ms %s peak-rss-mb %.1f",
                   static_cast<unsigned long long>(framesRun), static_cast<unsigned long long>(framesDrawn),
-                  RecentFrames, static_cast<unsigned long long>(DrawnInLastFrames()), interactive,
-                  PeakResidentMb());
+                  RecentFrames, static_cast<unsigned long long>(DrawnInLastFrames()),
+                  ms(m_firstInteractiveMs).c_str(), ms(m_firstPlayableMs).c_str(), PeakResidentMb());
     return line;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // RunStats: the figures `--stats` prints at the end of a run, on one line:
 //
-//   frames-run N frames-drawn N drawn-in-last-60 N first-interactive-ms X peak-rss-mb X
+//   frames-run N frames-drawn N drawn-in-last-60 N first-interactive-ms X first-playable-ms X peak-rss-mb X
 //
 // drawn-in-last-60   frames drawn among the last 60 frames run; 0 on an idle screen
 // first-interactive  from the process's start (the kernel's start time of the
 //                    process, so loading the program counts) to the end of the
 //                    first frame in which the session is interactive
 //                    (GameSession::IsInteractive); "none" if that never happened
+// first-playable     the same to the first frame in which a touch moves a piece
+//                    when the play window is on top (GameSession::IsPlayable)
 // peak-rss           the largest resident memory of the process (getrusage)
 
 #include <cstdint>
@@ -18,11 +20,12 @@
 class RunStats {
 public:
     // Call after every frame with the session's counters and state.
-    void AfterFrame(std::uint64_t framesDrawn, bool interactive);
+    void AfterFrame(std::uint64_t framesDrawn, bool interactive, bool playable);
 
     std::string Line(std::uint64_t framesRun, std::uint64_t framesDrawn) const;
 
     std::optional<double> FirstInteractiveMs() const { return m_firstInteractiveMs; }
+    std::optional<double> FirstPlayableMs() const { return m_firstPlayableMs; }
     std::uint64_t DrawnInLastFrames() const;
 
     // Milliseconds since the process started.
@@ -34,5 +37,6 @@ public:
 
 private:
     std::optional<double> m_firstInteractiveMs;
+    std::optional<double> m_firstPlayableMs;
     std::deque<std::uint64_t> m_drawnCounts; // frames drawn after each of the last frames
 };

@@ -134,7 +134,7 @@ int Play(const AppOptions& options)
     FrameLoop loop(session.Frames(), &session.Input(), *backend,
                    [&] { return StopSignal::Raised() || (autoplay && autoplay->Finished()); });
     loop.SetObserver([&] {
-        stats.AfterFrame(session.Frames().FramesDrawn(), session.IsInteractive());
+        stats.AfterFrame(session.Frames().FramesDrawn(), session.IsInteractive(), session.IsPlayable());
         if (autoplay)
             autoplay->AfterFrame();
     });

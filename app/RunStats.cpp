@@ -1,43 +1,10 @@
 #include "app/RunStats.h"
 
+#include "engine/core/ProcessClock.h"
+
 #include <sys/resource.h>
-#include <time.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-
-namespace {
-
-// Taken while the program is loaded, in case /proc cannot be read.
-const auto g_loadedAt = std::chrono::steady_clock::now();
-
-// The kernel's start time of this process in seconds since boot; the clock
-// it is counted on is CLOCK_BOOTTIME, in ticks (usually 10 ms).
-std::optional<double> ProcessStartSeconds()
-{
-    std::ifstream file("/proc/self/stat");
-    std::string line;
-    if (!std::getline(file, line))
-        return std::nullopt;
-    // The name (field 2) may hold spaces; the fields after it follow its ')'.
-    const auto close = line.rfind(')');
-    if (close == std::string::npos)
-        return std::nullopt;
-    std::istringstream rest(line.substr(close + 2));
-    std::string field;
-    // Fields 3 to 21, then field 22: starttime.
-    for (int i = 3; i < 22; ++i)
-        rest >> field;
-    unsigned long long ticks = 0;
-    if (!(rest >> ticks))
-        return std::nullopt;
-    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-} // namespace
 
 void RunStats::AfterFrame(std::uint64_t framesDrawn, bool interactive, bool playable)
 {
@@ -77,14 +44,7 @@ std::string RunStats::Line(std::uint64_t framesRun, std::uint64_t framesDrawn) c
     return line;
 }
 
-double RunStats::MsSinceProcessStart()
-{
-    timespec now {};
-    const std::optional<double> start = ProcessStartSeconds();
-    if (start && clock_gettime(CLOCK_BOOTTIME, &now) == 0)
-        return (static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - *start) * 1000.0;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_loadedAt).count();
-}
+double RunStats::MsSinceProcessStart() { return engine::ProcessClock::MsSinceStart(); }
 
 double RunStats::PeakResidentMb()
 {

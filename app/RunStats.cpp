@@ -11,6 +11,8 @@ void RunStats::AfterFrame(std::uint64_t framesDrawn, bool interactive, bool play
     m_drawnCounts.push_back(framesDrawn);
     if (m_drawnCounts.size() > RecentFrames + 1)
         m_drawnCounts.pop_front();
+    if (framesDrawn > 0 && !m_firstFrameMs)
+        m_firstFrameMs = MsSinceProcessStart();
     if (interactive && !m_firstInteractiveMs)
         m_firstInteractiveMs = MsSinceProcessStart();
     if (playable && !m_firstPlayableMs)
@@ -36,10 +38,10 @@ std::string RunStats::Line(std::uint64_t framesRun, std::uint64_t framesDrawn) c
     };
     char line[256];
     std::snprintf(line, sizeof line,
-                  "frames-run %llu frames-drawn %llu drawn-in-last-%zu %llu first-interactive-ms %s "
+                  "frames-run %llu frames-drawn %llu drawn-in-last-%zu %llu first-frame-ms %s first-interactive-ms %s "
                   "first-playable-ms %s peak-rss-mb %.1f",
                   static_cast<unsigned long long>(framesRun), static_cast<unsigned long long>(framesDrawn),
-                  RecentFrames, static_cast<unsigned long long>(DrawnInLastFrames()),
+                  RecentFrames, static_cast<unsigned long long>(DrawnInLastFrames()), ms(m_firstFrameMs).c_str(),
                   ms(m_firstInteractiveMs).c_str(), ms(m_firstPlayableMs).c_str(), PeakResidentMb());
     return line;
 }

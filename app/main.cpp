@@ -13,6 +13,7 @@
 #include "app/StopSignal.h"
 #include "app/WindowBackend.h"
 
+#include "engine/audio/BackgroundOpenedAudio.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/kv/SqliteStore.h"
@@ -47,7 +48,8 @@ std::unique_ptr<engine::AudioBackend> OpenAudio(bool headless)
 {
     if (headless)
         return std::make_unique<engine::SilentAudio>();
-    return engine::MixerAudio::Open();
+    // The device opens while the first frames are drawn (see BackgroundOpenedAudio).
+    return std::make_unique<engine::BackgroundOpenedAudio>([] { return engine::MixerAudio::Open(); });
 }
 
 std::vector<std::string> ResourceRoots(const AppOptions& options)

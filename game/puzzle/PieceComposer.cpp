@@ -67,6 +67,43 @@ std::unique_ptr<engine::Texture> BlankTexture(int width, int height)
     return engine::Texture::FromSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
 }
 
+// The mask's alpha grown by one texel (each texel takes the largest of the
+// 3 x 3 texels around it). Two pieces at home meet where both outlines are
+// soft: undilated, each lets the backdrop through a little and the seam shows
+// as a faint line; grown by a texel, the two overlap on the same picture pixels.
+std::vector<std::uint8_t> GrownAlpha(SDL_Surface* mask)
+{
+    const int w = mask->w;
+    const int h = mask->h;
+    // First across: each texel takes the largest alpha of itself and its left
+    // and right neighbours; then down, with the rows above and below.
+    std::vector<std::uint8_t> across(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = Row(mask, y) + 3;
+        std::uint8_t* out = &across[static_cast<size_t>(y) * w];
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t a = row[x * 4];
+            if (x > 0 && row[(x - 1) * 4] > a)
+                a = row[(x - 1) * 4];
+            if (x + 1 < w && row[(x + 1) * 4] > a)
+                a = row[(x + 1) * 4];
+            out[x] = a;
+        }
+    }
+    std::vector<std::uint8_t> grown(across.size());
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* above = &across[static_cast<size_t>(y > 0 ? y - 1 : 0) * w];
+        const std::uint8_t* here = &across[static_cast<size_t>(y) * w];
+        const std::uint8_t* below = &across[static_cast<size_t>(y + 1 < h ? y + 1 : y) * w];
+        std::uint8_t* out = &grown[static_cast<size_t>(y) * w];
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t a = here[x] > above[x] ? here[x] : above[x];
+            out[x] = a > below[x] ? a : below[x];
+        }
+    }
+    return grown;
+}
+
 } // namespace
 
 std::unique_ptr<engine::Texture> PieceComposer::Compose(const engine::Texture& picture, PixelRect block,
@@ -82,10 +119,11 @@ std::unique_ptr<engine::Texture> PieceComposer::Compose(const engine::Texture& p
     SurfaceLock lockMask(maskSurface);
     SurfaceLock lockTarget(target);
 
-    // Nearest mask texel for every block column, as the byte offset of its alpha.
-    std::vector<int> maskAlphaOffset(block.w);
+    const std::vector<std::uint8_t> maskAlpha = GrownAlpha(maskSurface);
+    // Nearest mask texel for every block column.
+    std::vector<int> maskColumn(block.w);
     for (int x = 0; x < block.w; ++x)
-        maskAlphaOffset[x] = ((2 * x + 1) * maskSurface->w / (2 * block.w)) * 4 + 3;
+        maskColumn[x] = (2 * x + 1) * maskSurface->w / (2 * block.w);
 
     // Whole pixels are moved as 32-bit words; only the alpha byte (where the
     // format puts it) is scaled by the mask.
@@ -99,13 +137,14 @@ std::unique_ptr<engine::Texture> PieceComposer::Compose(const engine::Texture& p
         if (pictureY < 0 || pictureY >= source->h || firstX >= endX)
             continue;
         const auto* from = reinterpret_cast<const std::uint32_t*>(Row(source, pictureY)) + block.x + firstX;
-        const std::uint8_t* maskRow = Row(maskSurface, (2 * y + 1) * maskSurface->h / (2 * block.h));
+        const std::uint8_t* maskRow =
+            &maskAlpha[static_cast<size_t>((2 * y + 1) * maskSurface->h / (2 * block.h)) * maskSurface->w];
         auto* to = reinterpret_cast<std::uint32_t*>(Row(target, y));
         for (int x = firstX; x < endX; ++x) {
             const std::uint32_t pixel = from[x - firstX];
             const std::uint32_t alpha = (pixel >> alphaShift) & 0xFF;
             // (a * m + 255) >> 8 is m exactly when the picture is opaque.
-            const std::uint32_t masked = (alpha * maskRow[maskAlphaOffset[x]] + 255) >> 8;
+            const std::uint32_t masked = (alpha * maskRow[maskColumn[x]] + 255) >> 8;
             to[x] = (pixel & colourMask) | (masked << alphaShift);
         }
     }

@@ -76,7 +76,7 @@ TEST(Piece, TheCutIsCountedInRowsFromThePicturesBottom)
     }
 }
 
-TEST(PieceComposer, TakesThePictureColoursAndTheStretchedMaskAlpha)
+TEST(PieceComposer, TakesThePictureColoursAndTheStretchedMaskAlphaGrownByATexel)
 {
     auto picture = engine::Texture::Create(10, 10);
     Fill(*picture, [](int x, int y) { return engine::Color { std::uint8_t(x * 20), std::uint8_t(y * 20), 7, 255 }; });
@@ -96,7 +96,8 @@ TEST(PieceComposer, TakesThePictureColoursAndTheStretchedMaskAlpha)
         { 0, 0, { 0, 0, 0, 0 } },          // left of the picture
         { 2, 0, { 0, 160, 7, 255 } },      // picture (0, 8)
         { 5, 1, { 60, 180, 7, 255 } },     // picture (3, 9); mask column 2
-        { 6, 1, { 80, 180, 7, 0 } },       // mask column 3 is clear
+        { 6, 1, { 80, 180, 7, 255 } },     // mask column 3 is clear, but grown over from column 2
+        { 8, 1, { 120, 180, 7, 0 } },      // mask column 4 stays clear
         { 4, 2, { 0, 0, 0, 0 } },          // below the picture
     };
     for (const auto& c : cases) {

@@ -21,4 +21,10 @@ Texture* ImageFile::Get()
     return m_texture.get();
 }
 
+void ImageFile::Unload()
+{
+    m_texture.reset();
+    m_loadTried = false;
+}
+
 } // namespace engine

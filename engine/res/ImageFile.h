@@ -25,6 +25,10 @@ public:
     Texture* Get();
     // After Get: whether the file was found at all.
     bool Found() const { return m_found; }
+    // Frees the decoded pixels of an image needed only now and then (the
+    // next Get decodes it again). Textures handed out before are gone.
+    void Unload();
+    bool Loaded() const { return m_texture != nullptr; }
 
 private:
     std::string m_path;

@@ -35,4 +35,8 @@ Texture* PackageItem::GetTexture()
     return texture;
 }
 
+void PackageItem::UnloadTexture() { m_image->Unload(); }
+
+bool PackageItem::TextureLoaded() const { return m_image->Loaded(); }
+
 } // namespace engine

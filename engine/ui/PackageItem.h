@@ -32,6 +32,10 @@ public:
 
     // Decodes the image on first use; null (logged once) when it cannot.
     Texture* GetTexture();
+    // Frees the decoded image (of every item of the same file) until it is
+    // next asked for: for images a game needs only for a while.
+    void UnloadTexture();
+    bool TextureLoaded() const;
 
 private:
     std::string m_packageName;

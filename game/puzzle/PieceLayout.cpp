@@ -92,7 +92,15 @@ const std::vector<std::string>& PieceLayout::Cached(std::vector<std::string>& ca
     return cache;
 }
 
-void PieceLayout::Reset() { m_pieces.clear(); }
+void PieceLayout::Reset()
+{
+    m_pieces.clear();
+    // The seams showed only on this board; a later use decodes them again.
+    for (const GroupLook& look : m_looks) {
+        if (look.wmask)
+            look.wmask->UnloadTexture();
+    }
+}
 
 void PieceLayout::CreatePieces(engine::GComponent& component)
 {
@@ -130,6 +138,12 @@ void PieceLayout::ApplyPicture(const engine::Texture& picture)
     for (const auto& piece : m_pieces) {
         const GroupLook& look = LookOf(piece->Group());
         piece->SetPicture(picture, look.mask, look.wmask, look.shadow);
+    }
+    // The masks only cut the pieces (and their shadows are kept): free their
+    // pixels, or every outline ever played would stay decoded.
+    for (const GroupLook& look : m_looks) {
+        if (look.mask)
+            look.mask->UnloadTexture();
     }
 }
 

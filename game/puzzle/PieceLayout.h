@@ -50,13 +50,15 @@ public:
     // Runs once after the pieces are made (some layouts nudge pieces onto their cut).
     virtual void AdjustPieces() {}
 
-    // Layouts keep nothing per use but their pieces, which a new use rebuilds.
+    // Layouts keep nothing per use but their pieces, which a new use rebuilds;
+    // the images of their outlines are freed until a board needs them again.
     void Reset() override;
 
     // --- A level on this layout ---
     // One piece per child "0" .. PieceCount() - 1 of the layout component.
     void CreatePieces(engine::GComponent& component);
-    // Every piece cuts its block from the picture `loader` shows (or from `picture`).
+    // Every piece cuts its block from the picture `loader` shows (or from
+    // `picture`); the masks' decoded images are freed once all are cut.
     void ApplyPicture(engine::GLoader* loader);
     void ApplyPicture(const engine::Texture& picture);
     // Deals every piece to a home slot of its group other than its own, then BoardChanged.

@@ -5,8 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/GTween.h"
+#include "engine/ui/PackageItem.h"
+#include "game/puzzle/PieceImage.h"
 #include "game/puzzle/PieceLayout.h"
 
+#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -286,6 +289,41 @@ TEST(Layouts, FromNameReusesALayoutGivenBackToItsPool)
     EXPECT_NE(&eight->PoolType(), &first->PoolType());
     for (PieceLayout* each : { other, again, eight })
         PoolManager::Release(each);
+}
+
+// Outline images stay decoded only while a board needs them: the masks until
+// the pieces are cut, the seams until the layout goes back to its pool. A
+// later use decodes them again and cuts the same pieces.
+TEST(Layouts, OutlineImagesAreFreedWhenTheBoardNoLongerNeedsThem)
+{
+    BoardRun board;
+    auto picture = BoardRun::Picture(2);
+    ASSERT_NE(picture, nullptr);
+    auto item = [](const char* name) { return engine::UIPackage::GetItemByURL(std::string("ui://PT/") + name); };
+    const auto masks = { item("tuxing4_3"), item("tuxing4_4") };
+    const auto seams = { item("tuxing4_1"), item("tuxing4_2") };
+    std::vector<std::uint8_t> firstCut;
+    for (int use = 0; use < 2; ++use) {
+        PieceLayout& layout = board.Build("Pieces_8_D");
+        layout.ApplyPicture(*picture);
+        for (const auto& mask : masks) {
+            ASSERT_NE(mask, nullptr);
+            EXPECT_FALSE(mask->TextureLoaded()) << mask->Name() << " use " << use;
+        }
+        for (const auto& seam : seams)
+            EXPECT_NE(seam->GetTexture(), nullptr) << seam->Name(); // drawn while the board shows
+        const engine::Texture* cut = layout[5].Image()->GetTexture();
+        const auto* pixels = static_cast<const std::uint8_t*>(cut->Surface()->pixels);
+        std::vector<std::uint8_t> bytes(pixels, pixels + cut->Surface()->pitch * cut->Height());
+        if (use == 0)
+            firstCut = bytes;
+        else
+            EXPECT_EQ(bytes, firstCut);
+        PoolManager::Release(board.layout);
+        board.layout = nullptr;
+        for (const auto& seam : seams)
+            EXPECT_FALSE(seam->TextureLoaded()) << seam->Name() << " use " << use;
+    }
 }
 
 TEST(Layouts, ANameOutsideTheTableIsLoggedAndGivesNoLayout)

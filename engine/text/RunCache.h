@@ -1,7 +1,9 @@
 #pragma once
 // RunCache: rendered runs of text (one font, size, colour, direction), kept
 // so that drawing the same text again costs a lookup. The least recently used
-// runs go first once the images pass a byte limit.
+// runs go first once the images pass a byte limit. The texts of a few screens
+// take about 2 MB at the design size; every level adds new ones (its number,
+// its counts), so without a tight bound the cache is a slow leak.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +23,7 @@ struct RunImage {
 
 class RunCache {
 public:
-    explicit RunCache(size_t byteLimit = 16u << 20) : m_byteLimit(byteLimit) {}
+    explicit RunCache(size_t byteLimit = 4u << 20) : m_byteLimit(byteLimit) {}
     ~RunCache();
     RunCache(const RunCache&) = delete;
     RunCache& operator=(const RunCache&) = delete;

@@ -84,7 +84,9 @@ bool GameOverWnd::OnClose()
 {
     if (GameParams::_OpenMaxLv() > InterstitialFromLevel)
         MessageSender::RequestInterstitial([](bool) {});
-    return BaseWnd::OnClose();
+    const bool closed = BaseWnd::OnClose();
+    m_picture.reset(); // after the content that showed it
+    return closed;
 }
 
 void GameOverWnd::ChangeLge()
@@ -208,8 +210,11 @@ void GameOverWnd::ShowBg()
 
 void GameOverWnd::ShowPicture()
 {
+    // Held here too: the next level lets go of its predecessor's picture
+    // while this window may still be fading out with it.
+    m_picture = GameParams::_IconTex();
     if (auto* picture = FindChildAs<engine::GLoader>("_Root"))
-        picture->SetTexture(GameParams::_IconTex().get());
+        picture->SetTexture(m_picture.get());
 }
 
 void GameOverWnd::ShowStars() { SetUpPanelPage("_Stars", StarsEarned()); }

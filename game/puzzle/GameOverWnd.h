@@ -29,6 +29,7 @@ class LevelRewardWnd;
 namespace engine {
 class GButton;
 class GComponent;
+class Texture;
 }
 
 class GameOverWnd final : public BaseWnd {
@@ -101,6 +102,7 @@ private:
     void SetUpPanelPage(const char* controller, int page);
     bool RewardIsTips() const;
 
+    std::shared_ptr<engine::Texture> m_picture; // the solved picture shown, while the content lives
     int m_reward = 0;
     int m_seriesStars = 0;
     std::string m_rewardIcon = CoinIconUrl;

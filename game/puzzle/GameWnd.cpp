@@ -304,6 +304,9 @@ void GameWnd::SetPieces()
 {
     if (engine::GLoader* icon = PictureLoader())
         icon->Clear();
+    // The last level's picture goes before the next one is decoded, so two
+    // full pictures are never held at once for nothing.
+    GameParams::Set_IconTex(nullptr);
     ShowBoard(false);
     DownloadJson* downloads = DownloadJson::inst();
     if (m_pictureFetch != 0 && downloads)

@@ -210,6 +210,30 @@ TEST(GameOverWnd, HomeClaimsThenOpensTheMainWindow)
     EXPECT_FALSE(run.window.IsOpen());
 }
 
+// The next level lets go of the picture in the store while this window may
+// still be fading out with it: the window keeps it until its content goes.
+TEST(GameOverWnd, TheSolvedPictureLivesAsLongAsTheWindowShowsIt)
+{
+    engine::MemoryStore save;
+    OverRun run(save);
+    std::shared_ptr<engine::Texture> picture = engine::Texture::Load(std::string(PUZZLE_GEN_ASSETS_DIR) + "/imgs/3.jpg");
+    ASSERT_NE(picture, nullptr);
+    const std::weak_ptr<engine::Texture> shown = picture;
+    GameParams::Set_IconTex(std::move(picture));
+    PlayNormal(2, 1);
+    run.window.Open();
+    run.Run(200);
+    GameParams::Set_IconTex(nullptr);
+    ASSERT_FALSE(shown.expired());
+    auto* loader = run.window.FindChildAs<engine::GLoader>("_Root");
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->GetTexture(), shown.lock().get());
+    run.TapNext();
+    run.Run(kFlightMs);
+    EXPECT_FALSE(run.window.IsOpen());
+    EXPECT_TRUE(shown.expired());
+}
+
 TEST(GameOverWnd, ShareSendsShare)
 {
     engine::MemoryStore save;

@@ -358,6 +358,19 @@ TEST(GameWndPicture, ALoadedPictureShowsTheBoardAndHidesThePictureUnderThePieces
     }
 }
 
+// Only one level's picture is held: the last one goes as the next level asks for its own.
+TEST(GameWndPicture, TheNextLevelLetsGoOfTheLastPictureBeforeLoadingItsOwn)
+{
+    PlayRun run;
+    ASSERT_TRUE(run.Start(0));
+    const std::weak_ptr<engine::Texture> last = GameParams::_IconTex();
+    ASSERT_FALSE(last.expired());
+    MessageSender::Send(MessageId::StartLevel, 1, 0, 0);
+    EXPECT_EQ(GameParams::_IconTex(), nullptr);
+    EXPECT_TRUE(last.expired());
+    ASSERT_TRUE(run.WaitForBoard());
+    EXPECT_NE(GameParams::_IconTex(), nullptr);
+}
 
 // ---- Pictures of the play window for people to look at --------------------
 

@@ -1,10 +1,10 @@
 #include "engine/audio/MixerAudio.h"
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
@@ -22,32 +22,38 @@ int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f,
 
 std::unique_ptr<AudioBackend> MixerAudio::Open()
 {
+    std::string error;
+    const MixerFunctions* mix = MixerLibrary::Get(error);
+    if (!mix) {
+        Log::Warning("audio: SDL_mixer cannot be loaded, playing silently (" + error + ")");
+        return std::make_unique<SilentAudio>();
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no sound device, playing silently (") + SDL_GetError() + ")");
         return std::make_unique<SilentAudio>();
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix->Init(MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("audio: cannot open the sound device, playing silently (") + Mix_GetError() + ")");
-        Mix_Quit();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<SilentAudio>();
     }
-    Mix_AllocateChannels(kFirstChannels);
-    Mix_ReserveChannels(1); // the loop's own channel
-    return std::unique_ptr<AudioBackend>(new MixerAudio());
+    mix->AllocateChannels(kFirstChannels);
+    mix->ReserveChannels(1); // the loop's own channel
+    return std::unique_ptr<AudioBackend>(new MixerAudio(*mix));
 }
 
 MixerAudio::~MixerAudio()
 {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    m_mix.HaltChannel(-1);
+    m_mix.HaltMusic();
     if (m_music)
-        Mix_FreeMusic(m_music);
+        m_mix.FreeMusic(m_music);
     for (Mix_Chunk* chunk : m_chunks)
-        Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        m_mix.FreeChunk(chunk);
+    m_mix.CloseAudio();
+    m_mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -56,7 +62,7 @@ AudioBackend::ClipId MixerAudio::LoadClip(const std::string& file)
     auto it = m_clips.find(file);
     if (it != m_clips.end())
         return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = m_mix.LoadWAV(file.c_str());
     if (!chunk) {
         Log::Warning("audio: cannot load " + file + " (" + Mix_GetError() + ")");
         return kNoClip;
@@ -75,13 +81,13 @@ Mix_Chunk* MixerAudio::ChunkOf(ClipId clip) const
 // A channel that is not playing; more are allocated when all are busy.
 int MixerAudio::FreeChannel()
 {
-    int count = Mix_AllocateChannels(-1);
+    int count = m_mix.AllocateChannels(-1);
     for (int channel = kLoopChannel + 1; channel < count; ++channel)
-        if (!Mix_Playing(channel))
+        if (!m_mix.Playing(channel))
             return channel;
     if (count >= kMostChannels)
         return -1;
-    Mix_AllocateChannels(std::min(kMostChannels, count * 2));
+    m_mix.AllocateChannels(std::min(kMostChannels, count * 2));
     return count;
 }
 
@@ -92,45 +98,45 @@ void MixerAudio::PlayOnce(ClipId clip, float volume)
     if (channel < 0)
         return; // no clip, or every channel busy: this sound is skipped
     // The volume is set before the sound starts, so it never begins too loud.
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    m_mix.Volume(channel, MixerVolume(volume));
+    m_mix.PlayChannel(channel, chunk, 0);
 }
 
 void MixerAudio::PlayLoop(ClipId clip, float volume)
 {
-    Mix_HaltChannel(kLoopChannel);
+    m_mix.HaltChannel(kLoopChannel);
     Mix_Chunk* chunk = ChunkOf(clip);
     if (!chunk)
         return;
-    Mix_Volume(kLoopChannel, MixerVolume(volume));
-    Mix_PlayChannel(kLoopChannel, chunk, -1);
+    m_mix.Volume(kLoopChannel, MixerVolume(volume));
+    m_mix.PlayChannel(kLoopChannel, chunk, -1);
 }
 
-void MixerAudio::StopLoop() { Mix_HaltChannel(kLoopChannel); }
+void MixerAudio::StopLoop() { m_mix.HaltChannel(kLoopChannel); }
 
 bool MixerAudio::PlayMusic(const std::string& file, float volume, bool loop)
 {
-    Mix_HaltMusic();
+    m_mix.HaltMusic();
     if (file != m_musicFile || !m_music) {
         if (m_music)
-            Mix_FreeMusic(m_music);
-        m_music = Mix_LoadMUS(file.c_str());
+            m_mix.FreeMusic(m_music);
+        m_music = m_mix.LoadMUS(file.c_str());
         m_musicFile = m_music ? file : std::string();
     }
     if (!m_music) {
         Log::Warning("audio: cannot play music " + file + " (" + Mix_GetError() + ")");
         return false;
     }
-    Mix_VolumeMusic(MixerVolume(volume));
-    if (Mix_PlayMusic(m_music, loop ? -1 : 1) != 0) {
+    m_mix.VolumeMusic(MixerVolume(volume));
+    if (m_mix.PlayMusic(m_music, loop ? -1 : 1) != 0) {
         Log::Warning("audio: cannot play music " + file + " (" + Mix_GetError() + ")");
         return false;
     }
     return true;
 }
 
-void MixerAudio::SetMusicVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }
+void MixerAudio::SetMusicVolume(float volume) { m_mix.VolumeMusic(MixerVolume(volume)); }
 
-void MixerAudio::StopMusic() { Mix_HaltMusic(); }
+void MixerAudio::StopMusic() { m_mix.HaltMusic(); }
 
 } // namespace engine

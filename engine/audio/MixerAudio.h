@@ -15,10 +15,13 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
+struct MixerFunctions;
+
 class MixerAudio : public AudioBackend {
 public:
-    // The mixer on the sound device; when no device opens, a line is logged
-    // and a SilentAudio comes back instead, so the game runs on without sound.
+    // The mixer on the sound device; when SDL_mixer cannot be loaded or no
+    // device opens, a line is logged and a SilentAudio comes back instead, so
+    // the game runs on without sound.
     static std::unique_ptr<AudioBackend> Open();
 
     ~MixerAudio() override;
@@ -34,10 +37,11 @@ public:
     void StopMusic() override;
 
 private:
-    MixerAudio() = default;
+    explicit MixerAudio(const MixerFunctions& mix) : m_mix(mix) {}
     Mix_Chunk* ChunkOf(ClipId clip) const;
     int FreeChannel();
 
+    const MixerFunctions& m_mix; // lives as long as the process
     std::vector<Mix_Chunk*> m_chunks; // clip id - 1 -> chunk
     std::map<std::string, ClipId> m_clips;
     Mix_Music* m_music = nullptr;

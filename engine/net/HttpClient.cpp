@@ -1,9 +1,8 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include <memory>
-#include <mutex>
 
 namespace engine {
 
@@ -47,38 +46,31 @@ FetchStatus StatusOf(CURLcode code, const Transfer& transfer)
     }
 }
 
-void SetUp(CURL* curl, const std::string& url, const FetchLimits& limits, Transfer& transfer, char* errorText)
+void SetUp(const CurlFunctions& lib, CURL* curl, const std::string& url, const FetchLimits& limits, Transfer& transfer, char* errorText)
 {
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.EasySetopt(curl, CURLOPT_URL, url.c_str());
+    lib.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.EasySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.EasySetopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    lib.EasySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    lib.EasySetopt(curl, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    lib.EasySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    lib.EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     // Signals cannot reach a worker thread safely; timeouts work without them.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "puzzle");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    lib.EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.EasySetopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    lib.EasySetopt(curl, CURLOPT_USERAGENT, "puzzle");
+    lib.EasySetopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    lib.EasySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    lib.EasySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.EasySetopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    lib.EasySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    lib.EasySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
 }
 
 } // namespace
-
-HttpClient::HttpClient()
-{
-    // Once per process, before any handle exists.
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool HttpClient::IsHttpAddress(const std::string& url)
 {
@@ -88,7 +80,13 @@ bool HttpClient::IsHttpAddress(const std::string& url)
 FetchResult HttpClient::Get(const std::string& url, const FetchLimits& limits, const std::atomic<bool>& cancel) const
 {
     FetchResult result;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const CurlFunctions* lib = CurlLibrary::Get(result.error);
+    if (!lib) {
+        result.status = FetchStatus::NetworkError;
+        result.error = "no http downloads: " + result.error;
+        return result;
+    }
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(lib->EasyInit(), lib->EasyCleanup);
     if (!curl) {
         result.error = "cannot create a transfer";
         return result;
@@ -97,13 +95,13 @@ FetchResult HttpClient::Get(const std::string& url, const FetchLimits& limits, c
     transfer.maxBytes = limits.maxBytes;
     transfer.cancel = &cancel;
     char errorText[CURL_ERROR_SIZE] = {};
-    SetUp(curl.get(), url, limits, transfer, errorText);
+    SetUp(*lib, curl.get(), url, limits, transfer, errorText);
 
-    const CURLcode code = curl_easy_perform(curl.get());
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.httpStatus);
+    const CURLcode code = lib->EasyPerform(curl.get());
+    lib->EasyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.httpStatus);
     if (code != CURLE_OK) {
         result.status = StatusOf(code, transfer);
-        result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        result.error = errorText[0] ? errorText : lib->EasyStrerror(code);
         if (result.status == FetchStatus::TooLarge)
             result.error = "more than " + std::to_string(limits.maxBytes) + " bytes";
         return result;

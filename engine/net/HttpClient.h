@@ -2,7 +2,8 @@
 // HttpClient: one blocking GET over http or https with libcurl, one easy handle
 // per request. It runs on the download worker, never on the main thread.
 // Redirects are followed up to the limit (and only to http or https), TLS
-// peers are always verified, and the body is cut off at the size cap.
+// peers are always verified, and the body is cut off at the size cap. libcurl
+// is loaded by the first request; without it every request fails, saying so.
 
 #include "engine/net/FetchRequest.h"
 #include "engine/net/FetchResult.h"
@@ -13,8 +14,6 @@ namespace engine {
 
 class HttpClient {
 public:
-    HttpClient();
-
     // Setting `cancel` from another thread aborts the transfer soon after.
     FetchResult Get(const std::string& url, const FetchLimits& limits, const std::atomic<bool>& cancel) const;
 

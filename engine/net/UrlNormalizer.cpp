@@ -1,8 +1,7 @@
 #include "engine/net/UrlNormalizer.h"
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/LocalFileReader.h"
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -15,14 +14,18 @@ std::optional<std::string> UrlNormalizer::Normalize(const std::string& address)
             return std::nullopt;
         return address;
     }
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_URLENCODE) != CURLUE_OK)
+    std::string error;
+    const CurlFunctions* lib = CurlLibrary::Get(error);
+    if (!lib)
+        return address; // left as given: without libcurl its transfer fails anyway, and says why
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(lib->Url(), lib->UrlCleanup);
+    if (!url || lib->UrlSet(url.get(), CURLUPART_URL, address.c_str(), CURLU_URLENCODE) != CURLUE_OK)
         return std::nullopt;
     char* text = nullptr;
-    if (curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
+    if (lib->UrlGet(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
         return std::nullopt;
     std::string normalized = text;
-    curl_free(text);
+    lib->Free(text);
     return normalized;
 }
 

@@ -4,8 +4,12 @@
 
 #include <SDL_ttf.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 
 namespace engine {
 
@@ -19,6 +23,9 @@ FontCache::FontCache()
 FontCache::~FontCache()
 {
     Trim(0);
+    for (auto& [file, mapped] : m_files)
+        if (mapped.data)
+            munmap(mapped.data, mapped.size);
     if (m_ready)
         TTF_Quit();
 }
@@ -33,10 +40,10 @@ TTF_Font* FontCache::Get(const FontFace& face, int pixelSize, int outline)
     if (it != m_fonts.end())
         return it->second;
 
-    const std::string* bytes = FileBytes(face.file);
-    TTF_Font* font = bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
-                                                 pixelSize, face.index)
-                           : TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    const MappedFile& bytes = FileBytes(face.file);
+    TTF_Font* font = bytes.data ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size)), 1,
+                                                      pixelSize, face.index)
+                                : TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     if (!font) {
         Log::Warning("font: cannot open " + face.file + " (" + TTF_GetError() + ")");
     } else {
@@ -52,21 +59,22 @@ TTF_Font* FontCache::Get(const FontFace& face, int pixelSize, int outline)
     return font;
 }
 
-const std::string* FontCache::FileBytes(const std::string& file)
+const FontCache::MappedFile& FontCache::FileBytes(const std::string& file)
 {
     auto it = m_files.find(file);
-    if (it == m_files.end()) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        std::string bytes;
-        if (in) {
-            bytes.resize(static_cast<size_t>(in.tellg()));
-            in.seekg(0);
-            if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-                bytes.clear();
-        }
-        it = m_files.emplace(file, std::move(bytes)).first;
+    if (it != m_files.end())
+        return it->second;
+    MappedFile mapped;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0) {
+        void* data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data != MAP_FAILED)
+            mapped = { data, static_cast<size_t>(info.st_size) };
     }
-    return it->second.empty() ? nullptr : &it->second;
+    if (fd >= 0)
+        close(fd); // the mapping stays valid without it
+    return m_files.emplace(file, mapped).first->second;
 }
 
 void FontCache::Trim(size_t limit)

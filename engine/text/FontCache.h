@@ -1,9 +1,10 @@
 #pragma once
 // FontCache: open SDL_ttf fonts by face, pixel size and outline width. It
 // holds SDL_ttf open while it lives (TTF_Init and TTF_Quit are counted by
-// SDL_ttf, so several caches in one process are fine). Each font file is read
-// into memory once and every size is opened from there: FreeType reads a font
-// in many small pieces, and from a file each piece costs a seek.
+// SDL_ttf, so several caches in one process are fine). Each font file is
+// mapped into memory once and every size is opened from there: FreeType reads
+// a font in many small pieces, and from a file each piece costs a seek. Mapped,
+// only the parts read take memory (a CJK font is 5 MB, a text uses a little).
 
 #include "engine/text/FontLibrary.h"
 
@@ -33,11 +34,16 @@ public:
     void Trim(size_t limit = 64);
 
 private:
-    // The bytes of `file`, read on first use; null when it cannot be read.
-    const std::string* FileBytes(const std::string& file);
+    struct MappedFile {
+        void* data = nullptr; // null when the file cannot be mapped
+        size_t size = 0;
+    };
+
+    // The bytes of `file`, mapped on first use; null data when it cannot be.
+    const MappedFile& FileBytes(const std::string& file);
 
     bool m_ready = false;
-    std::map<std::string, std::string> m_files; // outlives every font opened from it
+    std::map<std::string, MappedFile> m_files; // outlives every font opened from it
     std::map<std::string, TTF_Font*> m_fonts;
 };
 

@@ -57,33 +57,51 @@ bool SqliteStore::Open(const std::string& path, StoreDurability durability)
         Log::Error("save store: cannot create the folder of " + path);
         return false;
     }
+    std::error_code error;
+    const bool fresh = !std::filesystem::exists(path, error) && !error;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         LogFailure("cannot open");
         Close();
         return false;
     }
-    if (!Configure(durability)) {
+    if (!Configure(durability, fresh)) {
         Close();
         return false;
     }
     return true;
 }
 
-bool SqliteStore::Configure(StoreDurability durability)
+bool SqliteStore::Configure(StoreDurability durability, bool fresh)
 {
     sqlite3_busy_timeout(m_db, 2000);
-    // A file that is not a database only shows it at the first read.
+    if (fresh) {
+        // A file we just created holds nothing a check could find damaged nor
+        // a rollback journal could protect: its first page, written by the
+        // switch to WAL below, goes straight in (still synced), which spares
+        // the journal's three syncs. A torn first page is caught as damage by
+        // the check of the next start.
+        return Exec("PRAGMA journal_mode=OFF") && ConfigureJournal(durability);
+    }
+    return CheckHealth() && ConfigureJournal(durability);
+}
+
+// A file that is not a database only shows it at the first read.
+bool SqliteStore::CheckHealth()
+{
     sqlite3_stmt* check = nullptr;
     if (!Prepare("PRAGMA quick_check", &check))
         return false;
     const bool healthy = sqlite3_step(check) == SQLITE_ROW &&
                          std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    if (!healthy) {
+    if (!healthy)
         LogFailure("damaged file");
-        return false;
-    }
+    return healthy;
+}
+
+bool SqliteStore::ConfigureJournal(StoreDurability durability)
+{
     const char* sync = durability == StoreDurability::PowerLoss ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
     return Exec("PRAGMA journal_mode=WAL") && Exec(sync) &&
            Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)") &&

@@ -48,7 +48,9 @@ public:
     bool WriteBatch(const std::vector<Entry>& entries) override;
 
 private:
-    bool Configure(StoreDurability durability);
+    bool Configure(StoreDurability durability, bool fresh);
+    bool CheckHealth();
+    bool ConfigureJournal(StoreDurability durability);
     bool Exec(const char* sql);
     bool Prepare(const char* sql, sqlite3_stmt** statement);
     // Steps the select for key; true when a row was found (statement left on it).

@@ -118,38 +118,57 @@ LanguageFonts FontLibrary::FontsForLanguage(std::string_view language)
 const std::vector<FontFace>& FontLibrary::Faces(std::string_view language, bool bold)
 {
     LanguageFonts fonts = FontsForLanguage(language);
+    Chain& chain = ChainFor(fonts, bold);
+    if (!chain.complete)
+        CompleteChain(chain, fonts, bold);
+    return chain.faces;
+}
+
+const std::vector<FontFace>& FontLibrary::FirstFaces(std::string_view language, bool bold)
+{
+    return ChainFor(FontsForLanguage(language), bold).faces;
+}
+
+FontLibrary::Chain& FontLibrary::ChainFor(const LanguageFonts& fonts, bool bold)
+{
     std::string key = fonts.code + (bold ? "/bold" : "");
     auto it = m_chains.find(key);
     if (it == m_chains.end())
-        it = m_chains.emplace(key, BuildChain(fonts, bold)).first;
+        it = m_chains.emplace(key, Chain { FirstOfChain(fonts, bold), false }).first;
     return it->second;
 }
 
-std::vector<FontFace> FontLibrary::BuildChain(const LanguageFonts& fonts, bool bold)
+void FontLibrary::AddFace(std::vector<FontFace>& chain, std::optional<FontFace> face)
+{
+    if (!face)
+        return;
+    bool known = std::any_of(chain.begin(), chain.end(), [&](const FontFace& f) { return f.Key() == face->Key(); });
+    if (!known)
+        chain.push_back(*face);
+}
+
+// The language's own font: the first of its families that is installed.
+std::vector<FontFace> FontLibrary::FirstOfChain(const LanguageFonts& fonts, bool bold)
 {
     std::vector<FontFace> chain;
-    auto add = [&chain](std::optional<FontFace> face) {
-        if (!face)
-            return;
-        bool known = std::any_of(chain.begin(), chain.end(), [&](const FontFace& f) { return f.Key() == face->Key(); });
-        if (!known)
-            chain.push_back(*face);
-    };
     for (const std::string& family : fonts.families) {
-        add(MatchFamily(family, bold, false, fonts.fcLanguage));
+        AddFace(chain, MatchFamily(family, bold, false, fonts.fcLanguage));
         if (!chain.empty())
-            break; // the first one found is the language's font
+            return chain;
     }
-    if (chain.empty()) {
-        add(MatchFamily("", bold, true, fonts.fcLanguage));
-        Log::Warning("font: none of the fonts for " + fonts.code + " is installed; using "
-                     + (chain.empty() ? std::string("nothing") : chain.front().family));
-    }
-    for (const std::string& family : kCommonFallbacks)
-        add(MatchFamily(family, bold, false, fonts.fcLanguage));
-    if (chain.empty())
-        add(MatchFamily("sans-serif", bold, true, "en"));
+    AddFace(chain, MatchFamily("", bold, true, fonts.fcLanguage));
+    Log::Warning("font: none of the fonts for " + fonts.code + " is installed; using "
+                 + (chain.empty() ? std::string("nothing") : chain.front().family));
     return chain;
+}
+
+void FontLibrary::CompleteChain(Chain& chain, const LanguageFonts& fonts, bool bold)
+{
+    for (const std::string& family : kCommonFallbacks)
+        AddFace(chain.faces, MatchFamily(family, bold, false, fonts.fcLanguage));
+    if (chain.faces.empty())
+        AddFace(chain.faces, MatchFamily("sans-serif", bold, true, "en"));
+    chain.complete = true;
 }
 
 // The installed face of `family` (or, with `anyFamily`, whatever fontconfig

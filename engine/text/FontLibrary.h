@@ -4,7 +4,8 @@
 // no one font holds every character a text may carry (the Arabic font has no
 // em dash, the CJK font's Latin is plain), so the text renderer tries the
 // chain in order for each character, and asks fontconfig for any font that
-// has a character when the whole chain lacks it.
+// has a character when the whole chain lacks it. The shared fallbacks of a
+// chain are looked up only when a text first needs one of them.
 
 #include <map>
 #include <memory>
@@ -47,6 +48,10 @@ public:
     // The installed faces for `language`, primary first; never empty while
     // fontconfig knows any font at all.
     const std::vector<FontFace>& Faces(std::string_view language, bool bold = false);
+    // The start of that chain without the shared fallbacks looked up yet (the
+    // whole chain once Faces() has been asked): most texts need no more than
+    // their language's own font, and each fallback costs a fontconfig match.
+    const std::vector<FontFace>& FirstFaces(std::string_view language, bool bold = false);
     // A face that has `code`, for characters the chain lacks; nullopt when no
     // installed font has it.
     std::optional<FontFace> FaceWith(char32_t code, bool bold = false);
@@ -61,10 +66,17 @@ private:
     struct Config;
     std::optional<FontFace> MatchFamily(const std::string& family, bool bold, bool anyFamily,
                                         const std::string& fcLanguage);
-    std::vector<FontFace> BuildChain(const LanguageFonts& fonts, bool bold);
+    struct Chain {
+        std::vector<FontFace> faces;
+        bool complete = false; // the shared fallbacks are in `faces` too
+    };
+    Chain& ChainFor(const LanguageFonts& fonts, bool bold);
+    void AddFace(std::vector<FontFace>& chain, std::optional<FontFace> face);
+    std::vector<FontFace> FirstOfChain(const LanguageFonts& fonts, bool bold);
+    void CompleteChain(Chain& chain, const LanguageFonts& fonts, bool bold);
 
     std::unique_ptr<Config> m_config;
-    std::map<std::string, std::vector<FontFace>, std::less<>> m_chains;
+    std::map<std::string, Chain, std::less<>> m_chains;
     std::map<std::pair<char32_t, bool>, std::optional<FontFace>> m_fallbacks;
 };
 

@@ -70,7 +70,7 @@ bool Fits(int summedWidth, float maxWidth, const std::function<int()>& measureLi
 TextLayout::Result TextLayout::Build(const std::vector<TextSpan>& spans, const TextStyle& style, float maxWidth)
 {
     Result result;
-    result.faces = m_library.Faces(style.language, style.bold);
+    result.faces = m_library.FirstFaces(style.language, style.bold);
     std::vector<Char> chars = Decode(spans);
     AssignFaces(chars, result, style);
 
@@ -109,9 +109,18 @@ bool TextLayout::FaceHas(const Result& result, int face, const TextStyle& style,
     return font && TTF_GlyphIsProvided32(font, code);
 }
 
+int TextLayout::FirstFaceWith(const Result& result, const TextStyle& style, char32_t code)
+{
+    for (int f = 0; f < static_cast<int>(result.faces.size()); ++f)
+        if (FaceHas(result, f, style, code))
+            return f;
+    return -1;
+}
+
 void TextLayout::AssignFaces(std::vector<Char>& chars, Result& result, const TextStyle& style)
 {
     int previous = -1;
+    bool wholeChain = false;
     for (Char& c : chars) {
         if (c.code == '\n') {
             previous = -1;
@@ -121,10 +130,14 @@ void TextLayout::AssignFaces(std::vector<Char>& chars, Result& result, const Tex
             c.face = previous;
             continue;
         }
-        c.face = -1;
-        for (int f = 0; f < static_cast<int>(result.faces.size()) && c.face < 0; ++f)
-            if (FaceHas(result, f, style, c.code))
-                c.face = f;
+        c.face = FirstFaceWith(result, style, c.code);
+        if (c.face < 0 && !wholeChain) {
+            // The faces so far are the start of the whole chain (no extra
+            // faces yet), so the indices already given stay valid.
+            wholeChain = true;
+            result.faces = m_library.Faces(style.language, style.bold);
+            c.face = FirstFaceWith(result, style, c.code);
+        }
         if (c.face < 0) {
             if (std::optional<FontFace> extra = m_library.FaceWith(c.code, style.bold)) {
                 result.faces.push_back(*extra);

@@ -36,7 +36,7 @@ struct TextLine {
 class TextLayout {
 public:
     struct Result {
-        std::vector<FontFace> faces; // the language's chain, then any extra fallbacks
+        std::vector<FontFace> faces; // the language's chain (as far as it was needed), then any extra fallbacks
         std::vector<TextLine> lines;
         bool missingGlyphs = false;  // some character had no font at all (it is left out)
     };
@@ -70,6 +70,8 @@ private:
     static std::vector<TextRun> MakeRuns(const std::vector<Char>& chars, const std::vector<std::uint8_t>& levels,
                                          size_t begin, size_t end, const std::vector<TextSpan>* spans);
     bool FaceHas(const Result& result, int face, const TextStyle& style, char32_t code);
+    // The first of the result's faces that has `code`, or -1.
+    int FirstFaceWith(const Result& result, const TextStyle& style, char32_t code);
 
     FontLibrary& m_library;
     FontCache& m_fonts;

@@ -40,6 +40,20 @@ TEST(FontLibrary, EachLanguageGetsItsScriptsFontFirst)
     }
 }
 
+TEST(FontLibrary, TheSharedFallbacksAreLookedUpOnlyWhenTheWholeChainIsAskedFor)
+{
+    FontLibrary library;
+    for (bool bold : { false, true }) {
+        std::vector<FontFace> first = library.FirstFaces("en", bold);
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first.front().family, "Noto Sans");
+        const std::vector<FontFace>& whole = library.Faces("en", bold);
+        ASSERT_GT(whole.size(), first.size());
+        EXPECT_EQ(whole.front().Key(), first.front().Key());
+        EXPECT_EQ(library.FirstFaces("en", bold).size(), whole.size()); // complete from now on
+    }
+}
+
 TEST(FontLibrary, SampleSentencesOfAllLanguagesAreCovered)
 {
     FontLibrary library;

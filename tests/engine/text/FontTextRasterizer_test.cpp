@@ -73,6 +73,32 @@ TEST_F(FontTextRasterizerTest, MixedScriptsRenderForViewing)
     }
 }
 
+// The shared fallbacks are looked up only when a character needs one: a text
+// that needs them must come out the same whether or not the chain was
+// already complete when it was laid out.
+TEST(FontTextRasterizerFallbacks, ATextDrawsTheSameWhetherTheFallbacksWereLookedUpBeforeOrOnTheWay)
+{
+    const std::vector<TextSpan> spans { { "Level ", kBlack }, { "第12关 ", kRed }, { "and ", kBlack },
+                                        { "المستوى", kBlue }, { " ✓ again", kBlack } };
+    FontTextRasterizer onTheWay;
+    FontTextRasterizer before;
+    before.Library().Faces("en");
+    RasterizedText a = onTheWay.Render(spans, Style("en", 40), 0, 1.0f);
+    RasterizedText b = before.Render(spans, Style("en", 40), 0, 1.0f);
+    ASSERT_NE(a.texture, nullptr);
+    ASSERT_NE(b.texture, nullptr);
+    EXPECT_FALSE(a.missingGlyphs);
+    ASSERT_EQ(a.texture->Width(), b.texture->Width());
+    ASSERT_EQ(a.texture->Height(), b.texture->Height());
+    int differing = 0;
+    for (int y = 0; y < a.texture->Height(); ++y)
+        for (int x = 0; x < a.texture->Width(); ++x) {
+            Color p = PixelOf(*a.texture, x, y), q = PixelOf(*b.texture, x, y);
+            differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(FontTextRasterizerTest, ACharacterNoFontHasIsReportedAndLeftOut)
 {
     RasterizedText text = Text().Render({ { "a\xF3\xB0\x80\x80" "b", kBlack } }, Style("en"), 0, 1.0f);

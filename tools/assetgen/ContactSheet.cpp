@@ -144,7 +144,7 @@ void DrawBoard(cairo_t* cr, const std::string& outDir, int frame, int background
     cairo_scale(cr, kBoardScale, kBoardScale);
     cairo_rectangle(cr, 0, 0, 720, 1280);
     cairo_clip(cr);
-    paint("art/backgrounds/bg" + std::to_string(background) + ".png", 0, 0, false);
+    paint("art/backgrounds/bg" + std::to_string(background) + ".jpg", 0, 0, true);
     paint("imgs/" + std::to_string(picture) + ".jpg", 30, kBoardTop + 30, true);
     const std::string k = "art/frames/kuang" + std::to_string(frame);
     paint(k + "_01.png", 0, kBoardTop, false);

@@ -1,7 +1,10 @@
 #include "tools/assetgen/UiArt.h"
 
+#include "tools/assetgen/JpegWriter.h"
+
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,35 @@ namespace assetgen {
 using namespace uiart;
 
 namespace {
+
+// Near-lossless for soft painted art; the encoder keeps full colour resolution.
+constexpr int kJpegQuality = 94;
+
+bool Opaque(cairo_surface_t* surface)
+{
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
+            if ((row[x] >> 24) != 0xFF)
+                return false;
+    }
+    return true;
+}
+
+// A JPEG has no alpha: an item that is not opaque everywhere is refused.
+bool WriteItemFile(const ArtItem& item, cairo_surface_t* surface, const std::string& path)
+{
+    if (!item.jpeg)
+        return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    if (!Opaque(surface)) {
+        std::fprintf(stderr, "assetgen: %s has transparent pixels, it cannot be a JPEG\n", item.name.c_str());
+        return false;
+    }
+    return WriteJpeg(path, cairo_image_surface_get_data(surface), item.width, item.height,
+                     cairo_image_surface_get_stride(surface), kJpegQuality);
+}
 
 bool WriteItemsFiles(const std::string& outDir, const std::vector<ArtItem>& items)
 {
@@ -68,7 +100,7 @@ bool GenerateUiArt(const std::string& outDir)
             std::error_code ec;
             std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
             cairo_surface_t* surface = RenderArtItem(item);
-            if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+            if (!WriteItemFile(item, surface, path)) {
                 std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
                 ok = false;
             }

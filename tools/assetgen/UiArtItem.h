@@ -16,12 +16,15 @@ namespace assetgen::uiart {
 
 struct ArtItem {
     std::string name;                 // item name in its UI package
-    std::string file;                 // PNG path below OUTDIR
+    std::string file;                 // PNG (or, with `jpeg`, JPEG) path below OUTDIR
     int width = 0;
     int height = 0;
     std::function<void(cairo_t*, double w, double h)> draw;
     std::array<int, 4> nine = {};     // left, top, right, bottom; all 0 = not sliced
     std::string package = "PT";
+    // Opaque full-screen art is written as JPEG: the splash and the play window
+    // decode it at start-up, and a JPEG decodes in a fraction of a PNG's time.
+    bool jpeg = false;
 };
 
 // The warm palette every catalogue draws with.

@@ -633,7 +633,9 @@ ArtItem BackgroundItem(const BackgroundTheme& bg, bool thumb)
 {
     ArtItem item;
     item.name = "bg" + std::to_string(bg.id) + (thumb ? "_s" : "");
-    item.file = "art/backgrounds/" + item.name + ".png";
+    // The full-screen ones are opaque; the thumbnails have rounded, clear corners.
+    item.jpeg = !thumb;
+    item.file = "art/backgrounds/" + item.name + (thumb ? ".png" : ".jpg");
     item.width = thumb ? 180 : kScreenW;
     item.height = thumb ? 320 : kScreenH;
     const Background draw = bg.draw;

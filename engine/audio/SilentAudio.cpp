@@ -67,6 +67,8 @@ void SilentAudio::StopMusic()
 
 void SilentAudio::Record(AudioCall::Kind kind, ClipId clip, std::string file, float volume, bool loop)
 {
+    if (m_calls.size() >= MaxRecordedCalls)
+        m_calls.erase(m_calls.begin(), m_calls.begin() + MaxRecordedCalls / 2);
     m_calls.push_back({ kind, clip, std::move(file), volume, loop });
 }
 

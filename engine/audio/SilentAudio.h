@@ -29,6 +29,9 @@ public:
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
 
+    // The newest calls, at most MaxRecordedCalls of them: a headless game plays
+    // for hours, and only tests read the record.
+    static constexpr size_t MaxRecordedCalls = 4096;
     const std::vector<AudioCall>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
     // The file a clip was loaded from; empty for kNoClip or unknown ids.

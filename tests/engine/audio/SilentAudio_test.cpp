@@ -64,5 +64,14 @@ TEST(SilentAudio, MusicThatIsNotASoundFailsAndLeavesNothingPlaying)
     EXPECT_TRUE(log.Contains("cannot play music"));
 }
 
+TEST(SilentAudio, KeepsOnlyTheNewestCallsOfALongRun)
+{
+    SilentAudio audio;
+    for (size_t i = 0; i < 3 * SilentAudio::MaxRecordedCalls; ++i)
+        audio.SetMusicVolume(static_cast<float>(i));
+    ASSERT_LE(audio.Calls().size(), SilentAudio::MaxRecordedCalls);
+    EXPECT_FLOAT_EQ(audio.Calls().back().volume, static_cast<float>(3 * SilentAudio::MaxRecordedCalls - 1));
+}
+
 } // namespace
 } // namespace engine

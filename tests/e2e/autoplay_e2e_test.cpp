@@ -68,7 +68,9 @@ TEST(AutoplayE2E, PlaysFromAFreshProfileAndGoesOnFromHomeOnTheNextLaunch)
     EXPECT_EQ(store.GetInt("_OpenMaxLvKey"), 3);
 
     TestDriver again({.store = &store});
-    AutoPlayer player(again.Session(), {.levels = 2});
+    AutoPlayer::Setup setup;
+    setup.levels = 2;
+    AutoPlayer player(again.Session(), setup);
     Play(again, player);
     ASSERT_TRUE(player.Done()) << player.Error();
     EXPECT_EQ(LevelsOf(player), (std::vector<int>{3, 4}));
@@ -80,7 +82,9 @@ TEST(AutoplayE2E, AWindowItDoesNotKnowStopsItWithTheReason)
     TestDriver game;
     ASSERT_TRUE(game.RunUntil([&] { return game.Interactive(); }, 10.0));
     MessageSender::Send(MessageId::OpenExitWindow);
-    AutoPlayer player(game.Session(), {.levels = 1, .stuckSeconds = 2.0});
+    AutoPlayer::Setup setup;
+    setup.stuckSeconds = 2.0;
+    AutoPlayer player(game.Session(), setup);
     Play(game, player);
     ASSERT_TRUE(player.Failed());
     EXPECT_FALSE(player.Done());

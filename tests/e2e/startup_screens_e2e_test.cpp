@@ -4,6 +4,7 @@
 // panel out of place.
 
 #include "e2e/support/TestDriver.h"
+#include "support/PictureChecks.h"
 
 #include "engine/res/Texture.h"
 #include "engine/ui/GObject.h"
@@ -37,21 +38,6 @@ engine::Color PixelAt(const engine::Texture& frame, engine::Vec2 at)
 
 float Luminance(engine::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
-// Different colours in a grid of every 4th pixel (a blank frame has 1).
-int DistinctColours(const engine::Texture& frame)
-{
-    SDL_Surface* surface = frame.Surface();
-    std::set<Uint32> colours;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; y += 4) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; x += 4)
-            colours.insert(row[x]);
-    }
-    SDL_UnlockSurface(surface);
-    return static_cast<int>(colours.size());
-}
-
 class StartupScreensE2E : public ::testing::TestWithParam<Language> {
 protected:
     // Writes the picture and checks it is a drawn screen with every glyph found.
@@ -66,7 +52,7 @@ protected:
             ADD_FAILURE() << "no frame for " << file;
             return nullptr;
         }
-        EXPECT_GT(DistinctColours(*frame), 200) << file;
+        EXPECT_GT(picture::DistinctColours(*frame), 200) << file;
         EXPECT_EQ(game.MissingGlyphTexts(), 0) << file;
         return frame;
     }

@@ -1,6 +1,7 @@
 #include "e2e/support/ScreenPicture.h"
 
 #include "e2e/support/TestDriver.h"
+#include "support/PictureChecks.h"
 
 #include "engine/res/Texture.h"
 
@@ -9,20 +10,6 @@
 
 #include <filesystem>
 #include <set>
-
-int ScreenPicture::DistinctColours(const engine::Texture& frame)
-{
-    SDL_Surface* surface = frame.Surface();
-    std::set<Uint32> colours;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; y += 4) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; x += 4)
-            colours.insert(row[x]);
-    }
-    SDL_UnlockSurface(surface);
-    return static_cast<int>(colours.size());
-}
 
 std::unique_ptr<engine::Texture> ScreenPicture::Take(TestDriver& game, const std::string& name,
                                                      const std::string& language)
@@ -36,7 +23,7 @@ std::unique_ptr<engine::Texture> ScreenPicture::Take(TestDriver& game, const std
         ADD_FAILURE() << "no frame for " << file;
         return nullptr;
     }
-    EXPECT_GT(DistinctColours(*frame), 200) << file;
+    EXPECT_GT(picture::DistinctColours(*frame), 200) << file;
     EXPECT_EQ(game.MissingGlyphTexts(), 0) << file;
     return frame;
 }

@@ -13,9 +13,6 @@ class TestDriver;
 
 class ScreenPicture {
 public:
-    // Different colours in a grid of every 4th pixel (a blank frame has 1).
-    static int DistinctColours(const engine::Texture& frame);
-
     // Writes the picture, checks it (gtest failures naming the file) and
     // returns the frame; null when it could not be drawn.
     static std::unique_ptr<engine::Texture> Take(TestDriver& game, const std::string& name,

@@ -2,6 +2,7 @@
 // (written to the test output folder for people to look at).
 
 #include "engine/render/DrawList.h"
+#include "support/PictureChecks.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
 #include "engine/text/FontTextRasterizer.h"
@@ -28,21 +29,6 @@ struct Language {
     const char* code;
 };
 
-// How many different colours the frame has (a blank or one-colour frame has 1).
-int DistinctColours(const engine::Texture& frame)
-{
-    SDL_Surface* surface = frame.Surface();
-    std::set<Uint32> colours;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; y += 4) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; x += 4)
-            colours.insert(row[x]);
-    }
-    SDL_UnlockSurface(surface);
-    return static_cast<int>(colours.size());
-}
-
 template <class Window>
 void Picture(const Language& language, const std::string& file, double settleMs)
 {
@@ -62,7 +48,7 @@ void Picture(const Language& language, const std::string& file, double settleMs)
     renderer->Draw(list);
     auto frame = renderer->ReadFrame();
     ASSERT_NE(frame, nullptr);
-    EXPECT_GT(DistinctColours(*frame), 200) << file;
+    EXPECT_GT(picture::DistinctColours(*frame), 200) << file;
 
     const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
     std::filesystem::create_directories(dir);

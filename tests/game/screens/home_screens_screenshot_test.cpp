@@ -3,6 +3,7 @@
 // look at), with a check that the texts fit their boxes.
 
 #include "engine/render/DrawList.h"
+#include "support/PictureChecks.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
 #include "engine/text/FontTextRasterizer.h"
@@ -26,20 +27,6 @@ struct Language {
     const char* name;
     const char* code;
 };
-
-int DistinctColours(const engine::Texture& frame)
-{
-    SDL_Surface* surface = frame.Surface();
-    std::set<Uint32> colours;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; y += 4) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; x += 4)
-            colours.insert(row[x]);
-    }
-    SDL_UnlockSurface(surface);
-    return static_cast<int>(colours.size());
-}
 
 // Every shown text of the tree fits the box it was given.
 void ExpectTextsFit(const engine::GObject& object, const std::string& file)
@@ -68,7 +55,7 @@ void Shoot(homerun::HomeRun& run, const std::string& file)
     renderer->Draw(list);
     auto frame = renderer->ReadFrame();
     ASSERT_NE(frame, nullptr);
-    EXPECT_GT(DistinctColours(*frame), 200) << file;
+    EXPECT_GT(picture::DistinctColours(*frame), 200) << file;
     const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(renderer->Screenshot((dir / (file + ".png")).string()));

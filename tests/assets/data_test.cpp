@@ -121,8 +121,9 @@ TEST(DataTables, ThemesHoldTheDefaultsAndNoBackgroundIsOfferedByLevel)
         (t->_Type == 0 ? frames : backgrounds)++;
         // The level offer looks the id up among the frames only: a background with a level
         // would be offered again at every start.
-        if (t->_Type == 1)
+        if (t->_Type == 1) {
             EXPECT_EQ(t->_Song, 0) << t->_ID;
+        }
     }
     EXPECT_GE(frames, 6);
     EXPECT_GE(backgrounds, 12);
@@ -162,8 +163,9 @@ TEST(DataTables, TasksCoverEverySentTypeWithRisingChains)
         EXPECT_FALSE(t->Name.empty());
         EXPECT_GT(t->Reward, 0);
         EXPECT_LE(t->Reward, 2000);
-        if (t->IntParams == 0)
+        if (t->IntParams == 0) {
             EXPECT_FALSE(t->StrParams.empty()) << "the description would show an empty {0}";
+        }
         (t->IsDaily == 1 ? daily : lasting) = true;
     }
     EXPECT_TRUE(daily);
@@ -191,8 +193,9 @@ TEST(DataTables, SoundsNameEveryRequestedSoundAndSpecialRowsFitTheSeries)
     std::set<int> ids;
     for (const SpecialPuzzle* p : Rows<SpecialPuzzle>(puzzles)) {
         ids.insert(p->_ID);
-        if (p->_Condition == 1 || p->_Condition == 2)
+        if (p->_Condition == 1 || p->_Condition == 2) {
             EXPECT_GT(p->_Value, 0) << p->_ID;
+        }
     }
     for (int series = 0; series <= 6; ++series)
         EXPECT_EQ(ids.count(series + 1), 1u) << "series " << series;

@@ -19,23 +19,6 @@
 
 namespace {
 
-// The child called `name`, else the nearest descendant of that name.
-engine::GObject* FindByName(const engine::GComponent& parent, const std::string& name)
-{
-    std::deque<const engine::GComponent*> queue{&parent};
-    while (!queue.empty()) {
-        const engine::GComponent* at = queue.front();
-        queue.pop_front();
-        if (engine::GObject* found = at->GetChild(name))
-            return found;
-        for (const auto& child : at->Children()) {
-            if (const engine::GComponent* component = child->AsComponent())
-                queue.push_back(component);
-        }
-    }
-    return nullptr;
-}
-
 bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
 {
     for (; object; object = object->Parent()) {
@@ -291,7 +274,7 @@ bool AutoPlayer::TapWindowButton(IWindow& window, const std::string& name)
     const engine::GComponent* content = window.GetContent();
     if (!content || !m_session.IsInteractive() || Now() - m_lastTap < TapPauseSeconds)
         return false;
-    engine::GObject* button = FindByName(*content, name);
+    engine::GObject* button = content->FindDescendant(name);
     if (!button)
         return false;
     const engine::Vec2 centre = CentreOf(*button);

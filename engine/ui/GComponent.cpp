@@ -4,6 +4,7 @@
 #include "engine/ui/Transition.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace engine {
 
@@ -74,6 +75,22 @@ GObject* GComponent::GetChild(std::string_view name) const
     for (const auto& child : m_children) {
         if (child->Name() == name)
             return child.get();
+    }
+    return nullptr;
+}
+
+GObject* GComponent::FindDescendant(std::string_view name) const
+{
+    std::deque<const GComponent*> queue { this };
+    while (!queue.empty()) {
+        const GComponent* parent = queue.front();
+        queue.pop_front();
+        if (GObject* child = parent->GetChild(name))
+            return child;
+        for (const auto& child : parent->Children()) {
+            if (const GComponent* component = child->AsComponent())
+                queue.push_back(component);
+        }
     }
     return nullptr;
 }

@@ -33,6 +33,9 @@ public:
     GObject* GetChild(std::string_view name) const;
     // A descendant by names joined with '.' or '/' ("_BtmPanel.title").
     GObject* GetChildByPath(std::string_view path) const;
+    // The direct child with this name, else the nearest descendant of that
+    // name (breadth first), or null.
+    GObject* FindDescendant(std::string_view name) const;
     template <typename T>
     T* GetChildAs(std::string_view name) const { return dynamic_cast<T*>(GetChild(name)); }
     int GetChildIndex(const GObject* child) const;

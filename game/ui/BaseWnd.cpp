@@ -15,7 +15,6 @@
 #include "game/ui/LgeText.h"
 #include "game/ui/WindowMgr.h"
 
-#include <deque>
 #include <string>
 
 BaseWnd::BaseWnd() = default;
@@ -314,20 +313,7 @@ void BaseWnd::OnCoinButtonClick() { MessageSender::Send(MessageId::OpenShopWnd);
 engine::GObject* BaseWnd::FindChild(std::string_view name) const
 {
     engine::GComponent* content = GetContent();
-    if (!content)
-        return nullptr;
-    std::deque<engine::GComponent*> queue { content };
-    while (!queue.empty()) {
-        engine::GComponent* parent = queue.front();
-        queue.pop_front();
-        if (engine::GObject* child = parent->GetChild(name))
-            return child;
-        for (const auto& child : parent->Children()) {
-            if (engine::GComponent* component = child->AsComponent())
-                queue.push_back(component);
-        }
-    }
-    return nullptr;
+    return content ? content->FindDescendant(name) : nullptr;
 }
 
 void BaseWnd::PulseCoinIcon()

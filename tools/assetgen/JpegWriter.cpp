@@ -144,20 +144,20 @@ void WriteHeaders(std::vector<std::uint8_t>& out, int width, int height,
     out.push_back(3);
     out.insert(out.end(), { 1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1 });
 
-    struct Spec {
+    struct HuffmanTable {
         int id;
         const std::uint8_t* bits;
         const std::uint8_t* values;
         int count;
     };
-    const Spec specs[4] = { { 0x00, kDcLumaBits, kDcLumaVals, 12 }, { 0x10, kAcLumaBits, kAcLumaVals, 162 },
+    const HuffmanTable tables[4] = { { 0x00, kDcLumaBits, kDcLumaVals, 12 }, { 0x10, kAcLumaBits, kAcLumaVals, 162 },
         { 0x01, kDcChromaBits, kDcChromaVals, 12 }, { 0x11, kAcChromaBits, kAcChromaVals, 162 } };
-    for (const Spec& spec : specs) {
+    for (const HuffmanTable& table : tables) {
         out.insert(out.end(), { 0xFF, 0xC4 });
-        PutWord(out, 2 + 1 + 16 + spec.count);
-        out.push_back(static_cast<std::uint8_t>(spec.id));
-        out.insert(out.end(), spec.bits, spec.bits + 16);
-        out.insert(out.end(), spec.values, spec.values + spec.count);
+        PutWord(out, 2 + 1 + 16 + table.count);
+        out.push_back(static_cast<std::uint8_t>(table.id));
+        out.insert(out.end(), table.bits, table.bits + 16);
+        out.insert(out.end(), table.values, table.values + table.count);
     }
     out.insert(out.end(), { 0xFF, 0xDA }); // SOS
     PutWord(out, 12);

@@ -12,28 +12,8 @@
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
 
-#include <deque>
 
 namespace {
-
-// The child called `name`, else the nearest descendant of that name.
-engine::GObject* ChildOrDescendant(const engine::GComponent& parent, std::string_view name)
-{
-    if (engine::GObject* child = parent.GetChild(name))
-        return child;
-    std::deque<const engine::GComponent*> queue{&parent};
-    while (!queue.empty()) {
-        const engine::GComponent* at = queue.front();
-        queue.pop_front();
-        if (engine::GObject* found = at->GetChild(name))
-            return found;
-        for (const auto& child : at->Children()) {
-            if (const engine::GComponent* component = child->AsComponent())
-                queue.push_back(component);
-        }
-    }
-    return nullptr;
-}
 
 // The topmost child of the layer called `name`.
 engine::GObject* TopChildNamed(const engine::GComponent& layer, std::string_view name)
@@ -133,7 +113,7 @@ engine::GObject* TestDriver::Find(std::string_view path) const
         const engine::GComponent* parent = at->AsComponent();
         if (!parent)
             return nullptr;
-        at = first ? TopChildNamed(*parent, name) : ChildOrDescendant(*parent, name);
+        at = first ? TopChildNamed(*parent, name) : parent->FindDescendant(name);
         first = false;
         start = end + 1;
     }

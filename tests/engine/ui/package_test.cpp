@@ -177,6 +177,13 @@ TEST_F(PackageTest, FindsDescendantsByPath)
     EXPECT_EQ(window->GetChildByPath("_BtmPanel.nothing"), nullptr);
     EXPECT_EQ(window->GetChildByPath("bg.title"), nullptr) << "an image has no children";
     EXPECT_EQ(window->GetChildByPath(""), nullptr);
+
+    // By name alone: the nearest one, level by level.
+    GObject* nearest = window->FindDescendant("title");
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(nearest->Parent()->Parent(), window.get()) << "a title two levels down before one three levels down";
+    EXPECT_EQ(window->FindDescendant("_CloseBtn"), window->GetChildByPath("_BtmPanel._CloseBtn"));
+    EXPECT_EQ(window->FindDescendant("nothing"), nullptr);
 }
 
 TEST_F(PackageTest, ImagesLoadOnFirstUseOnceAndMissingOnesDrawNothing)

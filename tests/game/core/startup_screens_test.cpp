@@ -3,6 +3,7 @@
 
 #include "engine/render/DrawList.h"
 #include "support/PictureChecks.h"
+#include "game/config/LanguageMgr.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
 #include "engine/text/FontTextRasterizer.h"
@@ -34,7 +35,8 @@ void Picture(const Language& language, const std::string& file, double settleMs)
 {
     engine::FontTextRasterizer text;
     uirun::WindowRun run(&text);
-    run.store.SetString("lge", language.name);
+    // The language is chosen as the player chooses it, so texts and fonts follow.
+    LanguageMgr::SetLanguage(language.name);
     run.root->Context().SetTextLanguage(language.code);
     Window window;
     window.Open();

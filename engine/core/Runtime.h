@@ -14,6 +14,7 @@ class Random;
 class AudioBackend;
 class GRoot;
 class TextRasterizer;
+class TaskPool;
 
 struct FrameTime {
     double time = 0.0;         // seconds since start, stamped at the frame's start
@@ -49,6 +50,9 @@ public:
     void SetUiRoot(GRoot* root) { m_uiRoot = root; }
     TextRasterizer* Text() const { return m_text; }
     void SetText(TextRasterizer* text) { m_text = text; }
+    // Worker threads for work beside the frame loop; null: do it in place.
+    TaskPool* Workers() const { return m_workers; }
+    void SetWorkers(TaskPool* workers) { m_workers = workers; }
 
     const FrameTime& Frame() const { return m_frame; }
     // Stamps a new frame from the clock; the frame loop calls it first thing.
@@ -65,6 +69,7 @@ private:
     AudioBackend* m_audio = nullptr;
     GRoot* m_uiRoot = nullptr;
     TextRasterizer* m_text = nullptr;
+    TaskPool* m_workers = nullptr;
     FrameTime m_frame;
     bool m_quitRequested = false;
     bool m_started = false;

@@ -1,0 +1,54 @@
+#include "engine/core/TaskPool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using engine::TaskHandle;
+using engine::TaskPool;
+
+TEST(TaskPool, EveryTaskRunsOnceAndWaitSeesItsResult)
+{
+    for (int threads : {0, 1, 4}) {
+        TaskPool pool(threads);
+        std::vector<int> results(50, 0);
+        std::vector<TaskHandle> handles;
+        for (int i = 0; i < 50; ++i)
+            handles.push_back(pool.Submit([&results, i] { results[i] += i * i; }));
+        for (int i = 0; i < 50; ++i) {
+            handles[i].Wait();
+            EXPECT_TRUE(handles[i].Finished());
+            EXPECT_EQ(results[i], i * i) << "threads " << threads << " task " << i;
+        }
+    }
+}
+
+TEST(TaskPool, WithoutThreadsATaskRunsOnTheCallersThread)
+{
+    TaskPool pool(0);
+    std::thread::id ranOn;
+    const TaskHandle handle = pool.Submit([&] { ranOn = std::this_thread::get_id(); });
+    EXPECT_TRUE(handle.Finished());
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(TaskPool, DestroyingThePoolRunsWhatIsStillQueued)
+{
+    std::atomic<int> ran = 0;
+    {
+        TaskPool pool(1);
+        for (int i = 0; i < 20; ++i)
+            pool.Submit([&ran] { std::this_thread::sleep_for(std::chrono::microseconds(200)); ++ran; });
+    }
+    EXPECT_EQ(ran.load(), 20);
+}
+
+TEST(TaskPool, AnEmptyHandleCountsAsFinished)
+{
+    const TaskHandle none;
+    EXPECT_FALSE(none.Valid());
+    EXPECT_TRUE(none.Finished());
+    none.Wait();
+}

@@ -37,7 +37,8 @@ bool OpenTransitionPlaying(const engine::GComponent& content)
 } // namespace
 
 GameSession::GameSession(const SessionSetup& setup)
-    : m_renderer(setup.renderer)
+    : m_workers(std::make_unique<engine::TaskPool>())
+    , m_renderer(setup.renderer)
     , m_random(setup.seed)
     , m_resources(setup.assetRoots)
     , m_runtime(setup.clock, m_random, setup.store, m_resources)
@@ -47,6 +48,7 @@ GameSession::GameSession(const SessionSetup& setup)
     m_runtime.SetUiRoot(m_root.get());
     m_runtime.SetText(&m_text);
     m_runtime.SetAudio(&setup.audio);
+    m_runtime.SetWorkers(m_workers.get());
     m_host = std::make_unique<engine::HostObject>(MainScript::HostName, m_runtime);
     m_frames = std::make_unique<FrameStep>(m_runtime, *m_host, m_root.get(), &m_renderer, setup.raster);
     m_input = std::make_unique<InputRouter>(*m_root);
@@ -63,6 +65,8 @@ GameSession::~GameSession()
     m_frames.reset();
     m_host.reset();
     m_root.reset();
+    m_runtime.SetWorkers(nullptr);
+    m_workers.reset();
 }
 
 int GameSession::ViewportWidth() const { return static_cast<int>(std::lround(ViewportOf(m_renderer).w)); }

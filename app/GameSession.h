@@ -1,7 +1,7 @@
 #pragma once
 // GameSession: one run of the whole game, as the player's window, a headless
-// run and the test driver start it. It builds, in this order, the random
-// source, the resources, the text rasterizer, the Runtime (with the UI root,
+// run and the test driver start it. It builds, in this order, the worker pool,
+// the random source, the resources, the text rasterizer, the Runtime (with the UI root,
 // the text and the audio set on it), the app's folders, the UI root laid out
 // for the renderer, and the host object "main" with MainScript — which starts
 // everything else. Frames() runs frames; Input() is where touches enter.
@@ -16,6 +16,7 @@
 #include "engine/core/HostObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TaskPool.h"
 #include "engine/res/Resources.h"
 #include "engine/text/FontTextRasterizer.h"
 #include "game/platform/AppFolders.h"
@@ -80,6 +81,9 @@ public:
     int ViewportHeight() const;
 
 private:
+    // Made first; stopped in the destructor before the services below go, as
+    // a task still running may hold a font or a picture of theirs.
+    std::unique_ptr<engine::TaskPool> m_workers;
     engine::Renderer& m_renderer;
     engine::Random m_random;
     engine::Resources m_resources;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,9 +16,12 @@ namespace {
 // Taken while the program is loaded, in case /proc cannot be read.
 const auto g_loadedAt = std::chrono::steady_clock::now();
 
+// One kernel tick, and room for the fork before the launcher's exec.
+constexpr double LaunchWindowSeconds = 0.05;
+
 } // namespace
 
-std::optional<double> ProcessClock::StartSeconds()
+std::optional<double> ProcessClock::KernelStartSeconds()
 {
     std::ifstream file("/proc/self/stat");
     std::string line;
@@ -37,13 +41,41 @@ std::optional<double> ProcessClock::StartSeconds()
     return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double ProcessClock::MsSinceStart()
+double ProcessClock::BootSecondsNow()
 {
     timespec now {};
-    if (const std::optional<double> start = StartSeconds(); start && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
-        const double nowSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-        return (nowSeconds - *start) * 1000.0;
-    }
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+std::optional<double> ProcessClock::PlausibleLaunch(const char* text, double kernelStart, double now)
+{
+    if (!text || !*text)
+        return std::nullopt;
+    char* end = nullptr;
+    const unsigned long long ns = std::strtoull(text, &end, 10);
+    if (*end != '\0')
+        return std::nullopt;
+    const double launched = static_cast<double>(ns) / 1e9;
+    if (launched < kernelStart || launched > kernelStart + LaunchWindowSeconds || launched > now)
+        return std::nullopt;
+    return launched;
+}
+
+std::optional<double> ProcessClock::StartSeconds()
+{
+    const std::optional<double> kernelStart = KernelStartSeconds();
+    if (!kernelStart)
+        return std::nullopt;
+    if (const auto launched = PlausibleLaunch(std::getenv(LaunchVariable), *kernelStart, BootSecondsNow()))
+        return launched;
+    return kernelStart;
+}
+
+double ProcessClock::MsSinceStart()
+{
+    if (const std::optional<double> start = StartSeconds())
+        return (BootSecondsNow() - *start) * 1000.0;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_loadedAt).count();
 }
 

@@ -66,15 +66,17 @@ test-window: build
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
-	@if cmake --build $(BUILD_DIR) --target help | grep -w benchmarks >/dev/null; then \
-	    cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks || exit 1; \
-	    for bench in $(BUILD_DIR)/bench/*; do \
-	        [ -f "$$bench" ] && [ -x "$$bench" ] || continue; \
-	        echo "== $$(basename $$bench)"; \
-	        "$$bench" || exit 1; \
-	    done; \
-	else \
-	    echo "no benchmarks yet"; \
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks startup_time puzzle
+	@for bench in $(BUILD_DIR)/bench/*_bench; do \
+	    echo "== $$(basename $$bench)"; \
+	    "$$bench" || exit 1; \
+	done
+	@echo "== start-up of a fresh profile, headless"
+	./$(BUILD_DIR)/bench/startup_time --fresh -- ./$(BUILD_DIR)/puzzle --headless --frames 300 --stats
+	@if command -v xvfb-run >/dev/null; then \
+	    echo "== first frame in a (virtual) window: a bare SDL2 program, then the game"; \
+	    xvfb-run -a ./$(BUILD_DIR)/bench/startup_time --runs 7 -- ./$(BUILD_DIR)/bench/sdl_first_frame && \
+	    xvfb-run -a ./$(BUILD_DIR)/bench/startup_time --runs 7 --fresh -- ./$(BUILD_DIR)/puzzle --frames 100 --stats; \
 	fi
 
 clean:

@@ -1,7 +1,9 @@
 #include "engine/ui/PackageRegistry.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/PackageFiles.h"
 #include "engine/ui/PackageItem.h"
 #include "engine/ui/UIPackage.h"
 
@@ -58,29 +60,54 @@ std::vector<std::string> PackageRegistry::FindParts(std::string_view path) const
     return { parts.begin(), parts.end() };
 }
 
-UIPackage* PackageRegistry::Add(std::string_view rawPath)
+UIPackage* PackageRegistry::FindByPath(std::string_view path) const
 {
-    const std::string path(StripJson(rawPath));
-    if (auto known = m_nameByPath.find(path); known != m_nameByPath.end()) {
-        if (UIPackage* package = Find(known->second))
-            return package;
-    }
+    auto known = m_nameByPath.find(path);
+    return known == m_nameByPath.end() ? nullptr : Find(known->second);
+}
 
-    std::vector<std::pair<std::string, nlohmann::json>> files;
+std::shared_ptr<PackageFiles> PackageRegistry::ReadFiles(const std::string& path)
+{
     std::vector<std::string> sources { path + ".json" };
     for (std::string& part : FindParts(path))
         sources.push_back(std::move(part));
-    for (const std::string& source : sources) {
-        std::optional<std::string> text = m_resources.LoadText(source);
-        if (!text)
-            continue;
-        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-        if (parsed.is_discarded()) {
-            Log::Warning("UI package file is not valid JSON: " + source);
-            continue;
-        }
-        files.emplace_back(source, std::move(parsed));
+    return std::make_shared<PackageFiles>(m_resources, sources);
+}
+
+std::shared_ptr<PackageFiles> PackageRegistry::TakeParsedFiles(const std::string& path)
+{
+    if (auto it = m_prefetched.find(path); it != m_prefetched.end()) {
+        it->second.parsed.Wait();
+        std::shared_ptr<PackageFiles> files = std::move(it->second.files);
+        m_prefetched.erase(it);
+        return files;
     }
+    std::shared_ptr<PackageFiles> files = ReadFiles(path);
+    files->Parse();
+    return files;
+}
+
+void PackageRegistry::Prefetch(std::string_view rawPath)
+{
+    Runtime* run = Runtime::Current();
+    TaskPool* workers = run ? run->Workers() : nullptr;
+    const std::string path(StripJson(rawPath));
+    if (!workers || FindByPath(path) || m_prefetched.contains(path))
+        return;
+    // The task holds the files too, so dropping the prefetch (or this
+    // registry) while it parses is safe.
+    std::shared_ptr<PackageFiles> files = ReadFiles(path);
+    TaskHandle parsed = workers->Submit([files] { files->Parse(); });
+    m_prefetched.emplace(path, Prefetched { std::move(files), std::move(parsed) });
+}
+
+UIPackage* PackageRegistry::Add(std::string_view rawPath)
+{
+    const std::string path(StripJson(rawPath));
+    if (UIPackage* package = FindByPath(path))
+        return package;
+
+    std::vector<std::pair<std::string, nlohmann::json>> files = TakeParsedFiles(path)->TakeParsed();
     if (files.empty()) {
         Log::Warning("UI package not found: " + path);
         return nullptr;
@@ -104,6 +131,8 @@ UIPackage* PackageRegistry::Add(std::string_view rawPath)
 
 void PackageRegistry::Remove(std::string_view nameOrPath)
 {
+    if (auto prefetched = m_prefetched.find(StripJson(nameOrPath)); prefetched != m_prefetched.end())
+        m_prefetched.erase(prefetched);
     std::string name(nameOrPath);
     if (auto known = m_nameByPath.find(StripJson(nameOrPath)); known != m_nameByPath.end())
         name = known->second;

@@ -33,6 +33,12 @@ UIPackage* UIPackage::AddPackage(std::string_view path)
     return registry ? registry->Add(path) : nullptr;
 }
 
+void UIPackage::PrefetchPackage(std::string_view path)
+{
+    if (PackageRegistry* registry = Registry())
+        registry->Prefetch(path);
+}
+
 void UIPackage::RemovePackage(std::string_view nameOrPath)
 {
     if (PackageRegistry* registry = Registry())
@@ -151,6 +157,22 @@ std::shared_ptr<PackageItem> UIPackage::GetItem(std::string_view name) const
 {
     auto it = m_items.find(name);
     return it == m_items.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> UIPackage::ItemNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : m_items)
+        names.push_back(entry.first);
+    return names;
+}
+
+std::vector<std::string> UIPackage::ComponentNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : m_components)
+        names.push_back(entry.first);
+    return names;
 }
 
 const nlohmann::json* UIPackage::GetComponent(std::string_view name) const

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +30,9 @@ public:
     // Adds "UI/PT" (the resource path without ".json"); adding it again returns
     // the package already added. Null (and a log line) when no file exists.
     static UIPackage* AddPackage(std::string_view path);
+    // Starts reading and parsing a package that will be added soon, on the
+    // run's workers (nothing without them), so AddPackage then costs less.
+    static void PrefetchPackage(std::string_view path);
     // Forgets a package by name or path; objects already built keep their pictures.
     static void RemovePackage(std::string_view nameOrPath);
     static UIPackage* GetByName(std::string_view name);
@@ -48,6 +52,9 @@ public:
     std::shared_ptr<PackageItem> GetItem(std::string_view name) const;
     // The description of a component, or null.
     const nlohmann::json* GetComponent(std::string_view name) const;
+    // Names in sorted order.
+    std::vector<std::string> ItemNames() const;
+    std::vector<std::string> ComponentNames() const;
     int ItemCount() const { return static_cast<int>(m_items.size()); }
     int ComponentCount() const { return static_cast<int>(m_components.size()); }
 

@@ -1,5 +1,6 @@
 #include "game/core/SplashMgr.h"
 
+#include "engine/ui/UIPackage.h"
 #include "game/core/MessageResults.h"
 #include "game/core/SplashWnd.h"
 
@@ -10,6 +11,9 @@ SplashMgr::~SplashMgr() = default;
 void SplashMgr::Init()
 {
     RegisterHandler(MessageId::ShowSplash, [this](IMessage&) -> IMessageResult* {
+        // The windows after the splash need "UI/PT": parse it on a worker while
+        // the splash plays, so adding it then costs the main thread little.
+        engine::UIPackage::PrefetchPackage("UI/PT");
         if (!m_window)
             m_window = std::make_unique<SplashWnd>();
         m_window->Open();

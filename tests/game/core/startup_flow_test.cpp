@@ -1,3 +1,4 @@
+#include "engine/core/TaskPool.h"
 #include "engine/ui/GButton.h"
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GTextField.h"
@@ -74,6 +75,23 @@ TEST(StartupFlow, FirstLaunchShowsTheSplashThenStartsTheFirstLevel)
     ASSERT_EQ(WindowMgr::Instance()->Windows().size(), 1u);
     EXPECT_EQ(WindowMgr::Instance()->Windows().back()->_WndName(), "GameWnd");
     EXPECT_EQ(engine::UIPackage::GetByName("SplashWnd"), nullptr);
+}
+
+TEST(StartupFlow, ThePlayPackageIsReadWhenTheSplashOpensAndAddedWhenAWindowNeedsIt)
+{
+    engine::TaskPool workers(2);
+    uirun::GameRun run;
+    run.runtime.SetWorkers(&workers);
+    run.store.SetString("lge", "English");
+    run.Start();
+    run.Run(200);
+    EXPECT_EQ(run.resources.LoadCount("UI/PT.json"), 1);
+    EXPECT_EQ(engine::UIPackage::GetByName("PT"), nullptr);
+
+    run.Run(2000);
+    ASSERT_NE(engine::UIPackage::GetByName("PT"), nullptr);
+    EXPECT_EQ(WindowMgr::Instance()->Windows().back()->_WndName(), "GameWnd");
+    EXPECT_EQ(run.resources.LoadCount("UI/PT.json"), 1) << "the window took the prefetched files";
 }
 
 TEST(StartupFlow, ALaterLaunchOpensHomeInsteadOfTheFirstLevel)

@@ -41,6 +41,7 @@ GameSession::GameSession(const SessionSetup& setup)
     , m_renderer(setup.renderer)
     , m_random(setup.seed)
     , m_resources(setup.assetRoots)
+    , m_text(m_workers.get())
     , m_runtime(setup.clock, m_random, setup.store, m_resources)
     , m_folders(setup.streamingAssetsDir, setup.dataDir)
 {

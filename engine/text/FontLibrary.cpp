@@ -2,28 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/CharTraits.h"
+#include "engine/text/FontMatcher.h"
 #include "engine/text/Utf8.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cctype>
-#include <strings.h>
 
 namespace engine {
-
-struct FontLibrary::Config {
-    FcConfig* config = nullptr;
-    std::map<std::string, FcCharSet*> charsets; // by FontFace::Key()
-
-    ~Config()
-    {
-        for (auto& [key, charset] : charsets)
-            FcCharSetDestroy(charset);
-        if (config)
-            FcConfigDestroy(config);
-    }
-};
 
 namespace {
 
@@ -45,28 +30,56 @@ std::string Lowercase(std::string_view text)
     return lower;
 }
 
-bool HasFamily(FcPattern* pattern, const std::string& family)
-{
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool Invisible(char32_t code) { return code < 0x20 || ClingsToPrevious(code) || code == 0xFEFF; }
 
 } // namespace
 
-FontLibrary::FontLibrary() : m_config(std::make_unique<Config>())
+FontLibrary::FontLibrary(TaskPool* workers, std::string_view firstLanguage)
 {
-    m_config->config = FcInitLoadConfigAndFonts();
-    if (!m_config->config)
-        Log::Error("font: fontconfig could not load its configuration");
+    auto loading = std::make_shared<Loading>();
+    if (!workers) {
+        Load(*loading, ""); // as ever: each chain is looked up when first asked for
+        Adopt(*loading);
+        return;
+    }
+    // The task holds the state it fills, so the library may go before it ends.
+    m_loadTask = workers->Submit([loading, language = std::string(firstLanguage)] { Load(*loading, language); });
+    m_loading = std::move(loading);
 }
 
 FontLibrary::~FontLibrary() = default;
+
+// Runs on a worker when there is a pool: fontconfig only, no logging.
+void FontLibrary::Load(Loading& loading, const std::string& firstLanguage)
+{
+    loading.matcher = std::make_unique<FontMatcher>();
+    if (firstLanguage.empty() || !loading.matcher->Loaded())
+        return;
+    LanguageFonts fonts = FontsForLanguage(firstLanguage);
+    for (bool bold : { false, true })
+        loading.chains[ChainKey(fonts, bold)] = FirstOfChain(*loading.matcher, fonts, bold);
+}
+
+FontMatcher& FontLibrary::Matcher()
+{
+    if (m_loading) {
+        m_loadTask.Wait();
+        Adopt(*m_loading);
+        m_loading.reset();
+    }
+    return *m_matcher;
+}
+
+void FontLibrary::Adopt(Loading& loading)
+{
+    if (!loading.matcher)
+        Load(loading, ""); // the task never ran: load here
+    m_matcher = std::move(loading.matcher);
+    if (!m_matcher->Loaded())
+        Log::Error("font: fontconfig could not load its configuration");
+    for (auto& [key, start] : loading.chains)
+        AddChain(key, std::move(start));
+}
 
 LanguageFonts FontLibrary::FontsForLanguage(std::string_view language)
 {
@@ -129,13 +142,25 @@ const std::vector<FontFace>& FontLibrary::FirstFaces(std::string_view language, 
     return ChainFor(FontsForLanguage(language), bold).faces;
 }
 
+std::string FontLibrary::ChainKey(const LanguageFonts& fonts, bool bold) { return fonts.code + (bold ? "/bold" : ""); }
+
 FontLibrary::Chain& FontLibrary::ChainFor(const LanguageFonts& fonts, bool bold)
 {
-    std::string key = fonts.code + (bold ? "/bold" : "");
+    FontMatcher& matcher = Matcher(); // adopts the chains loaded beside it
+    std::string key = ChainKey(fonts, bold);
     auto it = m_chains.find(key);
-    if (it == m_chains.end())
-        it = m_chains.emplace(key, Chain { FirstOfChain(fonts, bold), false }).first;
+    if (it == m_chains.end()) {
+        AddChain(key, FirstOfChain(matcher, fonts, bold));
+        it = m_chains.find(key);
+    }
     return it->second;
+}
+
+void FontLibrary::AddChain(const std::string& key, ChainStart start)
+{
+    if (!start.warning.empty())
+        Log::Warning(start.warning);
+    m_chains.emplace(key, Chain { std::move(start.faces), false });
 }
 
 void FontLibrary::AddFace(std::vector<FontFace>& chain, std::optional<FontFace> face)
@@ -148,72 +173,28 @@ void FontLibrary::AddFace(std::vector<FontFace>& chain, std::optional<FontFace> 
 }
 
 // The language's own font: the first of its families that is installed.
-std::vector<FontFace> FontLibrary::FirstOfChain(const LanguageFonts& fonts, bool bold)
+FontLibrary::ChainStart FontLibrary::FirstOfChain(FontMatcher& matcher, const LanguageFonts& fonts, bool bold)
 {
-    std::vector<FontFace> chain;
+    ChainStart start;
     for (const std::string& family : fonts.families) {
-        AddFace(chain, MatchFamily(family, bold, false, fonts.fcLanguage));
-        if (!chain.empty())
-            return chain;
+        AddFace(start.faces, matcher.MatchFamily(family, bold, false, fonts.fcLanguage));
+        if (!start.faces.empty())
+            return start;
     }
-    AddFace(chain, MatchFamily("", bold, true, fonts.fcLanguage));
-    Log::Warning("font: none of the fonts for " + fonts.code + " is installed; using "
-                 + (chain.empty() ? std::string("nothing") : chain.front().family));
-    return chain;
+    AddFace(start.faces, matcher.MatchFamily("", bold, true, fonts.fcLanguage));
+    start.warning = "font: none of the fonts for " + fonts.code + " is installed; using "
+        + (start.faces.empty() ? std::string("nothing") : start.faces.front().family);
+    return start;
 }
 
 void FontLibrary::CompleteChain(Chain& chain, const LanguageFonts& fonts, bool bold)
 {
+    FontMatcher& matcher = Matcher();
     for (const std::string& family : kCommonFallbacks)
-        AddFace(chain.faces, MatchFamily(family, bold, false, fonts.fcLanguage));
+        AddFace(chain.faces, matcher.MatchFamily(family, bold, false, fonts.fcLanguage));
     if (chain.faces.empty())
-        AddFace(chain.faces, MatchFamily("sans-serif", bold, true, "en"));
+        AddFace(chain.faces, matcher.MatchFamily("sans-serif", bold, true, "en"));
     chain.complete = true;
-}
-
-// The installed face of `family` (or, with `anyFamily`, whatever fontconfig
-// likes best for the language); nullopt when the family is not installed.
-std::optional<FontFace> FontLibrary::MatchFamily(const std::string& family, bool bold, bool anyFamily,
-                                                 const std::string& fcLanguage)
-{
-    if (!m_config->config)
-        return std::nullopt;
-    FcPattern* pattern = FcPatternCreate();
-    if (!family.empty())
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (anyFamily)
-        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(fcLanguage.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(m_config->config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(m_config->config, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match)
-        return std::nullopt;
-
-    std::optional<FontFace> face;
-    FcChar8* file = nullptr;
-    FcChar8* name = nullptr;
-    if ((anyFamily || HasFamily(match, family)) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        face.emplace();
-        face->file = reinterpret_cast<const char*>(file);
-        FcPatternGetInteger(match, FC_INDEX, 0, &face->index);
-        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
-            face->family = reinterpret_cast<const char*>(name);
-        int weight = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        // fontconfig marks a regular face it would embolden as bold; either way the file itself is regular.
-        FcBool embolden = FcFalse;
-        FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-        face->syntheticBold = bold && (weight < FC_WEIGHT_DEMIBOLD || embolden);
-        FcCharSet* charset = nullptr;
-        if (!m_config->charsets.count(face->Key()) && FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch)
-            m_config->charsets[face->Key()] = FcCharSetCopy(charset);
-    }
-    FcPatternDestroy(match);
-    return face;
 }
 
 std::optional<FontFace> FontLibrary::FaceWith(char32_t code, bool bold)
@@ -222,42 +203,10 @@ std::optional<FontFace> FontLibrary::FaceWith(char32_t code, bool bold)
     auto it = m_fallbacks.find(key);
     if (it != m_fallbacks.end())
         return it->second;
-    std::optional<FontFace> found;
-    if (m_config->config) {
-        FcPattern* pattern = FcPatternCreate();
-        FcCharSet* wanted = FcCharSetCreate();
-        FcCharSetAddChar(wanted, code);
-        FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcConfigSubstitute(m_config->config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcFontSet* candidates = FcFontSort(m_config->config, pattern, FcTrue, nullptr, &result);
-        for (int i = 0; candidates && i < candidates->nfont && !found; ++i) {
-            FcCharSet* charset = nullptr;
-            FcChar8* family = nullptr;
-            if (FcPatternGetCharSet(candidates->fonts[i], FC_CHARSET, 0, &charset) != FcResultMatch
-                || !FcCharSetHasChar(charset, code)
-                || FcPatternGetString(candidates->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch)
-                continue;
-            std::optional<FontFace> face = MatchFamily(reinterpret_cast<const char*>(family), bold, false, "en");
-            if (face && Has(*face, code))
-                found = face;
-        }
-        if (candidates)
-            FcFontSetDestroy(candidates);
-        FcPatternDestroy(pattern);
-        FcCharSetDestroy(wanted);
-    }
-    m_fallbacks[key] = found;
-    return found;
+    return m_fallbacks[key] = Matcher().FaceWith(code, bold);
 }
 
-bool FontLibrary::Has(const FontFace& face, char32_t code)
-{
-    auto it = m_config->charsets.find(face.Key());
-    return it != m_config->charsets.end() && FcCharSetHasChar(it->second, code);
-}
+bool FontLibrary::Has(const FontFace& face, char32_t code) { return Matcher().Has(face, code); }
 
 bool FontLibrary::Covers(std::string_view language, std::string_view utf8)
 {

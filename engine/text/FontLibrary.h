@@ -6,6 +6,12 @@
 // chain in order for each character, and asks fontconfig for any font that
 // has a character when the whole chain lacks it. The shared fallbacks of a
 // chain are looked up only when a text first needs one of them.
+//
+// Given a worker pool, fontconfig's configuration loads on a worker, with the
+// start of the chains of the language the game will draw first; every call
+// that needs fontconfig waits for that load (and logs what it found) first.
+
+#include "engine/core/TaskPool.h"
 
 #include <map>
 #include <memory>
@@ -34,9 +40,14 @@ struct LanguageFonts {
     bool rightToLeft = false;
 };
 
+class FontMatcher;
+
 class FontLibrary {
 public:
-    FontLibrary();
+    // With `workers`, fontconfig loads on one of them, and the chains of
+    // `firstLanguage` (regular and bold) are looked up there too; without,
+    // it loads here and now. Either way the fonts found are the same.
+    explicit FontLibrary(TaskPool* workers = nullptr, std::string_view firstLanguage = "en");
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -63,19 +74,38 @@ public:
     bool Covers(std::string_view language, std::string_view utf8);
 
 private:
-    struct Config;
-    std::optional<FontFace> MatchFamily(const std::string& family, bool bold, bool anyFamily,
-                                        const std::string& fcLanguage);
     struct Chain {
         std::vector<FontFace> faces;
         bool complete = false; // the shared fallbacks are in `faces` too
     };
+    // The start of a chain, and the warning to log when the language's own
+    // fonts are not installed.
+    struct ChainStart {
+        std::vector<FontFace> faces;
+        std::string warning;
+    };
+    // What loading hands to the main thread. The load task shares it, so the
+    // library may go while the task still runs.
+    struct Loading {
+        std::unique_ptr<FontMatcher> matcher;
+        std::map<std::string, ChainStart> chains; // by ChainKey
+    };
+
+    static void Load(Loading& loading, const std::string& firstLanguage);
+    static std::string ChainKey(const LanguageFonts& fonts, bool bold);
+    static ChainStart FirstOfChain(FontMatcher& matcher, const LanguageFonts& fonts, bool bold);
+    static void AddFace(std::vector<FontFace>& chain, std::optional<FontFace> face);
+
+    // The configuration, once loaded (waits for the load task the first time).
+    FontMatcher& Matcher();
+    void Adopt(Loading& loading);
     Chain& ChainFor(const LanguageFonts& fonts, bool bold);
-    void AddFace(std::vector<FontFace>& chain, std::optional<FontFace> face);
-    std::vector<FontFace> FirstOfChain(const LanguageFonts& fonts, bool bold);
+    void AddChain(const std::string& key, ChainStart start);
     void CompleteChain(Chain& chain, const LanguageFonts& fonts, bool bold);
 
-    std::unique_ptr<Config> m_config;
+    std::shared_ptr<Loading> m_loading; // until Matcher() takes its result
+    TaskHandle m_loadTask;
+    std::unique_ptr<FontMatcher> m_matcher;
     std::map<std::string, Chain, std::less<>> m_chains;
     std::map<std::pair<char32_t, bool>, std::optional<FontFace>> m_fallbacks;
 };

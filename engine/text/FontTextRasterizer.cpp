@@ -83,7 +83,10 @@ void FillTransparent(Texture& image, Color color)
 
 } // namespace
 
-FontTextRasterizer::FontTextRasterizer() : m_layout(m_library, m_fonts) {}
+FontTextRasterizer::FontTextRasterizer(TaskPool* workers, std::string_view firstLanguage)
+    : m_library(workers, firstLanguage), m_layout(m_library, m_fonts)
+{
+}
 
 FontTextRasterizer::~FontTextRasterizer() = default;
 

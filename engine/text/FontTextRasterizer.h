@@ -3,6 +3,11 @@
 // and HarfBuzz) with the fonts fontconfig finds. Text is laid out at the
 // design size and drawn at the window's pixel density; rendered runs are
 // cached, so drawing the same text again is cheap.
+//
+// Given a worker pool, the font library loads fontconfig there (see
+// FontLibrary), so the first text drawn waits only for what is left of it;
+// SDL_ttf itself stays on the main thread, as its FreeType is not shared
+// safely between threads.
 
 #include "engine/text/FontCache.h"
 #include "engine/text/FontLibrary.h"
@@ -14,7 +19,8 @@ namespace engine {
 
 class FontTextRasterizer : public TextRasterizer {
 public:
-    FontTextRasterizer();
+    // `firstLanguage`: the language the first texts are drawn in, as far as it is known.
+    explicit FontTextRasterizer(TaskPool* workers = nullptr, std::string_view firstLanguage = "en");
     ~FontTextRasterizer() override;
 
     RasterizedText Render(const std::vector<TextSpan>& spans, const TextStyle& style, float maxWidth,

@@ -90,13 +90,7 @@ TEST(FontTextRasterizerFallbacks, ATextDrawsTheSameWhetherTheFallbacksWereLooked
     EXPECT_FALSE(a.missingGlyphs);
     ASSERT_EQ(a.texture->Width(), b.texture->Width());
     ASSERT_EQ(a.texture->Height(), b.texture->Height());
-    int differing = 0;
-    for (int y = 0; y < a.texture->Height(); ++y)
-        for (int x = 0; x < a.texture->Width(); ++x) {
-            Color p = PixelOf(*a.texture, x, y), q = PixelOf(*b.texture, x, y);
-            differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
-        }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(*a.texture, *b.texture), 0);
 }
 
 TEST_F(FontTextRasterizerTest, ACharacterNoFontHasIsReportedAndLeftOut)

@@ -40,6 +40,18 @@ inline RectF InkBounds(const Texture& image, const std::function<bool(Color)>& m
 
 inline bool AnyInk(Color) { return true; }
 
+// How many pixels of two images of the same size differ at all.
+inline int DifferingPixels(const Texture& a, const Texture& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            Color p = PixelOf(a, x, y), q = PixelOf(b, x, y);
+            differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
+        }
+    return differing;
+}
+
 inline std::filesystem::path TextOutputDir()
 {
     std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "text";

@@ -1,28 +1,67 @@
 #include "engine/res/ImageFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Texture.h"
+
+#include <SDL.h>
 
 namespace engine {
 
 ImageFile::ImageFile(std::string path, const Resources& resources) : m_path(std::move(path)), m_resources(resources) {}
 
+// A decode still running keeps its own share of the result and frees it.
 ImageFile::~ImageFile() = default;
 
 Texture* ImageFile::Get()
 {
+    if (m_decode)
+        TakeDecoded();
     if (!m_loadTried) {
         m_loadTried = true;
-        const std::string file = m_resources.Resolve(m_path);
-        m_found = !file.empty();
+        m_file = m_resources.Resolve(m_path);
+        m_found = !m_file.empty();
         if (m_found)
-            m_texture = Texture::Load(file);
+            m_texture = Texture::Load(m_file);
     }
     return m_texture.get();
 }
 
+void ImageFile::Prefetch()
+{
+    TaskPool* workers = m_resources.Workers();
+    if (!workers || m_loadTried)
+        return;
+    m_loadTried = true;
+    m_file = m_resources.Resolve(m_path);
+    m_found = !m_file.empty();
+    if (!m_found)
+        return;
+    auto decode = std::make_shared<Decoded>();
+    m_decode = decode;
+    m_decodeDone = workers->Submit([decode, file = m_file] {
+        decode->texture = Texture::Decode(file, decode->error);
+        // SDL keeps a failure's text in storage of this thread that it frees
+        // only on threads it started itself.
+        if (!decode->texture)
+            SDL_TLSCleanup();
+    });
+}
+
+void ImageFile::TakeDecoded()
+{
+    m_decodeDone.Wait();
+    m_texture = std::move(m_decode->texture);
+    if (!m_texture)
+        Log::Warning("image load failed: " + m_file + " (" + m_decode->error + ")");
+    m_decode.reset();
+    m_decodeDone = {};
+}
+
 void ImageFile::Unload()
 {
+    m_decode.reset();
+    m_decodeDone = {};
     m_texture.reset();
     m_loadTried = false;
 }

@@ -14,6 +14,7 @@
 namespace engine {
 
 class ImageFile;
+class TaskPool;
 
 class Resources {
 public:
@@ -31,8 +32,13 @@ public:
     bool Exists(std::string_view path) const;
 
     // The image at `path`, shared with everyone who holds it already; decoded
-    // on its first ImageFile::Get.
+    // on its first ImageFile::Get, or on a worker after ImageFile::Prefetch.
     std::shared_ptr<ImageFile> Image(std::string_view path);
+
+    // Workers that decode prefetched images (borrowed; null, the default,
+    // decodes every image in place). Call on the main thread.
+    void SetWorkers(TaskPool* workers);
+    TaskPool* Workers() const { return m_workers; }
 
     // A text served from memory before any root is asked (tests).
     void SetText(std::string path, std::string text);
@@ -48,6 +54,7 @@ private:
     std::map<std::string, std::string, std::less<>> m_memory;
     std::map<std::string, int, std::less<>> m_loadCounts;
     std::map<std::string, std::weak_ptr<ImageFile>, std::less<>> m_images;
+    TaskPool* m_workers = nullptr;
 };
 
 } // namespace engine

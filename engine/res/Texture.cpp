@@ -67,12 +67,30 @@ std::unique_ptr<Texture> Texture::Create(int width, int height)
 
 std::unique_ptr<Texture> Texture::Load(const std::string& file)
 {
+    std::string error;
+    std::unique_ptr<Texture> texture = Decode(file, error);
+    if (!texture)
+        Log::Warning("image load failed: " + file + " (" + error + ")");
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::Decode(const std::string& file, std::string& error)
+{
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) {
-        Log::Warning("image load failed: " + file + " (" + IMG_GetError() + ")");
+        error = IMG_GetError();
         return nullptr;
     }
-    return FromSurface(surface);
+    std::unique_ptr<Texture> texture = FromSurface(surface);
+    if (!texture)
+        error = SDL_GetError();
+    return texture;
+}
+
+void Texture::PrepareDecoders()
+{
+    // Later calls (IMG_Load's own) find them set up.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 }
 
 int Texture::Width() const { return m_surface ? m_surface->w : 0; }

@@ -23,6 +23,12 @@ public:
     static std::unique_ptr<Texture> Create(int width, int height);
     // Decodes a PNG or JPEG file; null (and a log line) when it cannot.
     static std::unique_ptr<Texture> Load(const std::string& file);
+    // Load for worker threads: logs nothing, puts SDL's reason in `error`
+    // (SDL keeps it per thread, so it must be read on the decoding thread).
+    static std::unique_ptr<Texture> Decode(const std::string& file, std::string& error);
+    // SDL_image sets its PNG and JPEG decoders up on first use without a
+    // lock: call this once on the main thread before workers decode.
+    static void PrepareDecoders();
 
     int Width() const;
     int Height() const;

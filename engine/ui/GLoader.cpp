@@ -2,12 +2,28 @@
 
 #include "engine/res/Texture.h"
 #include "engine/ui/DrawContext.h"
+#include "engine/ui/GRoot.h"
 #include "engine/ui/PackageItem.h"
 #include "engine/ui/UIPackage.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+// On the root and not hidden there: drawn on the next frame.
+bool ShownOnRoot(const GObject& object)
+{
+    const GObject* at = &object;
+    for (; at->Parent(); at = at->Parent()) {
+        if (!at->IsShown())
+            return false;
+    }
+    return at->IsShown() && dynamic_cast<const GRoot*>(at);
+}
+
+} // namespace
 
 GLoader::GLoader() = default;
 GLoader::~GLoader() = default;
@@ -19,6 +35,8 @@ void GLoader::SetURL(std::string url)
     m_url = std::move(url);
     m_texture = nullptr;
     m_item = m_url.empty() ? nullptr : UIPackage::GetItemByURL(m_url);
+    if (m_item && ShownOnRoot(*this))
+        m_item->PrefetchTexture();
     MarkDirty();
 }
 

@@ -27,7 +27,11 @@ public:
 
     const std::string& URL() const { return m_url; }
     // An address of the current context's packages, or an empty string to clear.
+    // Set while the loader is shown on the root, the picture starts decoding
+    // on the workers at once.
     void SetURL(std::string url);
+    // The package image the address names, or null.
+    PackageItem* Item() const { return m_item.get(); }
     // A texture owned by someone else; clears the address.
     void SetTexture(Texture* texture);
     Texture* GetTexture() const;

@@ -11,6 +11,7 @@
 #include "engine/ui/GProgressBar.h"
 #include "engine/ui/GTextField.h"
 #include "engine/ui/Gear.h"
+#include "engine/ui/PackageItem.h"
 #include "engine/ui/PackageRegistry.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/UIPackage.h"
@@ -127,6 +128,24 @@ bool ReadTransitionValue(const json* value, TransitionProp prop, Vec2& out)
     }
 }
 
+// Starts decoding the pictures a new component shows as built; the parts it
+// hides (itself or by a controller's gear) decode when first drawn.
+void PrefetchShownPictures(GObject& object)
+{
+    if (!object.IsShown())
+        return;
+    if (auto* image = dynamic_cast<GImage*>(&object)) {
+        if (image->Item())
+            image->Item()->PrefetchTexture();
+    } else if (auto* loader = dynamic_cast<GLoader*>(&object)) {
+        if (loader->Item())
+            loader->Item()->PrefetchTexture();
+    } else if (GComponent* component = object.AsComponent()) {
+        for (const std::unique_ptr<GObject>& child : component->Children())
+            PrefetchShownPictures(*child);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<GComponent> ObjectBuilder::BuildComponent(UIPackage& package, std::string_view name)
@@ -136,7 +155,9 @@ std::unique_ptr<GComponent> ObjectBuilder::BuildComponent(UIPackage& package, st
         Log::Warning("UI component not found: " + package.Name() + "/" + std::string(name));
         return nullptr;
     }
-    return Instantiate({ &package, description, std::string(name) }, "component");
+    std::unique_ptr<GComponent> component = Instantiate({ &package, description, std::string(name) }, "component");
+    PrefetchShownPictures(*component);
+    return component;
 }
 
 std::unique_ptr<GObject> ObjectBuilder::BuildFromURL(std::string_view url)

@@ -35,8 +35,12 @@ Texture* PackageItem::GetTexture()
     return texture;
 }
 
+void PackageItem::PrefetchTexture() { m_image->Prefetch(); }
+
 void PackageItem::UnloadTexture() { m_image->Unload(); }
 
 bool PackageItem::TextureLoaded() const { return m_image->Loaded(); }
+
+bool PackageItem::TextureDecoding() const { return m_image->Decoding(); }
 
 } // namespace engine

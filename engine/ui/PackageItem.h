@@ -32,10 +32,15 @@ public:
 
     // Decodes the image on first use; null (logged once) when it cannot.
     Texture* GetTexture();
+    // Starts decoding the image on the resources' workers (if any), for an
+    // object that will be drawn soon; GetTexture then takes the result.
+    void PrefetchTexture();
     // Frees the decoded image (of every item of the same file) until it is
     // next asked for: for images a game needs only for a while.
     void UnloadTexture();
     bool TextureLoaded() const;
+    // Decoding on a worker, not yet taken by GetTexture.
+    bool TextureDecoding() const;
 
 private:
     std::string m_packageName;

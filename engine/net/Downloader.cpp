@@ -85,6 +85,8 @@ void Downloader::WorkerLoop()
         if (m_stopping)
             return;
         SaveAnswer(job.request, result);
+        if (job.request.onWorker && result.Ok())
+            job.request.onWorker(result);
         m_finished.Push({job.id, std::move(result)});
     }
 }

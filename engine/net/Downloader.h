@@ -2,9 +2,11 @@
 // Downloader: runs fetches on one worker thread and hands their results back
 // on the main thread. The frame loop calls Poll() first thing in each frame;
 // that is the only place callbacks run, so game code never sees another
-// thread. Fetch, Cancel, Poll and Shutdown belong to the main thread.
+// thread (a request's onWorker, which runs on the worker, uses only what it
+// owns). Fetch, Cancel, Poll and Shutdown belong to the main thread.
 //
-//   Fetch()  -> job queue -> worker: transfer or local read (+ save) -> FetchQueue
+//   Fetch()  -> job queue -> worker: transfer or local read (+ save, + the
+//               request's onWorker) -> FetchQueue
 //   Poll()   -> takes the finished fetches -> runs each one's callback once
 //
 // Shutdown (also from the destructor) drops the waiting jobs, aborts the

@@ -3,7 +3,10 @@
 // or https address goes over the network; a "file://" address or an absolute
 // path is read from disk, but only inside one of `localFolders`.
 
+#include "engine/net/FetchResult.h"
+
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,13 @@ struct FetchRequest {
     // saveFolder/saveName (through a temporary file and a rename).
     std::string saveFolder;
     std::string saveName;
+    // Runs on the download worker with a successful result (after any save),
+    // before the result waits for Poll(): heavy work on the answer, such as
+    // decoding a picture, stays off the main thread. Not run for a failed
+    // fetch or after Shutdown. It may run for a fetch cancelled while its
+    // transfer ran, so it must use only what it owns (values, shared_ptr),
+    // never the caller's objects, the UI or the Log.
+    std::function<void(FetchResult&)> onWorker;
 };
 
 } // namespace engine

@@ -16,14 +16,21 @@ void LogFailure(const std::string& url, const engine::FetchResult& result)
     engine::Log::Warning("download failed: " + url + " (" + result.Describe() + ")");
 }
 
-std::unique_ptr<engine::Texture> DecodePicture(const std::string& url, const std::string& bytes)
+// A picture decoded on the download worker, waiting for the fetch's callback.
+struct DecodedPicture {
+    std::unique_ptr<engine::Texture> texture;
+    std::string error; // SDL's reason when the bytes were not a picture
+};
+
+// Runs on the download worker: no Log here (the callback logs), and SDL's
+// error text is the worker's own, so it is read here.
+void DecodePicture(const std::string& bytes, DecodedPicture& decoded)
 {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
-    std::unique_ptr<engine::Texture> texture = engine::Texture::FromSurface(surface);
-    if (!texture)
-        engine::Log::Warning("download is not a picture: " + url + " (" + IMG_GetError() + ")");
-    return texture;
+    decoded.texture = engine::Texture::FromSurface(surface);
+    if (!decoded.texture)
+        decoded.error = IMG_GetError();
 }
 
 } // namespace
@@ -32,6 +39,9 @@ DownloadJson::DownloadJson()
     : m_previous(g_instance)
 {
     g_instance = this;
+    // SDL_image sets its codecs up on first use; done here, on the main
+    // thread, the download worker's decodes never race to do it.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 }
 
 DownloadJson::~DownloadJson()
@@ -78,13 +88,19 @@ engine::FetchId DownloadJson::DownImg(const std::string& url, PictureCallback ca
 {
     engine::FetchRequest request = Request(url);
     request.normalize = true;
-    return m_downloader.Fetch(std::move(request), [url, callback = std::move(callback)](engine::FetchResult& result) {
-        std::unique_ptr<engine::Texture> texture;
-        if (result.Ok())
-            texture = DecodePicture(url, result.body);
-        else
+    // Shared by the worker step and the callback; a cancelled fetch's worker
+    // step writes only into it.
+    auto decoded = std::make_shared<DecodedPicture>();
+    request.onWorker = [decoded](engine::FetchResult& result) {
+        DecodePicture(result.body, *decoded);
+        result.body.clear(); // the bytes are not needed past here
+    };
+    return m_downloader.Fetch(std::move(request), [url, decoded, callback = std::move(callback)](engine::FetchResult& result) {
+        if (!result.Ok())
             LogFailure(url, result);
+        else if (!decoded->texture)
+            engine::Log::Warning("download is not a picture: " + url + " (" + decoded->error + ")");
         if (callback)
-            callback(std::move(texture));
+            callback(std::move(decoded->texture));
     });
 }

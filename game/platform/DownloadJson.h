@@ -12,7 +12,8 @@
 // Local addresses ("file://..." or an absolute path) are read only inside the
 // picture folder and the persistent-data folder (AppFolders). Every failure
 // leaves a log line with the address and the reason. Pictures are decoded on
-// the main thread, in the callback's frame, as the caller's texture.
+// the download worker as soon as their bytes arrive; the callback hands the
+// texture over on the main thread.
 //
 // The host component of the run: `inst()` is the newest one alive. After
 // OnQuit (or destruction) no callback runs.

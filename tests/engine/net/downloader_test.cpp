@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -111,6 +113,45 @@ TEST(Downloader, CallsBackOnlyFromPollOnTheCallingThread)
     EXPECT_EQ(callbackThread, std::this_thread::get_id());
     EXPECT_EQ(downloader.Poll(), 0u);
     EXPECT_EQ(calls, 1) << "one callback per fetch";
+}
+
+// The worker step sees a successful answer once, on the worker, and its
+// changes reach the callback; a failed fetch skips it.
+TEST(Downloader, WorkerStepRunsOnceOffTheMainThreadBeforeTheCallback)
+{
+    LocalHttpServer server;
+    engine::Downloader downloader;
+    struct Steps {
+        std::atomic<int> runs{0};
+        std::thread::id thread;
+    };
+    auto ok = std::make_shared<Steps>();
+    auto failed = std::make_shared<Steps>();
+    FetchRequest good = Request(server.Url("/text"));
+    good.onWorker = [ok](FetchResult& result) {
+        ok->thread = std::this_thread::get_id();
+        ++ok->runs;
+        result.body += " (worked on)";
+    };
+    FetchRequest missing = Request(server.Url("/missing"));
+    missing.onWorker = [failed](FetchResult&) { ++failed->runs; };
+
+    std::string body;
+    int runsAtCallback = -1;
+    downloader.Fetch(good, [&](FetchResult& result) {
+        body = result.body;
+        runsAtCallback = ok->runs;
+    });
+    FetchStatus missingStatus = FetchStatus::Ok;
+    downloader.Fetch(missing, [&](FetchResult& result) { missingStatus = result.status; });
+    ASSERT_TRUE(nettest::PollUntil([&] { return downloader.Poll(); }, [&] { return downloader.Pending() == 0; }));
+    EXPECT_EQ(body, "hello (worked on)");
+    EXPECT_EQ(runsAtCallback, 1);
+    EXPECT_NE(ok->thread, std::this_thread::get_id());
+    EXPECT_EQ(missingStatus, FetchStatus::HttpError);
+    EXPECT_EQ(failed->runs, 0);
+    downloader.Poll();
+    EXPECT_EQ(ok->runs, 1);
 }
 
 TEST(Downloader, CancelledFetchNeverCallsBack)

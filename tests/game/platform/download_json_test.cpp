@@ -173,6 +173,23 @@ TEST_F(DownloadJsonTest, PicturesFromTheGamesOwnFolders)
     EXPECT_TRUE(m_log.Lines().empty());
 }
 
+// Decoding happens on the download worker; the line about bytes that are not
+// a picture is still written on the main thread, with SDL's reason.
+TEST_F(DownloadJsonTest, ANonPictureIsLoggedWithItsAddressAndReason)
+{
+    nettest::WriteFile(m_assets + "/imgs/8.jpg", "not a picture at all");
+    for (const std::string& url : {m_server.Url("/bad.png"), m_assets + "/imgs/8.jpg"}) {
+        m_log.Clear();
+        EXPECT_EQ(Picture(url), nullptr) << url;
+        ASSERT_EQ(m_log.Lines().size(), 1u) << url;
+        const std::string& line = m_log.Lines()[0];
+        const std::string start = "download is not a picture: " + url + " (";
+        EXPECT_EQ(line.rfind(start, 0), 0u) << line;
+        EXPECT_GT(line.size(), start.size() + 1) << "the reason is missing: " << line;
+        EXPECT_EQ(line.back(), ')') << line;
+    }
+}
+
 struct PictureFailure {
     const char* name;
     std::string address; // "$server" and "$root" are filled in

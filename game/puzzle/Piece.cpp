@@ -108,17 +108,27 @@ void Piece::SetPicture(const engine::Texture& picture, const std::shared_ptr<eng
     engine::Texture* maskTexture = mask ? mask->GetTexture() : nullptr;
     if (!maskTexture)
         return;
+    const PixelRect block = PictureBlock(picture);
+    ShowPicture(PieceComposer::Compose(picture, block, *maskTexture), block, wmask, std::move(shadow));
+}
+
+PixelRect Piece::PictureBlock(const engine::Texture& picture) const
+{
     // The cut is described in texture rows counted from the bottom; the
     // picture's pixels are stored from the top.
     PixelRect block = SourceRect(m_homePos, m_view->Size());
     block.y = picture.Height() - block.y - block.h;
-    auto composed = PieceComposer::Compose(picture, block, *maskTexture);
+    return block;
+}
+
+void Piece::ShowPicture(std::unique_ptr<engine::Texture> composed, PixelRect block,
+                        std::shared_ptr<engine::PackageItem> wmask, std::shared_ptr<engine::Texture> shadow)
+{
     if (!composed)
         return;
-
     if (m_image)
         m_view->RemoveChild(m_image);
-    auto image = std::make_unique<PieceImage>(std::move(composed), wmask, std::move(shadow));
+    auto image = std::make_unique<PieceImage>(std::move(composed), std::move(wmask), std::move(shadow));
     image->SetSize({ static_cast<float>(block.w), static_cast<float>(block.h) });
     image->SetRenderLayer(m_view->RenderLayer());
     m_image = static_cast<PieceImage*>(m_view->AddChild(std::move(image)));

@@ -80,6 +80,13 @@ public:
     // The same from a picture and resolved images; `shadow` (may be null) is the group's soft shadow.
     void SetPicture(const engine::Texture& picture, const std::shared_ptr<engine::PackageItem>& mask,
                     const std::shared_ptr<engine::PackageItem>& wmask, std::shared_ptr<engine::Texture> shadow);
+    // SetPicture in its two main-thread steps, with the cut between them
+    // (PieceComposer::Compose, pure pixel work that may run on a worker):
+    // the block of `picture` under the piece, rows from the top ...
+    PixelRect PictureBlock(const engine::Texture& picture) const;
+    // ... and showing the composed block; a null `composed` leaves the look alone.
+    void ShowPicture(std::unique_ptr<engine::Texture> composed, PixelRect block,
+                     std::shared_ptr<engine::PackageItem> wmask, std::shared_ptr<engine::Texture> shadow);
     void RefreshHomeLook();
     // Every frame: the seam shows while the piece is loose or bumps, and fades at rest at home.
     void UpdateProgress();

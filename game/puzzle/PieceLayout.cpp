@@ -1,6 +1,8 @@
 #include "game/puzzle/PieceLayout.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TaskPool.h"
 #include "engine/res/Texture.h"
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GLoader.h"
@@ -135,16 +137,48 @@ void PieceLayout::ApplyPicture(engine::GLoader* loader)
 
 void PieceLayout::ApplyPicture(const engine::Texture& picture)
 {
+    std::vector<PieceCut> cuts;
+    cuts.reserve(m_pieces.size());
     for (const auto& piece : m_pieces) {
         const GroupLook& look = LookOf(piece->Group());
-        piece->SetPicture(picture, look.mask, look.wmask, look.shadow);
+        PieceCut& cut = cuts.emplace_back();
+        // Decoded here, on the main thread: the cuts only read the mask's pixels.
+        cut.mask = look.mask ? look.mask->GetTexture() : nullptr;
+        if (cut.mask)
+            cut.block = piece->PictureBlock(picture);
+        cut.wmask = look.wmask;
+        cut.shadow = look.shadow;
     }
+    ComposeCuts(picture, cuts);
+    for (size_t i = 0; i < cuts.size(); ++i)
+        m_pieces[i]->ShowPicture(std::move(cuts[i].composed), cuts[i].block, std::move(cuts[i].wmask),
+                                 std::move(cuts[i].shadow));
     // The masks only cut the pieces (and their shadows are kept): free their
     // pixels, or every outline ever played would stay decoded.
     for (const GroupLook& look : m_looks) {
         if (look.mask)
             look.mask->UnloadTexture();
     }
+}
+
+void PieceLayout::ComposeCuts(const engine::Texture& picture, std::vector<PieceCut>& cuts)
+{
+    engine::Runtime* run = engine::Runtime::Current();
+    engine::TaskPool* workers = run ? run->Workers() : nullptr;
+    std::vector<engine::TaskHandle> tasks;
+    for (PieceCut& cut : cuts) {
+        if (!cut.mask)
+            continue;
+        auto compose = [&picture, &cut] { cut.composed = PieceComposer::Compose(picture, cut.block, *cut.mask); };
+        if (workers)
+            tasks.push_back(workers->Submit(compose));
+        else
+            compose();
+    }
+    // The tasks read the picture and the masks and each writes its own cut:
+    // all of them end before any of that may change or go.
+    for (const engine::TaskHandle& task : tasks)
+        task.Wait();
 }
 
 const PieceLayout::GroupLook& PieceLayout::LookOf(int group)

@@ -13,6 +13,7 @@
 // piece cannot be dealt away from home; such a piece simply starts home.
 
 #include "game/core/IPoolable.h"
+#include "game/puzzle/PieceComposer.h"
 
 #include <initializer_list>
 #include <memory>
@@ -58,7 +59,8 @@ public:
     // One piece per child "0" .. PieceCount() - 1 of the layout component.
     void CreatePieces(engine::GComponent& component);
     // Every piece cuts its block from the picture `loader` shows (or from
-    // `picture`); the masks' decoded images are freed once all are cut.
+    // `picture`); the masks' decoded images are freed once all are cut. With
+    // the run's workers the blocks are cut side by side, all done on return.
     void ApplyPicture(engine::GLoader* loader);
     void ApplyPicture(const engine::Texture& picture);
     // Deals every piece to a home slot of its group other than its own, then BoardChanged.
@@ -90,6 +92,18 @@ private:
         std::shared_ptr<engine::PackageItem> wmask;
         std::shared_ptr<engine::Texture> shadow;
     };
+
+    // One piece's cut: planned and shown on the main thread, composed in
+    // between (on the run's workers when it has them).
+    struct PieceCut {
+        const engine::Texture* mask = nullptr; // null: the piece keeps its look
+        PixelRect block;
+        std::shared_ptr<engine::PackageItem> wmask;
+        std::shared_ptr<engine::Texture> shadow;
+        std::unique_ptr<engine::Texture> composed;
+    };
+
+    static void ComposeCuts(const engine::Texture& picture, std::vector<PieceCut>& cuts);
 
     void Deal(std::initializer_list<int> keptHome);
     const GroupLook& LookOf(int group);

@@ -4,10 +4,12 @@
 //
 // Warm: the package's mask images were decoded by an earlier level.
 // FirstUse: the first level of a run, which decodes the mask images too.
+// The run has a worker pool, as the game's has, so the pieces are cut side by side.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TaskPool.h"
 #include "engine/kv/MemoryStore.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Texture.h"
@@ -31,6 +33,7 @@ struct BenchRun {
     {
         resources.AddRoot(PUZZLE_ASSETS_DIR);
         resources.AddRoot(PUZZLE_GEN_ASSETS_DIR);
+        runtime.SetWorkers(&workers);
     }
 
     engine::SteppedClock clock;
@@ -39,6 +42,8 @@ struct BenchRun {
     engine::Resources resources;
     engine::Runtime runtime { clock, random, store, resources };
     PoolManager pools;
+    // As in the game: the pieces are cut on the run's workers (gone before the run).
+    engine::TaskPool workers;
 };
 
 std::string PicturePath(int number)
@@ -149,9 +154,12 @@ void BM_PartBuildLayout(benchmark::State& state)
 }
 BENCHMARK(BM_PartBuildLayout)->Unit(benchmark::kMillisecond);
 
+// Argument 0: cut in place on the calling thread; 1: on the run's workers.
 void BM_PartCutAndMask(benchmark::State& state)
 {
     BenchRun run;
+    if (state.range(0) == 0)
+        run.runtime.SetWorkers(nullptr);
     engine::GRoot root(run.resources);
     engine::UIPackage::AddPackage("UI/PT");
     engine::GComponent* board = nullptr;
@@ -165,7 +173,7 @@ void BM_PartCutAndMask(benchmark::State& state)
         layout->ApplyPicture(*picture);
     TearDown(root, board, layout);
 }
-BENCHMARK(BM_PartCutAndMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartCutAndMask)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

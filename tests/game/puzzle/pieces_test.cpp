@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
+#include "engine/core/TaskPool.h"
 #include "engine/ui/GLoader.h"
 #include "engine/ui/GTween.h"
 #include "engine/ui/Transition.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -155,6 +158,43 @@ TEST(Piece, EachPieceShowsThePictureBlockUnderItsHomeThroughItsMask)
         EXPECT_EQ(wrong, 0) << "piece " << i;
         // The mask leaves the piece's body, most of its element.
         EXPECT_GT(opaque, image.Width() * image.Height() / 2) << "piece " << i;
+    }
+}
+
+// Cut on the run's workers or in place, every piece gets the same pixels;
+// the layout has four shape groups, and each use decodes its masks again.
+TEST(Piece, PiecesCutOnWorkersMatchTheOnesCutInPlace)
+{
+    BoardRun board;
+    auto picture = BoardRun::Picture(3);
+    ASSERT_NE(picture, nullptr);
+    std::set<int> groups;
+    auto cutAll = [&](engine::TaskPool* workers) {
+        board.run.runtime.SetWorkers(workers);
+        PieceLayout& layout = board.Build("Pieces_24_W");
+        layout.ApplyPicture(*picture);
+        board.run.runtime.SetWorkers(nullptr);
+        std::vector<std::vector<std::uint8_t>> cuts;
+        for (int i = 0; i < layout.Count(); ++i) {
+            groups.insert(layout[i].Group());
+            const engine::Texture* image = layout[i].Image() ? layout[i].Image()->GetTexture() : nullptr;
+            std::vector<std::uint8_t>& bytes = cuts.emplace_back();
+            if (!image)
+                continue;
+            bytes = { static_cast<std::uint8_t>(image->Width()), static_cast<std::uint8_t>(image->Height()) };
+            for (int y = 0; y < image->Height(); ++y)
+                bytes.insert(bytes.end(), PixelAt(*image, 0, y), PixelAt(*image, 0, y) + image->Width() * 4);
+        }
+        return cuts;
+    };
+    const auto inPlace = cutAll(nullptr);
+    ASSERT_EQ(inPlace.size(), 24u);
+    for (const auto& cut : inPlace)
+        ASSERT_FALSE(cut.empty());
+    EXPECT_EQ(groups.size(), 4u);
+    for (int threads : { 0, 4 }) {
+        engine::TaskPool pool(threads);
+        EXPECT_TRUE(cutAll(&pool) == inPlace) << threads << " threads";
     }
 }
 

@@ -50,6 +50,7 @@ GameSession::GameSession(const SessionSetup& setup)
     m_runtime.SetText(&m_text);
     m_runtime.SetAudio(&setup.audio);
     m_runtime.SetWorkers(m_workers.get());
+    m_resources.SetWorkers(m_workers.get());
     m_host = std::make_unique<engine::HostObject>(MainScript::HostName, m_runtime);
     m_frames = std::make_unique<FrameStep>(m_runtime, *m_host, m_root.get(), &m_renderer, setup.raster);
     m_input = std::make_unique<InputRouter>(*m_root);
@@ -67,6 +68,7 @@ GameSession::~GameSession()
     m_host.reset();
     m_root.reset();
     m_runtime.SetWorkers(nullptr);
+    m_resources.SetWorkers(nullptr);
     m_workers.reset();
 }
 

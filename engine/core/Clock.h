@@ -14,6 +14,10 @@ public:
     // Seconds from 1970-01-01 00:00 to the current local date and time,
     // counting local time as if it were UTC (the calendar rules use local days).
     virtual double LocalEpochSeconds() const = 0;
+    // Whether time moves only when told to (headless runs, tests): then work
+    // in flight should land within a frame rather than after however many
+    // frames the machine happened to run meanwhile.
+    virtual bool Stepped() const { return false; }
 };
 
 class RealClock final : public Clock {
@@ -33,6 +37,7 @@ public:
 
     double SecondsSinceStart() const override { return m_sinceStart; }
     double LocalEpochSeconds() const override { return m_localEpoch; }
+    bool Stepped() const override { return true; }
 
     // Moves both the run time and the wall clock forward.
     void Advance(double seconds)

@@ -80,6 +80,7 @@ void Downloader::WorkerLoop()
                 return;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            m_running = true;
         }
         FetchResult result = Run(job.request);
         if (m_stopping)
@@ -88,7 +89,18 @@ void Downloader::WorkerLoop()
         if (job.request.onWorker && result.Ok())
             job.request.onWorker(result);
         m_finished.Push({job.id, std::move(result)});
+        {
+            std::lock_guard lock(m_mutex);
+            m_running = false;
+        }
+        m_idle.notify_all();
     }
+}
+
+bool Downloader::WaitUntilIdle(std::chrono::milliseconds cap)
+{
+    std::unique_lock lock(m_mutex);
+    return m_idle.wait_for(lock, cap, [this] { return m_stopping || (m_jobs.empty() && !m_running); });
 }
 
 FetchResult Downloader::Run(const FetchRequest& request) const

@@ -18,6 +18,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -47,6 +48,11 @@ public:
 
     void Shutdown();
 
+    // Blocks until no fetch is queued or running (their results wait for
+    // Poll), or until `cap` has passed; true when idle. For runs whose time
+    // only moves frame by frame, so a fetch lands on the same frame every time.
+    bool WaitUntilIdle(std::chrono::milliseconds cap);
+
     // Fetches whose callback has not run yet.
     std::size_t Pending() const { return m_callbacks.size(); }
     // Fetches finished on the worker and waiting for Poll().
@@ -65,6 +71,8 @@ private:
     HttpClient m_http;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;     // a job finished
+    bool m_running = false;             // guarded by m_mutex: a job is on the worker
     std::deque<Job> m_jobs;             // guarded by m_mutex
     std::atomic<bool> m_stopping{false};
     FetchQueue m_finished;

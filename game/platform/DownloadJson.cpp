@@ -1,6 +1,8 @@
 #include "game/platform/DownloadJson.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/res/Texture.h"
 #include "game/platform/AppFolders.h"
 
@@ -52,6 +54,17 @@ DownloadJson::~DownloadJson()
 }
 
 DownloadJson* DownloadJson::inst() { return g_instance; }
+
+void DownloadJson::Update(float)
+{
+    // When time moves frame by frame (headless, tests), a fetch in flight
+    // lands in the next frame, not after however many frames the machine ran
+    // meanwhile: such a run shows the same thing on the same frame every time.
+    const engine::Runtime* run = engine::Runtime::Current();
+    if (run && run->GetClock().Stepped())
+        m_downloader.WaitUntilIdle(SteppedWaitCap);
+    Poll();
+}
 
 engine::FetchRequest DownloadJson::Request(const std::string& url) const
 {

@@ -21,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/net/Downloader.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,9 +57,13 @@ public:
     const engine::FetchLimits& Limits() const { return m_limits; }
 
     // Runs the callbacks of the fetches finished since the last frame.
-    void Update(float deltaSeconds) override { Poll(); }
+    void Update(float deltaSeconds) override;
     std::size_t Poll() { return m_downloader.Poll(); }
     void OnQuit() override { m_downloader.Shutdown(); }
+
+    // How long a stepped frame waits at most for fetches in flight (a slow
+    // server must not freeze a headless run).
+    static constexpr std::chrono::milliseconds SteppedWaitCap{2000};
 
 private:
     engine::FetchRequest Request(const std::string& url) const;

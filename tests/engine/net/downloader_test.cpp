@@ -259,3 +259,19 @@ TEST(Downloader, RefusesAnUnsafeSaveNameBeforeAnyTransfer)
 }
 
 } // namespace
+
+TEST(Downloader, WaitUntilIdleReturnsOnceQueuedFetchesHaveFinished)
+{
+    nettest::LocalHttpServer server;
+    engine::Downloader downloader;
+    int calls = 0;
+    for (int i = 0; i < 3; ++i)
+        downloader.Fetch(Request(server.Url("/slow?ms=20")), [&](engine::FetchResult&) { ++calls; });
+    EXPECT_TRUE(downloader.WaitUntilIdle(std::chrono::seconds(5)));
+    EXPECT_EQ(downloader.Ready(), 3u);
+    EXPECT_EQ(downloader.Poll(), 3u);
+    EXPECT_EQ(calls, 3);
+
+    downloader.Fetch(Request(server.Url("/slow?ms=2000")), [](engine::FetchResult&) {});
+    EXPECT_FALSE(downloader.WaitUntilIdle(std::chrono::milliseconds(30))) << "the cap ends the wait";
+}

@@ -1,8 +1,13 @@
 #include "game/platform/DownloadJson.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/kv/MemoryStore.h"
 #include "engine/net/support/LocalHttpServer.h"
 #include "engine/net/support/NetTestUtils.h"
+#include "engine/res/Resources.h"
 #include "engine/res/Texture.h"
 #include "game/platform/AppFolders.h"
 
@@ -250,6 +255,31 @@ TEST_F(DownloadJsonTest, NoCallbackAfterQuit)
     EXPECT_EQ(m_downloads.DownJson(m_server.Url("/text"), [&](const std::string&) { ++calls; }), 0u);
     m_downloads.Update(0.016f);
     EXPECT_EQ(calls, 0);
+}
+
+} // namespace
+
+namespace {
+
+// When the run's clock is stepped (headless, tests), a fetch started in one
+// frame lands in the next frame's update, however slow the worker is.
+TEST_F(DownloadJsonTest, WithASteppedClockAFetchLandsInTheNextFrame)
+{
+    engine::SteppedClock clock;
+    engine::Random random(1);
+    engine::MemoryStore store;
+    engine::Resources resources;
+    engine::Runtime run(clock, random, store, resources);
+    nettest::WriteFile(m_assets + "/imgs/7.jpg", m_server.Png());
+    for (int frame = 0; frame < 5; ++frame) {
+        bool arrived = false;
+        m_downloads.DownImg(m_assets + "/imgs/7.jpg", [&](std::unique_ptr<engine::Texture> texture) {
+            arrived = texture != nullptr;
+        });
+        m_downloads.DownJson(m_server.Url("/slow?ms=30"), [&](const std::string&) {});
+        m_downloads.Update(0.016f);
+        EXPECT_TRUE(arrived) << "fetch of frame " << frame;
+    }
 }
 
 } // namespace

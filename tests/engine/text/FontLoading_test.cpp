@@ -45,8 +45,9 @@ TEST(FontLoading, ALoadOnWorkersFindsTheSameFilesAsALoadInPlace)
             for (char32_t code : { U'✓', U'中', U'ع', U'\U000F0000' }) {
                 std::optional<FontFace> a = loaded.FaceWith(code), b = inPlace.FaceWith(code);
                 ASSERT_EQ(a.has_value(), b.has_value());
-                if (a)
+                if (a) {
                     EXPECT_EQ(a->Key(), b->Key());
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/res/ImageFile.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Texture.h"
+#include "engine/core/support/WorkerGate.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -73,30 +74,15 @@ protected:
     }
     ~ImagePrefetchTest() override
     {
-        if (!m_gateOpen)
-            OpenGate();
-        Drain();
+        m_gate.Open();
+        m_gate.Drain();
         std::error_code ec;
         fs::remove_all(m_dir, ec);
     }
 
-    // Until OpenGate(), nothing queued after this runs.
-    void HoldWorker()
-    {
-        m_pool.Submit([gate = m_gate.get_future().share()] { gate.wait(); });
-    }
-    void OpenGate()
-    {
-        m_gateOpen = true;
-        m_gate.set_value();
-    }
-    // Returns once everything submitted so far has run.
-    void Drain() { m_pool.Submit([] {}).Wait(); }
-
     fs::path m_dir;
     TaskPool m_pool { 1 };
-    std::promise<void> m_gate;
-    std::atomic<bool> m_gateOpen { false };
+    WorkerGate m_gate { m_pool }; // after the pool: opened before the pool joins
     std::unique_ptr<Resources> m_resources;
 };
 
@@ -130,12 +116,12 @@ TEST_F(ImagePrefetchTest, WithoutWorkersPrefetchLeavesTheDecodeToGet)
 
 TEST_F(ImagePrefetchTest, GetWaitsForADecodeInFlight)
 {
-    HoldWorker();
+    m_gate.Hold();
     std::shared_ptr<ImageFile> image = m_resources->Image("art/ramp.png");
     image->Prefetch();
     std::thread opener([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        OpenGate();
+        m_gate.Open();
     });
     Texture* texture = image->Get();
     opener.join();
@@ -168,7 +154,7 @@ TEST_F(ImagePrefetchTest, FailuresAreLoggedOnceWhenTheResultIsTaken)
     std::shared_ptr<ImageFile> broken = m_resources->Image("art/broken.png");
     broken->Prefetch();
     broken->Prefetch();
-    Drain();
+    m_gate.Drain();
     EXPECT_TRUE(log.Lines().empty()) << "the worker logs nothing itself";
     EXPECT_EQ(broken->Get(), nullptr);
     EXPECT_EQ(broken->Get(), nullptr);
@@ -180,14 +166,14 @@ TEST_F(ImagePrefetchTest, FailuresAreLoggedOnceWhenTheResultIsTaken)
 
 TEST_F(ImagePrefetchTest, UnloadDuringADecodeLeavesTheImageDecodableAgain)
 {
-    HoldWorker();
+    m_gate.Hold();
     std::shared_ptr<ImageFile> image = m_resources->Image("art/ramp.png");
     image->Prefetch();
     image->Unload();
     EXPECT_FALSE(image->Decoding());
     EXPECT_FALSE(image->Loaded());
-    OpenGate();
-    Drain();
+    m_gate.Open();
+    m_gate.Drain();
     EXPECT_FALSE(image->Loaded()) << "the dropped decode does not come back";
 
     image->Prefetch();
@@ -200,7 +186,7 @@ TEST_F(ImagePrefetchTest, UnloadDuringADecodeLeavesTheImageDecodableAgain)
 TEST_F(ImagePrefetchTest, TheImageAndItsResourcesMayGoWhileTheDecodeRuns)
 {
     // A sanitizer build checks that nothing freed is written and nothing leaks.
-    HoldWorker();
+    m_gate.Hold();
     std::shared_ptr<ImageFile> image = m_resources->Image("art/ramp.jpg");
     image->Prefetch();
     ASSERT_TRUE(image->Decoding());
@@ -208,8 +194,8 @@ TEST_F(ImagePrefetchTest, TheImageAndItsResourcesMayGoWhileTheDecodeRuns)
     image.reset();
     m_resources.reset();
     EXPECT_TRUE(watch.expired()) << "the decode does not keep its image alive";
-    OpenGate();
-    Drain();
+    m_gate.Open();
+    m_gate.Drain();
 }
 
 } // namespace

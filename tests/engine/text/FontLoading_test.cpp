@@ -79,12 +79,7 @@ TEST(FontLoading, TextDrawnAfterALoadOnWorkersIsPixelForPixelTheSame)
         style.outlineSize = c.outline;
         RasterizedText a = loaded.Render(c.spans, style, 500, 0.75f);
         RasterizedText b = inPlace.Render(c.spans, style, 500, 0.75f);
-        ASSERT_NE(a.texture, nullptr);
-        ASSERT_NE(b.texture, nullptr);
-        EXPECT_FALSE(a.missingGlyphs);
-        ASSERT_EQ(a.texture->Width(), b.texture->Width());
-        ASSERT_EQ(a.texture->Height(), b.texture->Height());
-        EXPECT_EQ(DifferingPixels(*a.texture, *b.texture), 0);
+        ExpectSameRendering(a, b);
     }
 }
 

@@ -85,12 +85,7 @@ TEST(FontTextRasterizerFallbacks, ATextDrawsTheSameWhetherTheFallbacksWereLooked
     before.Library().Faces("en");
     RasterizedText a = onTheWay.Render(spans, Style("en", 40), 0, 1.0f);
     RasterizedText b = before.Render(spans, Style("en", 40), 0, 1.0f);
-    ASSERT_NE(a.texture, nullptr);
-    ASSERT_NE(b.texture, nullptr);
-    EXPECT_FALSE(a.missingGlyphs);
-    ASSERT_EQ(a.texture->Width(), b.texture->Width());
-    ASSERT_EQ(a.texture->Height(), b.texture->Height());
-    EXPECT_EQ(DifferingPixels(*a.texture, *b.texture), 0);
+    ExpectSameRendering(a, b);
 }
 
 TEST_F(FontTextRasterizerTest, ACharacterNoFontHasIsReportedAndLeftOut)

@@ -3,9 +3,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/res/Texture.h"
+#include "engine/text/TextRasterizer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -50,6 +52,17 @@ inline int DifferingPixels(const Texture& a, const Texture& b)
             differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
         }
     return differing;
+}
+
+// Two renderings of one text: both drawn, nothing missing, the same pixels.
+inline void ExpectSameRendering(const RasterizedText& a, const RasterizedText& b)
+{
+    ASSERT_NE(a.texture, nullptr);
+    ASSERT_NE(b.texture, nullptr);
+    EXPECT_FALSE(a.missingGlyphs);
+    ASSERT_EQ(a.texture->Width(), b.texture->Width());
+    ASSERT_EQ(a.texture->Height(), b.texture->Height());
+    EXPECT_EQ(DifferingPixels(*a.texture, *b.texture), 0);
 }
 
 inline std::filesystem::path TextOutputDir()

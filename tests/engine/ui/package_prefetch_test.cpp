@@ -13,6 +13,7 @@
 #include "engine/ui/PackageRegistry.h"
 #include "engine/ui/UIContext.h"
 #include "engine/ui/UIPackage.h"
+#include "engine/core/support/WorkerGate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,35 +51,14 @@ protected:
         WriteFile("UI/PT@more.json", R"({ "components": { "Row": { "size": [600, 80] } } })");
         m_runtime.SetWorkers(&m_pool);
     }
-    // A held worker would keep the pool from stopping.
-    void TearDown() override
-    {
-        if (!m_gateOpen)
-            OpenGate();
-    }
-
     PackageRegistry& Registry() { return m_root->Context().Packages(); }
-
-    // Until OpenGate(), nothing queued after this runs.
-    void HoldWorker()
-    {
-        m_pool.Submit([gate = m_gate.get_future().share()] { gate.wait(); });
-    }
-    void OpenGate()
-    {
-        m_gateOpen = true;
-        m_gate.set_value();
-    }
-    // Returns once everything submitted so far has run.
-    void Drain() { m_pool.Submit([] {}).Wait(); }
 
     SteppedClock m_clock;
     Random m_random { 1 };
     MemoryStore m_store;
     Runtime m_runtime { m_clock, m_random, m_store, m_resources };
     TaskPool m_pool { 1 };
-    std::promise<void> m_gate;
-    std::atomic<bool> m_gateOpen { false };
+    WorkerGate m_gate { m_pool }; // after the pool: opened before the pool joins
 };
 
 TEST(PackagePrefetch, APrefetchedPackageIsTheSameAsOneAddedPlainly)
@@ -127,14 +107,14 @@ TEST(PackagePrefetch, APrefetchedPackageIsTheSameAsOneAddedPlainly)
 
 TEST_F(PrefetchTest, AddWaitsForAParseStillInFlightAndReadsEachFileOnce)
 {
-    HoldWorker();
+    m_gate.Hold();
     Registry().Prefetch("UI/PT");
     Registry().Prefetch("UI/PT.json");
     EXPECT_EQ(Registry().Count(), 0) << "a prefetch adds nothing yet";
 
     std::thread opener([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        OpenGate();
+        m_gate.Open();
     });
     UIPackage* package = UIPackage::AddPackage("UI/PT");
     opener.join();
@@ -164,7 +144,7 @@ TEST_F(PrefetchTest, MalformedPartsAreLoggedOnAddAsWithoutAPrefetch)
 
     LogCapture log;
     Registry().Prefetch("UI/PT");
-    Drain();
+    m_gate.Drain();
     EXPECT_TRUE(log.Lines().empty()) << "the worker logs nothing";
     UIPackage* package = Registry().Add("UI/PT");
     ASSERT_NE(package, nullptr);
@@ -174,15 +154,15 @@ TEST_F(PrefetchTest, MalformedPartsAreLoggedOnAddAsWithoutAPrefetch)
 
 TEST_F(PrefetchTest, DroppingAPrefetchInFlightIsSafe)
 {
-    HoldWorker();
+    m_gate.Hold();
     Registry().Prefetch("UI/PT");
     Registry().Remove("UI/PT");
     {
         PackageRegistry doomed(m_resources);
         doomed.Prefetch("UI/PT");
     }
-    OpenGate();
-    Drain();
+    m_gate.Open();
+    m_gate.Drain();
 
     // The dropped prefetch is forgotten: Add reads the files again.
     UIPackage* package = Registry().Add("UI/PT");

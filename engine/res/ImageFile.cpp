@@ -4,7 +4,6 @@
 #include "engine/res/Resources.h"
 #include "engine/res/Texture.h"
 
-#include <SDL.h>
 
 namespace engine {
 
@@ -41,10 +40,6 @@ void ImageFile::Prefetch()
     m_decode = decode;
     m_decodeDone = workers->Submit([decode, file = m_file] {
         decode->texture = Texture::Decode(file, decode->error);
-        // SDL keeps a failure's text in storage of this thread that it frees
-        // only on threads it started itself.
-        if (!decode->texture)
-            SDL_TLSCleanup();
     });
 }
 

@@ -76,15 +76,25 @@ std::unique_ptr<Texture> Texture::Load(const std::string& file)
 
 std::unique_ptr<Texture> Texture::Decode(const std::string& file, std::string& error)
 {
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) {
-        error = IMG_GetError();
-        return nullptr;
-    }
+    return FromDecoded(IMG_Load(file.c_str()), error);
+}
+
+std::unique_ptr<Texture> Texture::DecodeBytes(const std::string& bytes, std::string& error)
+{
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromDecoded(source ? IMG_Load_RW(source, 1) : nullptr, error);
+}
+
+std::unique_ptr<Texture> Texture::FromDecoded(SDL_Surface* surface, std::string& error)
+{
     std::unique_ptr<Texture> texture = FromSurface(surface);
-    if (!texture)
-        error = SDL_GetError();
-    return texture;
+    if (texture)
+        return texture;
+    error = IMG_GetError();
+    // SDL keeps the text in storage of the failing thread that it frees only
+    // on threads it started itself; the decoding thread may be a worker.
+    SDL_TLSCleanup();
+    return nullptr;
 }
 
 void Texture::PrepareDecoders()

@@ -26,6 +26,8 @@ public:
     // Load for worker threads: logs nothing, puts SDL's reason in `error`
     // (SDL keeps it per thread, so it must be read on the decoding thread).
     static std::unique_ptr<Texture> Decode(const std::string& file, std::string& error);
+    // The same for the bytes of a PNG or JPEG in memory (a download).
+    static std::unique_ptr<Texture> DecodeBytes(const std::string& bytes, std::string& error);
     // SDL_image sets its PNG and JPEG decoders up on first use without a
     // lock: call this once on the main thread before workers decode.
     static void PrepareDecoders();
@@ -45,6 +47,8 @@ public:
     void (*gpuDeleter)(void*) = nullptr;
 
 private:
+    // The decoded surface as a texture, or the reason it is none.
+    static std::unique_ptr<Texture> FromDecoded(SDL_Surface* surface, std::string& error);
     explicit Texture(SDL_Surface* surface) : m_surface(surface) {}
     SDL_Surface* m_surface = nullptr;
     std::uint64_t m_version = 1;

@@ -6,8 +6,6 @@
 #include "engine/res/Texture.h"
 #include "game/platform/AppFolders.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 
 namespace {
 
@@ -28,11 +26,7 @@ struct DecodedPicture {
 // error text is the worker's own, so it is read here.
 void DecodePicture(const std::string& bytes, DecodedPicture& decoded)
 {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
-    decoded.texture = engine::Texture::FromSurface(surface);
-    if (!decoded.texture)
-        decoded.error = IMG_GetError();
+    decoded.texture = engine::Texture::DecodeBytes(bytes, decoded.error);
 }
 
 } // namespace
@@ -41,9 +35,9 @@ DownloadJson::DownloadJson()
     : m_previous(g_instance)
 {
     g_instance = this;
-    // SDL_image sets its codecs up on first use; done here, on the main
-    // thread, the download worker's decodes never race to do it.
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    // Set up here, on the main thread, so the download worker's decodes
+    // never race to do it.
+    engine::Texture::PrepareDecoders();
 }
 
 DownloadJson::~DownloadJson()

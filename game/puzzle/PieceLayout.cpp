@@ -119,6 +119,19 @@ void PieceLayout::CreatePieces(engine::GComponent& component)
     }
     m_pieces = std::move(pieces);
     AdjustPieces();
+    PrefetchOutlines();
+}
+
+// The picture is on its way: the outlines it will be cut with and the seams
+// drawn over it decode meanwhile, on the workers when the run has them.
+void PieceLayout::PrefetchOutlines()
+{
+    for (const std::vector<std::string>* names : { &MaskNames(), &WmaskNames() }) {
+        for (const std::string& name : *names) {
+            if (auto item = engine::UIPackage::GetItemByURL("ui://PT/" + name))
+                item->PrefetchTexture();
+        }
+    }
 }
 
 void PieceLayout::NudgeEach(std::initializer_list<int> indexes, float dy)

@@ -107,6 +107,7 @@ private:
 
     void Deal(std::initializer_list<int> keptHome);
     const GroupLook& LookOf(int group);
+    void PrefetchOutlines();
 
     std::vector<std::unique_ptr<Piece>> m_pieces;
     // The images of each group, found once and kept across uses with the object.

@@ -3,14 +3,16 @@
 
 #include "game/puzzle/support/BoardRun.h"
 
+#include "engine/core/TaskPool.h"
 #include "engine/fx/ParticleView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
-#include "engine/core/TaskPool.h"
 #include "engine/ui/GLoader.h"
 #include "engine/ui/GTween.h"
+#include "engine/ui/PackageItem.h"
 #include "engine/ui/Transition.h"
+#include "engine/ui/UIPackage.h"
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PieceComposer.h"
 #include "game/puzzle/PieceImage.h"
@@ -196,6 +198,27 @@ TEST(Piece, PiecesCutOnWorkersMatchTheOnesCutInPlace)
         engine::TaskPool pool(threads);
         EXPECT_TRUE(cutAll(&pool) == inPlace) << threads << " threads";
     }
+}
+
+// While the picture loads, the outlines it will be cut with are decoding.
+TEST(Piece, MakingThePiecesStartsDecodingTheirOutlines)
+{
+    BoardRun board;
+    engine::TaskPool pool(2);
+    board.run.resources.SetWorkers(&pool);
+    PieceLayout& layout = board.Build("Pieces_24_W");
+    std::set<std::string> outlines;
+    for (int i = 0; i < layout.Count(); ++i) {
+        for (const std::string& name : { layout.MaskNames()[layout[i].Group()], layout.WmaskNames()[layout[i].Group()] })
+            outlines.insert(name);
+    }
+    ASSERT_GE(outlines.size(), 2u);
+    for (const std::string& name : outlines) {
+        const auto item = engine::UIPackage::GetItemByURL("ui://PT/" + name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->TextureDecoding() || item->TextureLoaded()) << name;
+    }
+    board.run.resources.SetWorkers(nullptr);
 }
 
 TEST(Piece, SetPictureByLoaderReplacesTheImage)

@@ -18,6 +18,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/kv/SqliteStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/FontLibrary.h"
 
 #include <chrono>
 #include <cstdio>
@@ -91,6 +92,9 @@ int AutoplayOutcome(const AutoPlayer& autoplay)
 
 int Play(const AppOptions& options)
 {
+    // fontconfig takes several milliseconds to load: let it run while the
+    // window, the save and the game start up.
+    engine::FontLibrary::LoadAhead();
     std::unique_ptr<Backend> backend = OpenBackend(options);
     if (!backend)
         return ExitFailure;

@@ -18,7 +18,6 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/kv/SqliteStore.h"
 #include "engine/render/Renderer.h"
-#include "engine/text/FontLibrary.h"
 
 #include <chrono>
 #include <cstdio>
@@ -92,9 +91,6 @@ int AutoplayOutcome(const AutoPlayer& autoplay)
 
 int Play(const AppOptions& options)
 {
-    // fontconfig takes several milliseconds to load: let it run while the
-    // window, the save and the game start up.
-    engine::FontLibrary::LoadAhead();
     std::unique_ptr<Backend> backend = OpenBackend(options);
     if (!backend)
         return ExitFailure;

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <future>
-#include <thread>
 
 namespace engine {
 
@@ -36,45 +34,8 @@ bool Invisible(char32_t code) { return code < 0x20 || ClingsToPrevious(code) || 
 
 } // namespace
 
-struct FontLibrary::AheadLoad {
-    std::string language;
-    std::shared_ptr<Loading> loading;
-    TaskHandle done;
-    std::thread thread;
-
-    ~AheadLoad()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-FontLibrary::AheadLoad& FontLibrary::Ahead()
-{
-    static AheadLoad ahead;
-    return ahead;
-}
-
-void FontLibrary::LoadAhead(std::string_view firstLanguage)
-{
-    AheadLoad& ahead = Ahead();
-    if (ahead.thread.joinable())
-        return; // once per process
-    auto loading = std::make_shared<Loading>();
-    std::packaged_task<void()> load([loading, language = std::string(firstLanguage)] { Load(*loading, language); });
-    ahead.done = TaskHandle(load.get_future().share());
-    ahead.language = firstLanguage;
-    ahead.loading = std::move(loading);
-    ahead.thread = std::thread(std::move(load));
-}
-
 FontLibrary::FontLibrary(TaskPool* workers, std::string_view firstLanguage)
 {
-    if (AheadLoad& ahead = Ahead(); ahead.loading && ahead.language == firstLanguage) {
-        m_loading = std::move(ahead.loading);
-        m_loadTask = ahead.done;
-        return;
-    }
     auto loading = std::make_shared<Loading>();
     if (!workers) {
         Load(*loading, ""); // as ever: each chain is looked up when first asked for

@@ -48,10 +48,6 @@ public:
     // `firstLanguage` (regular and bold) are looked up there too; without,
     // it loads here and now. Either way the fonts found are the same.
     explicit FontLibrary(TaskPool* workers = nullptr, std::string_view firstLanguage = "en");
-    // Starts that load at once on a thread of its own, for a program's first
-    // lines (before its save and window open); the next library made for the
-    // same first language takes it instead of loading again. Main thread.
-    static void LoadAhead(std::string_view firstLanguage = "en");
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -94,10 +90,6 @@ private:
         std::unique_ptr<FontMatcher> matcher;
         std::map<std::string, ChainStart> chains; // by ChainKey
     };
-
-    // The load LoadAhead started, until a library takes it.
-    struct AheadLoad;
-    static AheadLoad& Ahead();
 
     static void Load(Loading& loading, const std::string& firstLanguage);
     static std::string ChainKey(const LanguageFonts& fonts, bool bold);

@@ -129,19 +129,5 @@ TEST(FontLoading, WhatTheLoadFoundIsLoggedWhenTheResultIsTaken)
         unsetenv("FONTCONFIG_FILE");
 }
 
-// A load started ahead (the program's first lines) is taken by the next
-// library for that language and finds the same fonts as a load in place.
-TEST(FontLoading, ALoadStartedAheadFindsTheSameFonts)
-{
-    FontLibrary::LoadAhead("en");
-    FontLibrary ahead;
-    FontLibrary inPlace(nullptr, "zh-CHS"); // another language: loads on its own
-    for (const char* code : { "en", "zh-CHS", "ar" }) {
-        for (bool bold : { false, true })
-            EXPECT_EQ(Keys(ahead.Faces(code, bold)), Keys(inPlace.Faces(code, bold))) << code << " bold " << bold;
-    }
-}
-
 } // namespace
-
 } // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/res/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/res/JpegDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <cstdio>
 
 namespace engine {
 
@@ -27,6 +30,23 @@ SDL_Surface* RgbToRgba(SDL_Surface* source)
         }
     }
     return target;
+}
+
+// The whole file, or false when it cannot be read.
+bool ReadFile(const std::string& file, std::string& bytes)
+{
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream)
+        return false;
+    bool read = std::fseek(stream, 0, SEEK_END) == 0;
+    const long size = read ? std::ftell(stream) : -1;
+    read = size >= 0 && std::fseek(stream, 0, SEEK_SET) == 0;
+    if (read) {
+        bytes.resize(static_cast<std::size_t>(size));
+        read = std::fread(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    }
+    std::fclose(stream);
+    return read;
 }
 
 } // namespace
@@ -76,11 +96,26 @@ std::unique_ptr<Texture> Texture::Load(const std::string& file)
 
 std::unique_ptr<Texture> Texture::Decode(const std::string& file, std::string& error)
 {
-    return FromDecoded(IMG_Load(file.c_str()), error);
+    std::string bytes;
+    if (!ReadFile(file, bytes)) {
+        error = "cannot read " + file;
+        return nullptr;
+    }
+    return DecodeBytes(bytes, error);
 }
 
 std::unique_ptr<Texture> Texture::DecodeBytes(const std::string& bytes, std::string& error)
 {
+    // JPEGs decode straight to RGBA; CMYK ones and everything else go through SDL_image.
+    if (JpegDecoder::IsJpeg(bytes.data(), bytes.size())) {
+        JpegDecoder::Result jpeg = JpegDecoder::Decode(bytes.data(), bytes.size());
+        if (jpeg.surface)
+            return FromSurface(jpeg.surface);
+        if (!jpeg.unsupported) {
+            error = jpeg.error;
+            return nullptr;
+        }
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FromDecoded(source ? IMG_Load_RW(source, 1) : nullptr, error);
 }

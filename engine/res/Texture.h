@@ -23,8 +23,9 @@ public:
     static std::unique_ptr<Texture> Create(int width, int height);
     // Decodes a PNG or JPEG file; null (and a log line) when it cannot.
     static std::unique_ptr<Texture> Load(const std::string& file);
-    // Load for worker threads: logs nothing, puts SDL's reason in `error`
-    // (SDL keeps it per thread, so it must be read on the decoding thread).
+    // Load for worker threads: logs nothing, puts the reason in `error`
+    // (SDL keeps its own per thread, so it must be read on the decoding thread).
+    // JPEGs decode straight to RGBA with libjpeg, the rest with SDL_image.
     static std::unique_ptr<Texture> Decode(const std::string& file, std::string& error);
     // The same for the bytes of a PNG or JPEG in memory (a download).
     static std::unique_ptr<Texture> DecodeBytes(const std::string& bytes, std::string& error);

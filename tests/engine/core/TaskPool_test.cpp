@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,25 @@ TEST(TaskPool, WithoutThreadsATaskRunsOnTheCallersThread)
     const TaskHandle handle = pool.Submit([&] { ranOn = std::this_thread::get_id(); });
     EXPECT_TRUE(handle.Finished());
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(TaskPool, WaitingForATaskNoWorkerStartedRunsItOnTheWaitingThread)
+{
+    TaskPool pool(1);
+    std::promise<void> gate;
+    pool.Submit([opened = gate.get_future().share()] { opened.wait(); }); // the worker is busy
+    std::thread::id ranOn;
+    int runs = 0;
+    const TaskHandle queued = pool.Submit([&] { ranOn = std::this_thread::get_id(); ++runs; });
+    queued.Wait();
+    EXPECT_TRUE(queued.Finished());
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    gate.set_value();
+    pool.Submit([] {}); // the worker passes the taken task by, and goes on
+    std::promise<void> drained;
+    pool.Submit([&drained] { drained.set_value(); });
+    drained.get_future().wait();
+    EXPECT_EQ(runs, 1) << "a task runs once, whoever takes it";
 }
 
 TEST(TaskPool, DestroyingThePoolRunsWhatIsStillQueued)

@@ -23,8 +23,14 @@ public:
         m_open = true;
         m_gate.set_value();
     }
-    // Returns once everything submitted so far has run.
-    void Drain() { m_pool.Submit([] {}).Wait(); }
+    // Returns once everything submitted so far has run: the last task is the
+    // worker's to run (waiting on its handle would run it here, out of turn).
+    void Drain()
+    {
+        std::promise<void> ran;
+        m_pool.Submit([&ran] { ran.set_value(); });
+        ran.get_future().wait();
+    }
 
 private:
     engine::TaskPool& m_pool;

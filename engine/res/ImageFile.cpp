@@ -4,7 +4,6 @@
 #include "engine/res/Resources.h"
 #include "engine/res/Texture.h"
 
-
 namespace engine {
 
 ImageFile::ImageFile(std::string path, const Resources& resources) : m_path(std::move(path)), m_resources(resources) {}

@@ -66,7 +66,7 @@ test-window: build
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks startup_time puzzle
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks startup_time sdl_first_frame puzzle
 	@for bench in $(BUILD_DIR)/bench/*_bench; do \
 	    echo "== $$(basename $$bench)"; \
 	    "$$bench" || exit 1; \

@@ -3,8 +3,8 @@
 // and checked for what a broken screen shows: blank, missing glyphs, the
 // panel out of place.
 
+#include "e2e/support/ScreenPicture.h"
 #include "e2e/support/TestDriver.h"
-#include "support/PictureChecks.h"
 
 #include "engine/res/Texture.h"
 #include "engine/ui/GObject.h"
@@ -13,8 +13,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
 #include <string>
 
 namespace {
@@ -40,21 +38,9 @@ float Luminance(engine::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f *
 
 class StartupScreensE2E : public ::testing::TestWithParam<Language> {
 protected:
-    // Writes the picture and checks it is a drawn screen with every glyph found.
     std::unique_ptr<engine::Texture> Picture(TestDriver& game, const std::string& window)
     {
-        const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
-        std::filesystem::create_directories(dir);
-        const std::string file = (dir / ("e2e_" + window + "_" + GetParam().tag + ".png")).string();
-        EXPECT_TRUE(game.Screenshot(file)) << file;
-        std::unique_ptr<engine::Texture> frame = game.Frame();
-        if (!frame) {
-            ADD_FAILURE() << "no frame for " << file;
-            return nullptr;
-        }
-        EXPECT_GT(picture::DistinctColours(*frame), 200) << file;
-        EXPECT_EQ(game.MissingGlyphTexts(), 0) << file;
-        return frame;
+        return ScreenPicture::Take(game, window, GetParam().tag);
     }
 
     // A panel drawn where its object lies: just inside its left edge it is

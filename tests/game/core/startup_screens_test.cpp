@@ -1,10 +1,8 @@
 // Pictures of the start-up windows as a player sees them, in three languages
 // (written to the test output folder for people to look at).
 
-#include "engine/render/DrawList.h"
 #include "support/PictureChecks.h"
 #include "game/config/LanguageMgr.h"
-#include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
 #include "engine/text/FontTextRasterizer.h"
 #include "engine/ui/UIContext.h"
@@ -14,11 +12,11 @@
 #include "game/core/StopWindow.h"
 
 #include "game/ui/support/GameUiRun.h"
+#include "game/ui/support/ScreenShot.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,18 +41,9 @@ void Picture(const Language& language, const std::string& file, double settleMs)
     run.Run(settleMs);
     ASSERT_TRUE(window.IsOpen());
 
-    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
-    ASSERT_NE(renderer, nullptr);
-    engine::DrawList list;
-    run.root->BuildDrawList(list);
-    renderer->Draw(list);
-    auto frame = renderer->ReadFrame();
+    auto frame = uirun::ShootScreen(*run.root, file + "_" + language.code);
     ASSERT_NE(frame, nullptr);
     EXPECT_GT(picture::DistinctColours(*frame), 200) << file;
-
-    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer->Screenshot((dir / (file + "_" + language.code + ".png")).string()));
 }
 
 class StartupScreens : public ::testing::TestWithParam<Language> {};

@@ -5,8 +5,6 @@
 #include "game/progress/LevelRewardWnd.h"
 
 #include "engine/kv/MemoryStore.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
 #include "engine/text/FontTextRasterizer.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/GComponent.h"
@@ -15,10 +13,10 @@
 #include "game/progress/PendingRewards.h"
 
 #include "game/progress/support/RewardRun.h"
+#include "game/ui/support/ScreenShot.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -243,18 +241,6 @@ struct Language {
 
 class StarPictures : public ::testing::TestWithParam<Language> {};
 
-void Screenshot(RewardRun& run, const std::string& file)
-{
-    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
-    ASSERT_NE(renderer, nullptr);
-    engine::DrawList list;
-    run.root->BuildDrawList(list);
-    renderer->Draw(list);
-    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer->Screenshot((dir / file).string()));
-}
-
 TEST_P(StarPictures, TheStarCollectionAndTheSeriesRewardAreDrawn)
 {
     engine::FontTextRasterizer text;
@@ -267,13 +253,13 @@ TEST_P(StarPictures, TheStarCollectionAndTheSeriesRewardAreDrawn)
         CollectStarsWnd window;
         window.Open();
         run.Run(500);
-        Screenshot(run, std::string("collect_stars_") + GetParam().code + ".png");
+        uirun::ShootScreen(*run.root, std::string("collect_stars_") + GetParam().code);
     }
     LevelRewardWnd reward;
     reward.Open();
     reward.SetValue(100);
     run.Run(1200);
-    Screenshot(run, std::string("level_reward_") + GetParam().code + ".png");
+    uirun::ShootScreen(*run.root, std::string("level_reward_") + GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StarPictures,

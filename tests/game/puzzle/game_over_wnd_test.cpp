@@ -5,8 +5,6 @@
 #include "game/puzzle/GameOverWnd.h"
 
 #include "engine/kv/MemoryStore.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
 #include "engine/text/FontTextRasterizer.h"
 #include "engine/ui/Controller.h"
@@ -21,10 +19,10 @@
 #include "game/progress/PendingRewards.h"
 
 #include "game/progress/support/RewardRun.h"
+#include "game/ui/support/ScreenShot.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -409,14 +407,7 @@ TEST_P(GameOverPictures, TheLevelCompleteWindowIsDrawn)
     run.window.Open();
     run.Run(1600);
 
-    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
-    ASSERT_NE(renderer, nullptr);
-    engine::DrawList list;
-    run.root->BuildDrawList(list);
-    renderer->Draw(list);
-    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer->Screenshot((dir / (std::string("game_over_") + GetParam().code + ".png")).string()));
+    uirun::ShootScreen(*run.root, std::string("game_over_") + GetParam().code);
     // The stars have popped in by now.
     EXPECT_EQ(run.UpPanel()->GetChild("star2")->Scale().x, 1.0f);
 }

@@ -5,8 +5,6 @@
 
 #include "support/PlayRun.h"
 
-#include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
 #include "engine/text/FontTextRasterizer.h"
 #include "engine/ui/GTextField.h"
 #include "engine/ui/GButton.h"
@@ -19,6 +17,7 @@
 #include "game/puzzle/BuyToolsWnd.h"
 #include "game/puzzle/GameOverWnd.h"
 #include "game/puzzle/TipToolsWnd.h"
+#include "game/ui/support/ScreenShot.h"
 
 #include <gtest/gtest.h>
 
@@ -376,19 +375,6 @@ TEST(GameWndPicture, TheNextLevelLetsGoOfTheLastPictureBeforeLoadingItsOwn)
 
 namespace screens {
 
-bool Shoot(engine::GRoot& root, const std::string& name)
-{
-    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
-    if (!renderer)
-        return false;
-    engine::DrawList list;
-    root.BuildDrawList(list);
-    renderer->Draw(list);
-    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
-    std::filesystem::create_directories(dir);
-    return renderer->Screenshot((dir / (name + ".png")).string());
-}
-
 TEST(GameWndScreens, MidGameAndFinishedBoardInEnglish)
 {
     engine::FontTextRasterizer text;
@@ -411,7 +397,7 @@ TEST(GameWndScreens, MidGameAndFinishedBoardInEnglish)
     run.Move(at + engine::Vec2 { 20, 30 });
     run.Move(at + engine::Vec2 { 60, 90 });
     run.Run(400);
-    EXPECT_TRUE(Shoot(*run.root, "game_mid_en"));
+    uirun::ShootScreen(*run.root, "game_mid_en");
     run.Up(at + engine::Vec2 { 60, 90 });
     run.Run(600);
 
@@ -427,7 +413,7 @@ TEST(GameWndScreens, MidGameAndFinishedBoardInEnglish)
         if (run.PieceAt(i).Image())
             run.PieceAt(i).Image()->FinishFade();
     }
-    EXPECT_TRUE(Shoot(*run.root, "game_finished_en"));
+    uirun::ShootScreen(*run.root, "game_finished_en");
 }
 
 } // namespace screens

@@ -5,8 +5,6 @@
 #include "game/puzzle/TipToolsWnd.h"
 
 #include "engine/kv/MemoryStore.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
 #include "engine/text/FontTextRasterizer.h"
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GLoader.h"
@@ -15,10 +13,10 @@
 #include "game/progress/GameParams.h"
 
 #include "game/progress/support/RewardRun.h"
+#include "game/ui/support/ScreenShot.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -196,18 +194,6 @@ struct Language {
 
 class HintPictures : public ::testing::TestWithParam<Language> {};
 
-void Screenshot(RewardRun& run, const std::string& file)
-{
-    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
-    ASSERT_NE(renderer, nullptr);
-    engine::DrawList list;
-    run.root->BuildDrawList(list);
-    renderer->Draw(list);
-    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer->Screenshot((dir / file).string()));
-}
-
 TEST_P(HintPictures, TheHintWindowsAreDrawn)
 {
     engine::FontTextRasterizer text;
@@ -218,13 +204,13 @@ TEST_P(HintPictures, TheHintWindowsAreDrawn)
         BuyToolsWnd window;
         window.Open();
         run.Run(500);
-        Screenshot(run, std::string("buy_tools_") + GetParam().code + ".png");
+        uirun::ShootScreen(*run.root, std::string("buy_tools_") + GetParam().code);
     }
     TipToolsWnd gift;
     gift.Open();
     gift.Grant(0, 30);
     run.Run(700);
-    Screenshot(run, std::string("tip_tools_") + GetParam().code + ".png");
+    uirun::ShootScreen(*run.root, std::string("tip_tools_") + GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HintPictures,

@@ -2,9 +2,7 @@
 // in English and Chinese (written to the test output folder for people to
 // look at), with a check that the texts fit their boxes.
 
-#include "engine/render/DrawList.h"
 #include "support/PictureChecks.h"
-#include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
 #include "engine/text/FontTextRasterizer.h"
 #include "engine/ui/GList.h"
@@ -13,11 +11,11 @@
 #include "game/screens/MainWnd.h"
 
 #include "game/screens/support/HomeRun.h"
+#include "game/ui/support/ScreenShot.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -48,17 +46,9 @@ void ExpectTextsFit(const engine::GObject& object, const std::string& file)
 
 void Shoot(homerun::HomeRun& run, const std::string& file)
 {
-    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
-    ASSERT_NE(renderer, nullptr);
-    engine::DrawList list;
-    run.root->BuildDrawList(list);
-    renderer->Draw(list);
-    auto frame = renderer->ReadFrame();
+    auto frame = uirun::ShootScreen(*run.root, file);
     ASSERT_NE(frame, nullptr);
     EXPECT_GT(picture::DistinctColours(*frame), 200) << file;
-    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer->Screenshot((dir / (file + ".png")).string()));
 }
 
 class HomeScreens : public ::testing::TestWithParam<Language> {};

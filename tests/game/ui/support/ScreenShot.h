@@ -1,0 +1,39 @@
+#pragma once
+// ShootScreen: draws the UI root as one headless 720 x 1280 frame and writes
+// it to <test output>/screens/<name>.png for people to look at. Returns the
+// frame for further checks; a frame that cannot be drawn or written is a test
+// failure naming the file.
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/res/Texture.h"
+#include "engine/ui/GRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace uirun {
+
+inline std::unique_ptr<engine::Texture> ShootScreen(engine::GRoot& root, const std::string& name)
+{
+    const std::filesystem::path dir = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "screens";
+    const std::string file = (dir / (name + ".png")).string();
+    auto renderer = engine::Renderer::CreateHeadless(720, 1280);
+    if (!renderer) {
+        ADD_FAILURE() << "no headless renderer for " << file;
+        return nullptr;
+    }
+    engine::DrawList list;
+    root.BuildDrawList(list);
+    renderer->Draw(list);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(renderer->Screenshot(file)) << file;
+    std::unique_ptr<engine::Texture> frame = renderer->ReadFrame();
+    EXPECT_NE(frame, nullptr) << file;
+    return frame;
+}
+
+} // namespace uirun

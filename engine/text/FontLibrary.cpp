@@ -70,10 +70,10 @@ FontMatcher& FontLibrary::Matcher()
     return *m_matcher;
 }
 
+// After Load has run: in place, or by the task Matcher() waited for (a wait
+// runs a task no worker has started yet).
 void FontLibrary::Adopt(Loading& loading)
 {
-    if (!loading.matcher)
-        Load(loading, ""); // the task never ran: load here
     m_matcher = std::move(loading.matcher);
     if (!m_matcher->Loaded())
         Log::Error("font: fontconfig could not load its configuration");

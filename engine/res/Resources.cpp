@@ -1,7 +1,6 @@
 #include "engine/res/Resources.h"
 
 #include "engine/res/ImageFile.h"
-#include "engine/res/Texture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -82,13 +81,6 @@ std::shared_ptr<ImageFile> Resources::Image(std::string_view path)
         it->second = image;
     }
     return image;
-}
-
-void Resources::SetWorkers(TaskPool* workers)
-{
-    if (workers)
-        Texture::PrepareDecoders();
-    m_workers = workers;
 }
 
 void Resources::SetText(std::string path, std::string text)

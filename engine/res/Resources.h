@@ -37,7 +37,7 @@ public:
 
     // Workers that decode prefetched images (borrowed; null, the default,
     // decodes every image in place). Call on the main thread.
-    void SetWorkers(TaskPool* workers);
+    void SetWorkers(TaskPool* workers) { m_workers = workers; }
     TaskPool* Workers() const { return m_workers; }
 
     // A text served from memory before any root is asked (tests).

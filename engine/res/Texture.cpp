@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
@@ -116,6 +117,10 @@ std::unique_ptr<Texture> Texture::DecodeBytes(const std::string& bytes, std::str
             return nullptr;
         }
     }
+    // SDL_image sets its decoders up on first use without a lock; once here,
+    // whichever thread decodes first, so workers never race on it.
+    static std::once_flag decodersReady;
+    std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); });
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FromDecoded(source ? IMG_Load_RW(source, 1) : nullptr, error);
 }
@@ -130,12 +135,6 @@ std::unique_ptr<Texture> Texture::FromDecoded(SDL_Surface* surface, std::string&
     // on threads it started itself; the decoding thread may be a worker.
     SDL_TLSCleanup();
     return nullptr;
-}
-
-void Texture::PrepareDecoders()
-{
-    // Later calls (IMG_Load's own) find them set up.
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 }
 
 int Texture::Width() const { return m_surface ? m_surface->w : 0; }

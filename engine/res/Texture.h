@@ -29,9 +29,6 @@ public:
     static std::unique_ptr<Texture> Decode(const std::string& file, std::string& error);
     // The same for the bytes of a PNG or JPEG in memory (a download).
     static std::unique_ptr<Texture> DecodeBytes(const std::string& bytes, std::string& error);
-    // SDL_image sets its PNG and JPEG decoders up on first use without a
-    // lock: call this once on the main thread before workers decode.
-    static void PrepareDecoders();
 
     int Width() const;
     int Height() const;

@@ -35,9 +35,6 @@ DownloadJson::DownloadJson()
     : m_previous(g_instance)
 {
     g_instance = this;
-    // Set up here, on the main thread, so the download worker's decodes
-    // never race to do it.
-    engine::Texture::PrepareDecoders();
 }
 
 DownloadJson::~DownloadJson()

@@ -29,7 +29,6 @@ void Decode(benchmark::State& state, const std::string& file)
 
 void DecodeWithSdlImage(benchmark::State& state, const std::string& file)
 {
-    engine::Texture::PrepareDecoders();
     for (auto _ : state) {
         auto texture = engine::Texture::FromSurface(IMG_Load(file.c_str()));
         if (!texture)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 #include <vector>
@@ -40,13 +41,20 @@ TEST(TaskPool, WaitingForATaskNoWorkerStartedRunsItOnTheWaitingThread)
     TaskPool pool(1);
     std::promise<void> gate;
     pool.Submit([opened = gate.get_future().share()] { opened.wait(); }); // the worker is busy
-    std::thread::id ranOn;
+    std::thread::id ranOn, waitedOn;
     int runs = 0;
     const TaskHandle queued = pool.Submit([&] { ranOn = std::this_thread::get_id(); ++runs; });
-    queued.Wait();
-    EXPECT_TRUE(queued.Finished());
-    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    // Waited for on a thread of its own, so a wait that only blocks fails here instead of hanging.
+    auto waiting = std::async(std::launch::async, [&] {
+        waitedOn = std::this_thread::get_id();
+        queued.Wait();
+    });
+    const bool returned = waiting.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     gate.set_value();
+    waiting.wait();
+    ASSERT_TRUE(returned) << "the wait blocked behind the busy worker";
+    EXPECT_TRUE(queued.Finished());
+    EXPECT_EQ(ranOn, waitedOn);
     pool.Submit([] {}); // the worker passes the taken task by, and goes on
     std::promise<void> drained;
     pool.Submit([&drained] { drained.set_value(); });

@@ -5,7 +5,7 @@
 void ConfigMgr::Init()
 {
     m_ready = true;
-    RegisterHandler(MessageId::QueryConfigReady, [this](IMessage&) { return BoolResult::Create(m_ready); });
+    RegisterHandler<MessageId::QueryConfigReady>([this](SignalMessage&) { return BoolResult::Create(m_ready); });
 }
 
 void ConfigMgr::Release() { ClearHandlers(); }

@@ -1,6 +1,6 @@
 #pragma once
 // ConfigMgr: the first-stage module that tells the splash window whether
-// configuration is ready (89 QueryConfigReady). Every table ships with the
+// configuration is ready (QueryConfigReady). Every table ships with the
 // game and is parsed on first use, so the answer is yes from Init on.
 
 #include "game/core/IModule.h"
@@ -8,7 +8,7 @@
 
 class ConfigMgr final : public MessageModule, public IModule {
 public:
-    // Sets ready and starts answering 89.
+    // Sets ready and starts answering QueryConfigReady.
     void Init() override;
     // Stops answering.
     void Release() override;

@@ -105,7 +105,7 @@ void LanguageMgr::SetLanguage(std::string_view name)
     LanguageMgr& self = g_languageMgr.Get();
     self.m_current = std::string(name);
     PlayerPrefsMgr::SetString(StoreKey, name);
-    MessageSender::Send(MessageId::LanguageChanged);
+    MessageSender::Send<MessageId::LanguageChanged>();
 }
 
 int LanguageMgr::LanguageIndex()

@@ -16,17 +16,17 @@ EntryMgr::~EntryMgr() = default;
 
 void EntryMgr::Init()
 {
-    RegisterHandler(MessageId::OpenMainWnd, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::OpenMainWnd>([this](SignalMessage&) -> IntResult* {
         OpenMainWnd();
         return IntResult::Create(1);
     });
-    RegisterHandler(MessageId::OpenExitWindow, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::OpenExitWindow>([this](SignalMessage&) -> IntResult* {
         if (!m_exitWindow)
             m_exitWindow = std::make_unique<ExitWindow>();
         m_exitWindow->Open();
         return IntResult::Create(1);
     });
-    RegisterHandler(MessageId::ClaimableTaskCount, [](IMessage&) -> IMessageResult* { return IntResult::Create(1); });
+    RegisterHandler<MessageId::ClaimableTaskCount>([](IntMessage&) -> IntResult* { return IntResult::Create(1); });
 }
 
 void EntryMgr::Release() { ClearHandlers(); }
@@ -56,8 +56,8 @@ std::string EntryMgr::LevelLeaderboardId()
 void EntryMgr::OpenMainWnd()
 {
     if (FirstLogin()) {
-        MessageSender::Send(MessageId::BeginRealTimeRank, std::string_view(LevelLeaderboardId()));
-        MessageSender::Send(MessageId::StartLevel, 0, 0, 0);
+        MessageSender::Send<MessageId::BeginRealTimeRank>(std::string_view(LevelLeaderboardId()));
+        MessageSender::Send<MessageId::StartLevel>(0, 0, 0);
         return;
     }
     if (!m_mainWnd)

@@ -1,10 +1,10 @@
 #pragma once
 // EntryMgr: the way into the game and out of it.
-//   40 OpenMainWnd: the very first entry starts level (0, 0, 0) at once (after
-//      76 BeginRealTimeRank with the level leaderboard); later entries open
+//   OpenMainWnd: the very first entry starts level (0, 0, 0) at once (after
+//      BeginRealTimeRank with the level leaderboard); later entries open
 //      the main window. -> 1
-//   41 OpenExitWindow: opens ExitWindow. -> 1
-//   3 ClaimableTaskCount: -> 1, nothing else.
+//   OpenExitWindow: opens ExitWindow. -> 1
+//   ClaimableTaskCount: -> 1, nothing else.
 
 #include "game/core/IModule.h"
 #include "game/core/MessageModule.h"

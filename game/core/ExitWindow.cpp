@@ -28,7 +28,7 @@ void ExitWindow::ChangeLge() { SetLgeText(FindChild("_DescLab"), QuestionKey); }
 
 void ExitWindow::OnOkClick()
 {
-    IMessageResult* answer = MessageSender::Send(MessageId::ShowInterstitial, BoolCallback([](bool shown) {
+    IMessageResult* answer = MessageSender::Send<MessageId::ShowInterstitial>(BoolCallback([](bool shown) {
         if (shown)
             MessageSender::TrackEvent("ExitAds", "点击ok按钮");
         Quit();

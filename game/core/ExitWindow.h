@@ -1,6 +1,6 @@
 #pragma once
 // ExitWindow (package "PT"): asks whether to quit. "_NoBtn" closes it;
-// "_OkBtn" asks for an interstitial (38) and quits once that is over, shown
+// "_OkBtn" asks for an interstitial (ShowInterstitial) and quits once that is over, shown
 // or not, and also when no ads module answers at all.
 
 #include "game/ui/BaseWnd.h"

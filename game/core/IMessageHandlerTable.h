@@ -1,7 +1,8 @@
 #pragma once
-// IMessageHandlerTable: what the dispatcher asks of a module: the handler of an id.
-// A handler reads the message (without checking its kind: every sender of an
-// id uses the kind of MessageId.h) and answers with a pooled result or null.
+// IMessageHandlerTable: what the dispatcher asks of a module: the handler of an
+// id. This is the bus's untyped inside; modules register typed handlers through
+// MessageModule::RegisterHandler<Id>, which checks the payload kind (debug
+// builds) and casts it once, so no handler casts a message itself.
 
 #include <cstdint>
 #include <functional>

@@ -7,7 +7,7 @@
 
 void LaunchPrompter::Init()
 {
-    RegisterHandler(MessageId::LaunchPrompts, [](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::LaunchPrompts>([](SignalMessage&) -> IntResult* {
         Prompt();
         return IntResult::Create(1);
     });
@@ -21,12 +21,12 @@ void LaunchPrompter::Prompt()
     PlayerPrefsMgr::SetInt(LaunchCountKey, launches + 1);
     if (launches == 0)
         return;
-    IMessageResult* rated = MessageSender::Send(MessageId::QueryRated);
+    IMessageResult* rated = MessageSender::Send<MessageId::QueryRated>();
     const bool hasRated = rated && rated->AsBool();
     if (launches % 2 == 1 && !hasRated) {
-        engine::Timers::CallLater(RatePromptDelaySeconds, [] { MessageSender::Send(MessageId::ShowRateWnd, 1); });
+        engine::Timers::CallLater(RatePromptDelaySeconds, [] { MessageSender::Send<MessageId::ShowRateWnd>(1); });
         return;
     }
     if ((launches + 1) % 5 == 1)
-        MessageSender::Send(MessageId::OpenShareFriendWnd);
+        MessageSender::Send<MessageId::OpenShareFriendWnd>();
 }

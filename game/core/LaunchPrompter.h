@@ -1,9 +1,9 @@
 #pragma once
-// LaunchPrompter: the prompts at the start of a launch, on 70 LaunchPrompts.
+// LaunchPrompter: the prompts at the start of a launch, on LaunchPrompts.
 // n = "AutoFirst" (launches counted so far), then stored as n + 1.
 //   n = 0                       nothing (the very first launch)
-//   n odd, not rated (20)       18 ShowRateWnd with 1, one second later
-//   otherwise (n + 1) % 5 == 1  68 OpenShareFriendWnd at once
+//   n odd, not rated (QueryRated)     ShowRateWnd with 1, one second later
+//   otherwise (n + 1) % 5 == 1  OpenShareFriendWnd at once
 // -> 1
 
 #include "game/core/IModule.h"

@@ -38,7 +38,7 @@ void MainScript::Start()
 void MainScript::OnFocus(bool hasFocus)
 {
     if (hasFocus)
-        MessageSender::Send(MessageId::AppFocused);
+        MessageSender::Send<MessageId::AppFocused>();
 }
 
 void MainScript::GameMain(const std::vector<int>& values)
@@ -52,5 +52,5 @@ void MainScript::GameMain(const std::vector<int>& values)
     ScreenInfo::SetUsableHeight(values[1] - inset);
     ScreenInfo::SetUsableCentre({ScreenInfo::UiWidth() * 0.5f,
                                  ScreenInfo::UiUsableHeight() * 0.5f + inset / ScreenInfo::ContentScaleFactor()});
-    MessageSender::Send(MessageId::ShowSplash);
+    MessageSender::Send<MessageId::ShowSplash>();
 }

@@ -27,11 +27,11 @@ public:
     static MainScript* Instance();
 
     void Start() override;
-    // Regaining focus (never losing it) sends 27 AppFocused.
+    // Regaining focus (never losing it) sends AppFocused.
     void OnFocus(bool hasFocus) override;
 
     // The platform's screen report: {screen width px, screen height px, top
-    // inset px}. Fills ScreenInfo, then sends 42 ShowSplash.
+    // inset px}. Fills ScreenInfo, then sends ShowSplash.
     void GameMain(const std::vector<int>& values);
 
     AppRoot* Root() const { return m_appRoot.get(); }

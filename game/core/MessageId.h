@@ -3,6 +3,8 @@
 // This list is the public face of the modules: the numbers are the contract
 // between them and never change. Ids not listed are not used.
 // "-> x" is the handler's answer; "none" means the handler returns no result.
+// The payload and answer kinds named here are bound to the ids in
+// MessageTraits.h, which the compiler holds every sender and handler to.
 
 #include <cstdint>
 
@@ -56,7 +58,7 @@ enum class MessageId : std::uint16_t {
     OpenMainWnd = 40,               // SignalMessage; EntryMgr opens MainWnd (first login: level 0) -> 1
     OpenExitWindow = 41,            // SignalMessage; EntryMgr -> 1
     ShowSplash = 42,                // SignalMessage; SplashMgr opens SplashWnd -> 0
-    OpenShopWnd = 43,               // SignalMessage (or IntMessage, value ignored); ShopMgr -> 1
+    OpenShopWnd = 43,               // SignalMessage; ShopMgr -> 1
     QueryShopFlag2 = 44,            // SignalMessage; ShopMgr -> BoolResult false
     QueryCoins = 45,                // SignalMessage; ShopMgr -> IntResult coin balance
     SpendCoins = 46,                // IntMessage (amount); ShopMgr -> 1 spent, 0 balance too small
@@ -110,7 +112,7 @@ enum class MessageId : std::uint16_t {
     AnalyticsLevelDone = 88,        // IntMessage (level); AnalyticsMgr -> none
     QueryConfigReady = 89,          // SignalMessage; ConfigMgr -> BoolResult ready
     ReviewRequest = 94,             // Int2Message (0, 1); no handler -> none
-    OpenChallengeWnd = 129,         // SignalMessage (or IntMessage, value ignored); ShopMgr -> 0
+    OpenChallengeWnd = 129,         // SignalMessage; ShopMgr -> 0
 
     // Puzzle play
     TipsChanged = 176,              // SignalMessage; PuzzleGame refreshes the hint count -> none

@@ -23,21 +23,9 @@ void MessageModule::RegisterHandler(std::uint16_t id, MessageHandler handler)
     m_handlers.Add(id, std::move(handler));
 }
 
-void MessageModule::RegisterHandler(MessageId id, MessageHandler handler)
-{
-    RegisterHandler(static_cast<std::uint16_t>(id), std::move(handler));
-}
-
 void MessageModule::RemoveHandler(std::uint16_t id) { m_handlers.Remove(id); }
 
-void MessageModule::RemoveHandler(MessageId id) { RemoveHandler(static_cast<std::uint16_t>(id)); }
-
 const MessageHandler* MessageModule::TryGetHandler(std::uint16_t id) const { return m_handlers.Find(id); }
-
-const MessageHandler* MessageModule::TryGetHandler(MessageId id) const
-{
-    return TryGetHandler(static_cast<std::uint16_t>(id));
-}
 
 void MessageModule::ClearHandlers() { m_handlers.Clear(); }
 

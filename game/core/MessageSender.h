@@ -1,64 +1,45 @@
 #pragma once
-// MessageSender: the typed way to send. Each Send builds the message of the
-// kind its arguments name, dispatches it with KeepResult true, and returns the
-// handler's result (null when no module answered). Read the result at once;
-// it is recycled at the dispatcher's next tick.
+// MessageSender: the way to send. Send<Id>(fields...) builds the payload kind
+// that MessageTraits binds to the id, fills it with the fields in order,
+// dispatches it, and returns the handler's answer as the id's result kind
+// (null when no module answered; nothing at all for ids that answer nothing).
+// Read the answer at once: it is recycled at the dispatcher's next tick.
 //
-// Overloads. `long` of the message kinds is std::int64_t; pass an int64 (or a
-// `long` literal) to reach the Long kinds: a plain int picks IntMessage.
-// Lambdas taking a bool pick the BoolCallback overloads, lambdas taking
-// nothing the Action ones; the (int, int, flag) form takes only a real bool. There is no Send for Int2VectorComponentMessage;
-// build one with its Create and use Send(message).
+//   MessageSender::Send<MessageId::AddCoins>(50);                 // IntResult*
+//   MessageSender::Send<MessageId::PlaySound>("click");           // IntResult*
+//   MessageSender::Send<MessageId::StartLevel>(level, 0, 0);      // void
 //
 // Shortcuts send fixed ids and read the answer for the caller; a missing
 // answer reads as "no" (VideoReady false, CoinCount 0).
 
+#include "engine/core/Assert.h"
 #include "engine/core/Geometry.h"
-#include "game/core/Messages.h"
-#include "game/core/MessageId.h"
-#include "game/tasks/TaskType.h"
+#include "game/core/MessageDispatcher.h"
+#include "game/core/MessageTraits.h"
 
-#include <concepts>
-#include <cstdint>
 #include <string_view>
-
-class IMessageResult;
+#include <type_traits>
+#include <utility>
 
 class MessageSender {
 public:
-    // A message built by the caller.
-    static IMessageResult* Send(IMessage* message);
-
-    static IMessageResult* Send(MessageId id);                                          // SignalMessage
-    static IMessageResult* Send(MessageId id, int value);                               // IntMessage
-    static IMessageResult* Send(MessageId id, int value1, int value2);                  // Int2Message
-    // Exactly a bool: a captureless lambda converts to bool through its function
-    // pointer, which would make the Action overload below ambiguous.
-    static IMessageResult* Send(MessageId id, int value1, int value2, std::same_as<bool> auto flag) // Int2BoolMessage
+    template <MessageId Id, class... Fields>
+    static auto Send(Fields&&... fields)
     {
-        return Send(Int2BoolMessage::Create(id, value1, value2, flag));
+        using Traits = MessageTraits<Id>;
+        IMessage* message = Traits::Payload::Create(Id, std::forward<Fields>(fields)...);
+        IMessageResult* answer = MessageDispatcher::Send(message, true);
+        if constexpr (std::is_void_v<typename Traits::Result>) {
+            return;
+        } else {
+            PUZZLE_ASSERT(!answer || &answer->PoolType() == &PoolTypeId::Of<typename Traits::Result>(),
+                          "a handler answered with another result kind than its id's");
+            return static_cast<typename Traits::Result*>(answer);
+        }
     }
-    static IMessageResult* Send(MessageId id, int value1, int value2, Action done);     // Int2ActionMessage
-    static IMessageResult* Send(MessageId id, int value1, int value2, int value3);      // Int3Message
-    static IMessageResult* Send(MessageId id, int value1, int value2, int value3, int value4); // Int4Message
-    static IMessageResult* Send(MessageId id, std::int64_t value);                      // LongMessage
-    static IMessageResult* Send(MessageId id, std::string_view text);                   // StringMessage
-    static IMessageResult* Send(MessageId id, std::string_view text1, std::string_view text2); // String2Message
-    static IMessageResult* Send(MessageId id, std::string_view text, std::int64_t value);      // StringLongMessage
-    static IMessageResult* Send(MessageId id, std::string_view text, int value, Action done);  // StringIntActionMessage
-    static IMessageResult* Send(MessageId id, int value, engine::Vec2 point);           // IntVectorMessage
-    static IMessageResult* Send(MessageId id, int value1, int value2, engine::Vec2 point); // Int2VectorMessage
-    static IMessageResult* Send(MessageId id, engine::Vec2 point);                      // VectorMessage
-    // Point first here, flag first in VectorBoolMessage::Create.
-    static IMessageResult* Send(MessageId id, engine::Vec2 point, bool flag);           // VectorBoolMessage
-    static IMessageResult* Send(MessageId id, engine::Vec2 from, engine::Vec2 to, Action done); // VectorPairActionMessage
-    static IMessageResult* Send(MessageId id, TaskData& task);                          // TaskDataMessage
-    static IMessageResult* Send(MessageId id, TaskType kind, int amount, bool flag);    // TaskProgressMessage
-    static IMessageResult* Send(MessageId id, BoolCallback callback);                   // CallbackMessage
-    static IMessageResult* Send(MessageId id, BoolCallback callback, std::string_view text); // CallbackStringMessage
-    static IMessageResult* Send(MessageId id, engine::Vec2 from, engine::Vec2 to, Action done,
-                                engine::GObject* target, float startScale, std::string_view icon,
-                                int count, int curveOffset);                            // FlyItemMessage
+
+    // A message built by the caller with its kind's Create; the answer untyped.
+    static IMessageResult* Send(IMessage* message) { return MessageDispatcher::Send(message, true); }
 
     // ShowRewardedVideo; the callback receives whether the video paid out.
     static void RequestVideo(BoolCallback callback);

@@ -1,9 +1,17 @@
 #pragma once
-// The message kinds of the bus: small pooled payloads. Each Create takes an
-// object of its kind from the pool and fills the id and the fields in the order
-// shown; Reset clears them all (numbers 0, references null, vectors (0, 0),
-// strings empty, functions empty). References are borrowed: a handler must not
-// keep them after it returns.
+// The message kinds of the bus: small pooled payloads, all made by one
+// template. A kind is a plain struct of fields in factory order; Message<Fields>
+// adds the id, the pool and the two operations every kind shares:
+//   Create(id, fields...)  takes an object from the kind's pool and fills the
+//                          id and the fields in order. The values must fit the
+//                          fields exactly: an int64 for an int field, an int
+//                          for a bool field does not compile.
+//   Reset()                clears them all (numbers 0, references null,
+//                          vectors (0, 0), strings and functions empty) when
+//                          the message goes back to its pool. Strings keep
+//                          their storage, so steady sending allocates nothing.
+// References are borrowed: a handler must not keep them after it returns.
+// Which kind an id travels in is fixed in MessageTraits.h.
 //
 // Index (fields after the id, in Create order):
 //   SignalMessage               (none)
@@ -32,12 +40,16 @@
 
 #include "engine/core/Geometry.h"
 #include "game/core/IMessage.h"
+#include "game/core/PoolManager.h"
 #include "game/tasks/TaskType.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 class GObject;
@@ -49,183 +61,175 @@ struct TaskData;
 using Action = std::function<void()>;
 using BoolCallback = std::function<void(bool)>;
 
-class SignalMessage final : public IMessage {
-public:
-    static SignalMessage* Create(MessageId id);
+namespace message_fields {
 
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+// A value fits a field when the field can be brace-made from it: braces refuse
+// narrowing (an int64 into an int, an int into a bool or a float).
+template <class Field, class Value>
+concept Fits = requires(Value&& value) { Field { static_cast<Value&&>(value) }; };
+
+// How Create fills one field and Reset clears it.
+template <class Field, class Value>
+void Assign(Field& field, Value&& value)
+{
+    if constexpr (std::is_same_v<Field, std::string>) {
+        field.assign(std::string_view(value));
+    } else {
+        static_assert(Fits<Field, Value>, "a value does not fit its message field exactly (a narrowing or a wrong type)");
+        field = Field { std::forward<Value>(value) };
+    }
+}
+
+template <class Field>
+void Clear(Field& field)
+{
+    if constexpr (std::is_same_v<Field, std::string>)
+        field.clear();
+    else
+        field = Field {};
+}
+
+} // namespace message_fields
+
+template <class Fields>
+class Message final : public IMessage, public Fields {
+public:
+    static constexpr const char* PoolName = Fields::KindName;
+
+    template <class... Values>
+    static Message* Create(MessageId id, Values&&... values)
+    {
+        static_assert(sizeof...(Values) == std::tuple_size_v<decltype(std::declval<Fields&>().Tie())>,
+                      "Create takes exactly one value per field of the message kind, in field order");
+        auto* message = PoolManager::Take<Message>();
+        message->SetId(id);
+        std::apply([&](auto&... field) { (message_fields::Assign(field, std::forward<Values>(values)), ...); },
+                   message->Tie());
+        return message;
+    }
+
+    const PoolTypeId& PoolType() const override { return PoolTypeId::Of<Message>(); }
+    void Reset() override
+    {
+        SetId(MessageId {});
+        std::apply([](auto&... field) { (message_fields::Clear(field), ...); }, Fields::Tie());
+    }
 };
 
-class IntMessage final : public IMessage {
-public:
-    static IntMessage* Create(MessageId id, int value);
+// The fields of each kind. Tie() lists them in factory order.
 
+struct SignalFields {
+    static constexpr const char* KindName = "SignalMessage";
+    auto Tie() { return std::tie(); }
+};
+
+struct IntFields {
+    static constexpr const char* KindName = "IntMessage";
     int Value = 0;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value); }
 };
 
-class Int2Message final : public IMessage {
-public:
-    static Int2Message* Create(MessageId id, int value1, int value2);
-
+struct Int2Fields {
+    static constexpr const char* KindName = "Int2Message";
     int Value1 = 0;
     int Value2 = 0;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value1, Value2); }
 };
 
-class Int2BoolMessage final : public IMessage {
-public:
-    static Int2BoolMessage* Create(MessageId id, int value1, int value2, bool flag);
-
+struct Int2BoolFields {
+    static constexpr const char* KindName = "Int2BoolMessage";
     int Value1 = 0;
     int Value2 = 0;
     bool Flag = false;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value1, Value2, Flag); }
 };
 
-class Int2ActionMessage final : public IMessage {
-public:
-    static Int2ActionMessage* Create(MessageId id, int value1, int value2, Action done);
-
+struct Int2ActionFields {
+    static constexpr const char* KindName = "Int2ActionMessage";
     int Value1 = 0;
     int Value2 = 0;
     Action Done;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value1, Value2, Done); }
 };
 
-class Int3Message final : public IMessage {
-public:
-    static Int3Message* Create(MessageId id, int value1, int value2, int value3);
-
+struct Int3Fields {
+    static constexpr const char* KindName = "Int3Message";
     int Value1 = 0;
     int Value2 = 0;
     int Value3 = 0;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value1, Value2, Value3); }
 };
 
-class Int4Message final : public IMessage {
-public:
-    static Int4Message* Create(MessageId id, int value1, int value2, int value3, int value4);
-
+struct Int4Fields {
+    static constexpr const char* KindName = "Int4Message";
     int Value1 = 0;
     int Value2 = 0;
     int Value3 = 0;
     int Value4 = 0;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value1, Value2, Value3, Value4); }
 };
 
-class LongMessage final : public IMessage {
-public:
-    static LongMessage* Create(MessageId id, std::int64_t value);
-
+struct LongFields {
+    static constexpr const char* KindName = "LongMessage";
     std::int64_t Value = 0;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value); }
 };
 
-class StringMessage final : public IMessage {
-public:
-    static StringMessage* Create(MessageId id, std::string_view text);
-
+struct StringFields {
+    static constexpr const char* KindName = "StringMessage";
     std::string Text;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Text); }
 };
 
-class String2Message final : public IMessage {
-public:
-    static String2Message* Create(MessageId id, std::string_view text1, std::string_view text2);
-
+struct String2Fields {
+    static constexpr const char* KindName = "String2Message";
     std::string Text1;
     std::string Text2;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Text1, Text2); }
 };
 
-class IntVectorMessage final : public IMessage {
-public:
-    static IntVectorMessage* Create(MessageId id, int value, engine::Vec2 point);
-
+struct IntVectorFields {
+    static constexpr const char* KindName = "IntVectorMessage";
     int Value = 0;
     engine::Vec2 Point {};
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value, Point); }
 };
 
-class VectorMessage final : public IMessage {
-public:
-    static VectorMessage* Create(MessageId id, engine::Vec2 point);
-
+struct VectorFields {
+    static constexpr const char* KindName = "VectorMessage";
     engine::Vec2 Point {};
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Point); }
 };
 
-class Int2VectorMessage final : public IMessage {
-public:
-    static Int2VectorMessage* Create(MessageId id, int value1, int value2, engine::Vec2 point);
-
+struct Int2VectorFields {
+    static constexpr const char* KindName = "Int2VectorMessage";
     int Value1 = 0;
     int Value2 = 0;
     engine::Vec2 Point {};
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value1, Value2, Point); }
 };
 
-class TaskDataMessage final : public IMessage {
-public:
-    static TaskDataMessage* Create(MessageId id, TaskData* taskItem);
-
+struct TaskDataFields {
+    static constexpr const char* KindName = "TaskDataMessage";
     TaskData* TaskItem = nullptr;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(TaskItem); }
 };
 
-class CallbackMessage final : public IMessage {
-public:
-    static CallbackMessage* Create(MessageId id, BoolCallback callback);
-
+struct CallbackFields {
+    static constexpr const char* KindName = "CallbackMessage";
     BoolCallback Callback;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Callback); }
 };
 
-class CallbackStringMessage final : public IMessage {
-public:
-    static CallbackStringMessage* Create(MessageId id, BoolCallback callback, std::string_view text);
-
+struct CallbackStringFields {
+    static constexpr const char* KindName = "CallbackStringMessage";
     BoolCallback Callback;
     std::string Text;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Callback, Text); }
 };
 
-class FlyItemMessage final : public IMessage {
-public:
-    static FlyItemMessage* Create(MessageId id, engine::Vec2 from, engine::Vec2 to, Action done, engine::GObject* target, float startScale, std::string_view icon, int count, int curveOffset);
-
+struct FlyItemFields {
+    static constexpr const char* KindName = "FlyItemMessage";
     engine::Vec2 From {};
     engine::Vec2 To {};
     Action Done;
@@ -234,78 +238,76 @@ public:
     std::string Icon;
     int Count = 0;
     int CurveOffset = 0;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(From, To, Done, Target, StartScale, Icon, Count, CurveOffset); }
 };
 
-class VectorPairActionMessage final : public IMessage {
-public:
-    static VectorPairActionMessage* Create(MessageId id, engine::Vec2 from, engine::Vec2 to, Action done);
-
+struct VectorPairActionFields {
+    static constexpr const char* KindName = "VectorPairActionMessage";
     engine::Vec2 From {};
     engine::Vec2 To {};
     Action Done;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(From, To, Done); }
 };
 
-class VectorBoolMessage final : public IMessage {
-public:
-    static VectorBoolMessage* Create(MessageId id, bool flag, engine::Vec2 point);
-
+struct VectorBoolFields {
+    static constexpr const char* KindName = "VectorBoolMessage";
     bool Flag = false;
     engine::Vec2 Point {};
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Flag, Point); }
 };
 
-class TaskProgressMessage final : public IMessage {
-public:
-    static TaskProgressMessage* Create(MessageId id, TaskType taskKind, int amount, bool flag);
-
+struct TaskProgressFields {
+    static constexpr const char* KindName = "TaskProgressMessage";
     TaskType TaskKind = TaskType {};
     int Amount = 0;
     bool Flag = false;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(TaskKind, Amount, Flag); }
 };
 
-class StringLongMessage final : public IMessage {
-public:
-    static StringLongMessage* Create(MessageId id, std::string_view text, std::int64_t value);
-
+struct StringLongFields {
+    static constexpr const char* KindName = "StringLongMessage";
     std::string Text;
     std::int64_t Value = 0;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Text, Value); }
 };
 
-class Int2VectorComponentMessage final : public IMessage {
-public:
-    static Int2VectorComponentMessage* Create(MessageId id, int value1, int value2, engine::Vec2 point, engine::GComponent* component);
-
+struct Int2VectorComponentFields {
+    static constexpr const char* KindName = "Int2VectorComponentMessage";
     int Value1 = 0;
     int Value2 = 0;
     engine::Vec2 Point {};
     engine::GComponent* Component = nullptr;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Value1, Value2, Point, Component); }
 };
 
-class StringIntActionMessage final : public IMessage {
-public:
-    static StringIntActionMessage* Create(MessageId id, std::string_view text, int value, Action done);
-
+struct StringIntActionFields {
+    static constexpr const char* KindName = "StringIntActionMessage";
     std::string Text;
     int Value = 0;
     Action Done;
-
-    const PoolTypeId& PoolType() const override;
-    void Reset() override;
+    auto Tie() { return std::tie(Text, Value, Done); }
 };
+
+using SignalMessage = Message<SignalFields>;
+using IntMessage = Message<IntFields>;
+using Int2Message = Message<Int2Fields>;
+using Int2BoolMessage = Message<Int2BoolFields>;
+using Int2ActionMessage = Message<Int2ActionFields>;
+using Int3Message = Message<Int3Fields>;
+using Int4Message = Message<Int4Fields>;
+using LongMessage = Message<LongFields>;
+using StringMessage = Message<StringFields>;
+using String2Message = Message<String2Fields>;
+using IntVectorMessage = Message<IntVectorFields>;
+using VectorMessage = Message<VectorFields>;
+using Int2VectorMessage = Message<Int2VectorFields>;
+using TaskDataMessage = Message<TaskDataFields>;
+using CallbackMessage = Message<CallbackFields>;
+using CallbackStringMessage = Message<CallbackStringFields>;
+using FlyItemMessage = Message<FlyItemFields>;
+using VectorPairActionMessage = Message<VectorPairActionFields>;
+using VectorBoolMessage = Message<VectorBoolFields>;
+using TaskProgressMessage = Message<TaskProgressFields>;
+using StringLongMessage = Message<StringLongFields>;
+using Int2VectorComponentMessage = Message<Int2VectorComponentFields>;
+using StringIntActionMessage = Message<StringIntActionFields>;

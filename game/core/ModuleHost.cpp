@@ -48,7 +48,7 @@ ModuleHost::StageTable ModuleHost::FirstStageTable()
     };
 }
 
-// The second stage, in creation order, built on 83 InitModules. The modules
+// The second stage, in creation order, built on InitModules. The modules
 // not built yet join with one line each, at their place in this order:
 //   MoreGameMgr, PuzzleGame, TaskMgr, AdsMgr, PauseMgr, ButtonFlashEffect,
 //   RankMgr, ShopMgr, SoundMgr, VibrateMgr, SettingMgr, RateMgr, SocialMgr,
@@ -85,7 +85,7 @@ ModuleHost::ModuleHost(StageTable firstStage, StageTable secondStage)
     // joins only after the first stage: its place in the order is after them.
     Build(firstStage, m_firstStage);
     RegisterWithDispatcher();
-    RegisterHandler(MessageId::InitModules, [this](IMessage& message) { return Init(message); });
+    RegisterHandler<MessageId::InitModules>([this](SignalMessage& message) { return Init(message); });
     RegisterTick();
 }
 
@@ -100,9 +100,9 @@ ModuleHost::~ModuleHost()
     Destroy(m_firstStage);
 }
 
-IMessageResult* ModuleHost::Init(IMessage&)
+IntResult* ModuleHost::Init(SignalMessage&)
 {
-    // The stage exists once per run; a repeated 83 must not build it twice.
+    // The stage exists once per run; a repeated InitModules must not build it twice.
     if (!m_secondStageBuilt) {
         m_secondStageBuilt = true;
         Build(m_secondStageTable, m_secondStage);

@@ -3,11 +3,11 @@
 //
 // Construction builds the first stage in table order (the dispatcher first, so
 // every later message module joins its table list in creation order), calls
-// Init() on each, then registers the host's own table with its handler for 83
+// Init() on each, then registers the host's own table with its handler for InitModules
 // InitModules and its tick with TimeMgr as a FixedStep callback.
-// On 83 the second stage is built the same way and answers IntResult 1.
+// On InitModules the second stage is built the same way and answers IntResult 1.
 // Tick: the ITickable modules of the first stage, then of the second stage, in
-// table order. A second stage created during this tick (83 comes from the
+// table order. A second stage created during this tick (InitModules comes from the
 // splash's tick) is ticked in this same tick.
 
 #include "game/core/IModule.h"
@@ -39,8 +39,8 @@ public:
     ModuleHost(StageTable firstStage, StageTable secondStage);
     ~ModuleHost() override;
 
-    // Handler of 83 InitModules: builds the second stage once; IntResult 1.
-    IMessageResult* Init(IMessage& message);
+    // Handler of InitModules: builds the second stage once; IntResult 1.
+    IntResult* Init(SignalMessage& message);
     // Registered with TimeMgr; `unused` is the FixedStep chain's second value.
     void Tick(int ms, float unused);
 

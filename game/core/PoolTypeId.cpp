@@ -40,3 +40,5 @@ std::string ReadableName(const std::type_info& type)
 } // namespace
 
 PoolTypeId::PoolTypeId(const std::type_info& type) : m_index(g_nextIndex++), m_name(ReadableName(type)) {}
+
+PoolTypeId::PoolTypeId(const char* name) : m_index(g_nextIndex++), m_name(name) {}

@@ -10,7 +10,7 @@ SplashMgr::~SplashMgr() = default;
 
 void SplashMgr::Init()
 {
-    RegisterHandler(MessageId::ShowSplash, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::ShowSplash>([this](SignalMessage&) -> IntResult* {
         // The windows after the splash need "UI/PT": parse it on a worker while
         // the splash plays, so adding it then costs the main thread little.
         engine::UIPackage::PrefetchPackage("UI/PT");

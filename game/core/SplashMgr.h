@@ -1,5 +1,5 @@
 #pragma once
-// SplashMgr: the first-stage module that opens the splash on 42 ShowSplash.
+// SplashMgr: the first-stage module that opens the splash on ShowSplash.
 
 #include "game/core/IModule.h"
 #include "game/core/MessageModule.h"

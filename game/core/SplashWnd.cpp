@@ -34,7 +34,7 @@ void SplashWnd::ChangeLge()
 bool SplashWnd::Tick(int ms)
 {
     if (ShowDone && IsOpen()) {
-        IMessageResult* ready = MessageSender::Send(MessageId::QueryConfigReady);
+        IMessageResult* ready = MessageSender::Send<MessageId::QueryConfigReady>();
         if (ready && ready->AsBool())
             StartGame();
     }
@@ -45,9 +45,9 @@ void SplashWnd::StartGame()
 {
     // Once: a close transition would keep the splash open for a few more frames.
     ShowDone = false;
-    MessageSender::Send(MessageId::InitModules);
-    MessageSender::Send(MessageId::OpenMainWnd);
-    engine::Timers::CallLater(LaunchPromptDelaySeconds, [] { MessageSender::Send(MessageId::LaunchPrompts); });
+    MessageSender::Send<MessageId::InitModules>();
+    MessageSender::Send<MessageId::OpenMainWnd>();
+    engine::Timers::CallLater(LaunchPromptDelaySeconds, [] { MessageSender::Send<MessageId::LaunchPrompts>(); });
     Close();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // SplashWnd: the first window of a run (package "SplashWnd"). When shown it
-// plays its transition "show"; once that is over and 89 QueryConfigReady
-// answers yes, its tick starts the game: 83 InitModules, 40 OpenMainWnd, and
-// 70 LaunchPrompts 0.1 s later; then it closes and its package is removed.
+// plays its transition "show"; once that is over and QueryConfigReady
+// answers yes, its tick starts the game: InitModules, OpenMainWnd, and
+// LaunchPrompts 0.1 s later; then it closes and its package is removed.
 
 #include "game/ui/BaseWnd.h"
 

@@ -8,11 +8,10 @@ StopMgr::~StopMgr() = default;
 
 void StopMgr::Init()
 {
-    RegisterHandler(MessageId::ShowWelcomeBack, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::ShowWelcomeBack>([this](SignalMessage&) {
         if (!m_window)
             m_window = std::make_unique<StopWindow>();
         m_window->Open();
-        return nullptr;
     });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// StopMgr: opens StopWindow on 10 ShowWelcomeBack (sent when the idle dimmer
+// StopMgr: opens StopWindow on ShowWelcomeBack (sent when the idle dimmer
 // dims the screen); answers nothing.
 
 #include "game/core/IModule.h"

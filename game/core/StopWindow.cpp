@@ -29,7 +29,7 @@ void StopWindow::OnVideoDone(bool success)
         return;
     // One reward per video: nothing on the window answers until it closes.
     BlockInput();
-    IMessageResult* answer = MessageSender::Send(MessageId::FlyItem, ScreenInfo::UsableCentre(), CoinIconPos,
+    IMessageResult* answer = MessageSender::Send<MessageId::FlyItem>(ScreenInfo::UsableCentre(), CoinIconPos,
                                                  Action([this] { RewardLanded(); }), CoinIcon, FlightStartScale,
                                                  std::string_view(), FlightCount, FlightCurveOffset);
     // No flight without the effects: the coins are added all the same.
@@ -39,7 +39,7 @@ void StopWindow::OnVideoDone(bool success)
 
 void StopWindow::RewardLanded()
 {
-    MessageSender::Send(MessageId::AddCoins, RewardCoins);
+    MessageSender::Send<MessageId::AddCoins>(RewardCoins);
     Close();
 }
 

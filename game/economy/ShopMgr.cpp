@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kFirstLoginAbsent = -1;
 
-int AmountOf(IMessage& message) { return static_cast<IntMessage&>(message).Value; }
-
 } // namespace
 
 void ShopMgr::Init()
@@ -37,38 +35,35 @@ void ShopMgr::Release() { ClearHandlers(); }
 
 void ShopMgr::RegisterHandlers()
 {
-    RegisterHandler(MessageId::QueryCoins, [this](IMessage&) { return IntResult::Create(m_coins); });
-    RegisterHandler(MessageId::SpendCoins, [this](IMessage& m) { return Spend(AmountOf(m)); });
-    RegisterHandler(MessageId::AddCoins, [this](IMessage& m) { return Add(AmountOf(m)); });
-    // 43 and 129 come as SignalMessage or IntMessage; the payload is not read.
-    RegisterHandler(MessageId::OpenShopWnd, [this](IMessage&) {
+    RegisterHandler<MessageId::QueryCoins>([this](SignalMessage&) { return IntResult::Create(m_coins); });
+    RegisterHandler<MessageId::SpendCoins>([this](IntMessage& m) { return Spend(m.Value); });
+    RegisterHandler<MessageId::AddCoins>([this](IntMessage& m) { return Add(m.Value); });
+    RegisterHandler<MessageId::OpenShopWnd>([this](SignalMessage&) {
         OpenShopWindow();
         return IntResult::True();
     });
-    RegisterHandler(MessageId::OpenFreeCoinWnd, [this](IMessage&) {
+    RegisterHandler<MessageId::OpenFreeCoinWnd>([this](SignalMessage&) {
         OpenFreeCoinWindow();
         return IntResult::True();
     });
-    RegisterHandler(MessageId::OpenLimitedWnd, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::OpenLimitedWnd>([this](SignalMessage&) {
         OpenLimitedWindow(LimitedGiftCoins);
-        return nullptr;
     });
-    RegisterHandler(MessageId::OpenShowCoinWnd, [this](IMessage& m) {
-        auto& request = static_cast<CallbackStringMessage&>(m);
+    RegisterHandler<MessageId::OpenShowCoinWnd>([this](CallbackStringMessage& request) {
         OpenShowCoinWindow(request.Callback, request.Text);
         return IntResult::True();
     });
-    RegisterHandler(MessageId::OpenChallengeWnd, [this](IMessage&) {
+    RegisterHandler<MessageId::OpenChallengeWnd>([this](SignalMessage&) {
         OpenChallengeWindow();
         return IntResult::False();
     });
-    RegisterHandler(MessageId::QueryShopFlag, [](IMessage&) { return IntResult::False(); });
-    RegisterHandler(MessageId::QueryShopFlag2, [](IMessage&) { return BoolResult::Create(false); });
-    RegisterHandler(MessageId::QueryShopFlag3, [](IMessage&) { return IntResult::True(); });
-    RegisterHandler(MessageId::QueryShopCounter, [this](IMessage&) { return IntResult::Create(m_firstRunDay); });
+    RegisterHandler<MessageId::QueryShopFlag>([](SignalMessage&) { return IntResult::False(); });
+    RegisterHandler<MessageId::QueryShopFlag2>([](SignalMessage&) { return BoolResult::Create(false); });
+    RegisterHandler<MessageId::QueryShopFlag3>([](SignalMessage&) { return IntResult::True(); });
+    RegisterHandler<MessageId::QueryShopCounter>([this](SignalMessage&) { return IntResult::Create(m_firstRunDay); });
 }
 
-IMessageResult* ShopMgr::Spend(int amount)
+IntResult* ShopMgr::Spend(int amount)
 {
     if (amount < 0) {
         engine::Log::Warning("ShopMgr: 拒绝花费负数金币 " + std::to_string(amount));
@@ -78,11 +73,11 @@ IMessageResult* ShopMgr::Spend(int amount)
         return IntResult::False();
     m_coins -= amount;
     StoreAndAnnounce();
-    MessageSender::Send(MessageId::TaskProgress, TaskType::LJ_UseCoin, amount, true);
+    MessageSender::Send<MessageId::TaskProgress>(TaskType::LJ_UseCoin, amount, true);
     return IntResult::True();
 }
 
-IMessageResult* ShopMgr::Add(int amount)
+IntResult* ShopMgr::Add(int amount)
 {
     if (amount < 0) {
         engine::Log::Warning("ShopMgr: 拒绝增加负数金币 " + std::to_string(amount));
@@ -91,12 +86,12 @@ IMessageResult* ShopMgr::Add(int amount)
     const int before = m_coins;
     m_coins = static_cast<int>(std::min<std::int64_t>(std::int64_t { m_coins } + amount, INT_MAX));
     StoreAndAnnounce();
-    MessageSender::Send(MessageId::TaskProgress, TaskType::Daily_GetCoin, m_coins - before, true);
+    MessageSender::Send<MessageId::TaskProgress>(TaskType::Daily_GetCoin, m_coins - before, true);
     return IntResult::True();
 }
 
 void ShopMgr::StoreAndAnnounce()
 {
     PlayerPrefsMgr::SetInt(CoinKey, m_coins);
-    MessageSender::Send(MessageId::CoinsChanged, m_coins);
+    MessageSender::Send<MessageId::CoinsChanged>(m_coins);
 }

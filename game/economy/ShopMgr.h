@@ -2,16 +2,16 @@
 // ShopMgr: owns the coin balance, the game's only currency, and opens the
 // shop-related windows. Every earning and spending is a message to it:
 //
-//   45 QueryCoins                    -> IntResult balance
-//   46 SpendCoins (amount)           -> 1 spent, 0 refused (too little, or a negative amount)
-//   47 AddCoins (amount)             -> 1 added, 0 refused (a negative amount)
-//   43 OpenShopWnd, 50 OpenFreeCoinWnd, 53 OpenShowCoinWnd -> 1; 30 OpenLimitedWnd -> none;
-//   129 OpenChallengeWnd -> 0
-//   31 QueryShopFlag -> 0; 44 QueryShopFlag2 -> false; 52 QueryShopFlag3 -> 1;
-//   54 QueryShopCounter -> day of the year of the first start during that run, else 0
+//   QueryCoins                    -> IntResult balance
+//   SpendCoins (amount)           -> 1 spent, 0 refused (too little, or a negative amount)
+//   AddCoins (amount)             -> 1 added, 0 refused (a negative amount)
+//   OpenShopWnd, OpenFreeCoinWnd, OpenShowCoinWnd -> 1; OpenLimitedWnd -> none;
+//   OpenChallengeWnd -> 0
+//   QueryShopFlag -> 0; QueryShopFlag2 -> false; QueryShopFlag3 -> 1;
+//   QueryShopCounter -> day of the year of the first start during that run, else 0
 //
 // A change of the balance is stored under "VtCoin" (buffered), announced with
-// 48 CoinsChanged (new balance) and reported as task progress (LJ_UseCoin for
+// CoinsChanged (new balance) and reported as task progress (LJ_UseCoin for
 // spending, Daily_GetCoin for earning), in that order, so listeners of 48 read
 // the stored balance.
 //
@@ -42,8 +42,8 @@ public:
 
 private:
     void RegisterHandlers();
-    IMessageResult* Spend(int amount);
-    IMessageResult* Add(int amount);
+    IntResult* Spend(int amount);
+    IntResult* Add(int amount);
     void StoreAndAnnounce();
 
     // The shop windows come with their own work; until then these hooks keep

@@ -14,12 +14,12 @@
 
 FlyItemMgr::FlyItemMgr()
 {
-    RegisterHandler(MessageId::FlyItem, [this](IMessage& m) -> IMessageResult* {
-        FlyGroup(static_cast<FlyItemMessage&>(m));
+    RegisterHandler<MessageId::FlyItem>([this](FlyItemMessage& m) -> IntResult* {
+        FlyGroup(m);
         return IntResult::Create(1);
     });
-    RegisterHandler(MessageId::FlyItemBurst, [this](IMessage& m) -> IMessageResult* {
-        FlyBurst(static_cast<FlyItemMessage&>(m));
+    RegisterHandler<MessageId::FlyItemBurst>([this](FlyItemMessage& m) -> IntResult* {
+        FlyBurst(m);
         return IntResult::Create(1);
     });
 }
@@ -89,6 +89,6 @@ void FlyItemMgr::Pop(engine::GObject* target)
         engine::GObject* popped = ref.Get();
         if (!popped)
             return;
-        popped->TweenScale({ 1.0f, 1.0f }, 0.1f)->OnComplete([] { MessageSender::Send(MessageId::Vibrate, 15, 170); });
+        popped->TweenScale({ 1.0f, 1.0f }, 0.1f)->OnComplete([] { MessageSender::Send<MessageId::Vibrate>(15, 170); });
     });
 }

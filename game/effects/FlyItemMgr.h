@@ -1,12 +1,12 @@
 #pragma once
 // FlyItemMgr: flies items (coins by default) from a point into a UI object.
 // Its messages, both answering IntResult 1:
-//   33 FlyItem       Count + 1 items, item i showing after i x 120 ms, all on
+//   FlyItem       Count + 1 items, item i showing after i x 120 ms, all on
 //                    the same curve; Done runs when the last one lands
-//   32 FlyItemBurst  21 items with random delays (0..499 ms) and curves
+//   FlyItemBurst  21 items with random delays (0..499 ms) and curves
 //                    (-200..199), start scale 1; Done goes with item 20
 // Every landing pops the target (1.8 and back in 0.2 s, then a short
-// vibration, message 63) and plays "通用-金币" (message 55).
+// vibration, Vibrate) and plays "通用-金币" (PlaySound).
 // It also registers the touch sparkle with the window manager's hook.
 
 #include "engine/core/Geometry.h"
@@ -17,7 +17,7 @@
 #include <vector>
 
 class FlyItem;
-class FlyItemMessage;
+#include "game/core/Messages.h"
 
 namespace engine {
 class GObject;

@@ -135,7 +135,7 @@ void GameParams::UpdateStarLv(int v)
     m_openMaxLv = ToUint16(v + 1);
     ProgressStorage::WriteInt(kOpenMaxLvKey, m_openMaxLv, StoreRoute::Buffered);
     for (TaskType task : { TaskType::CompleteLv, TaskType::Daily_PlayGame, TaskType::CompletePlayGame })
-        MessageSender::Send(MessageId::TaskProgress, task, 1, true);
+        MessageSender::Send<MessageId::TaskProgress>(task, 1, true);
 }
 
 int GameParams::GetSpecialStar(int lv, int _defult)
@@ -254,7 +254,7 @@ void GameParams::SetTips(int rewardNum)
     GameParams& p = Instance();
     p.m_freeTip += rewardNum;
     ProgressStorage::WriteInt(kFreeTipKey, p.m_freeTip, StoreRoute::Straight);
-    MessageSender::Send(MessageId::TipsChanged);
+    MessageSender::Send<MessageId::TipsChanged>();
 }
 
 void GameParams::UseTip(int v)
@@ -266,7 +266,7 @@ void GameParams::UseTip(int v)
     }
     p.m_freeTip -= 1;
     ProgressStorage::WriteInt(kFreeTipKey, p.m_freeTip, StoreRoute::Straight);
-    MessageSender::Send(MessageId::TipsChanged);
+    MessageSender::Send<MessageId::TipsChanged>();
 }
 
 // --- Star collection

@@ -22,8 +22,8 @@
 // whose stored text does not parse reads as its default; the text is kept
 // under the key + ".bad" (see ProgressStorage).
 //
-// Messages sent: 1 TaskProgress (a new furthest level), 176 TipsChanged,
-// 45 QueryCoins (hints counted in coins), 46 SpendCoins (a hint paid in coins).
+// Messages sent: TaskProgress (a new furthest level), TipsChanged,
+// QueryCoins (hints counted in coins), SpendCoins (a hint paid in coins).
 // Main thread only.
 //
 // Sections: loading; current play; stars; special series; themes; tips; star collection.

@@ -1,7 +1,7 @@
 #pragma once
 // PendingRewardMgr: at start-up, pays the rewards that were claimed in an
 // earlier run whose game closed before their coins had landed (PendingRewards).
-// Second stage, after ShopMgr and PuzzleGame: its Init needs 47 AddCoins
+// Second stage, after ShopMgr and PuzzleGame: its Init needs AddCoins
 // answered and the progress store loaded.
 
 #include "game/core/IModule.h"

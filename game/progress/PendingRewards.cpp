@@ -50,6 +50,6 @@ bool PendingRewards::Pay(RewardKind kind, int amount)
         GameParams::SetTips(amount);
         return true;
     }
-    IMessageResult* answer = MessageSender::Send(MessageId::AddCoins, amount);
+    IMessageResult* answer = MessageSender::Send<MessageId::AddCoins>(amount);
     return answer && answer->AsBool();
 }

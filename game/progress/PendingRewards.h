@@ -11,7 +11,7 @@
 //   landing    Settle(kind, n)     paid n; saved: pending -= n
 //   next start SettleAll()         paid what is left; saved: pending = 0
 //
-// Coins are paid with 47 AddCoins; while no module answers it the coins stay
+// Coins are paid with AddCoins; while no module answers it the coins stay
 // recorded for a later settle. Coins and their record reach the store in one
 // batch of the buffered preferences, so neither can land without the other.
 // Tips are paid with GameParams::SetTips (written straight).

@@ -17,7 +17,7 @@ void RewardFlight::Fly(RewardKind kind, int amount, const Path& path, std::weak_
         if (landed && !owner.expired())
             landed();
     };
-    IMessageResult* answer = MessageSender::Send(MessageId::FlyItem, path.from, path.to, land, path.target, StartScale,
+    IMessageResult* answer = MessageSender::Send<MessageId::FlyItem>(path.from, path.to, land, path.target, StartScale,
                                                  path.icon, Count, CurveOffset);
     if (!answer)
         land();

@@ -1,6 +1,6 @@
 #pragma once
 // RewardFlight: a claimed reward on its way to the coin counter. The claim is
-// recorded as owed first (PendingRewards), then 8 items fly (message 33: start
+// recorded as owed first (PendingRewards), then 8 items fly (FlyItem: start
 // scale 1.6, count 7, curve offset 150); when the last one lands the reward
 // is paid and `landed` runs. If the game closes in between, the next start
 // pays it. Without a module to fly them the items "land" at once.

@@ -13,7 +13,7 @@ void BoardLoadNotice::Bind(engine::GComponent& content)
     m_panel = panel && panel->AsComponent() ? panel->WeakRef() : engine::GObjectRef();
     if (engine::GComponent* bound = Panel()) {
         if (engine::GObject* home = bound->GetChild("_HomeBtn"))
-            home->OnClick().Add([](engine::EventContext&) { MessageSender::Send(MessageId::LeaveLevel); });
+            home->OnClick().Add([](engine::EventContext&) { MessageSender::Send<MessageId::LeaveLevel>(); });
         ChangeLge();
         bound->SetVisible(false);
     }

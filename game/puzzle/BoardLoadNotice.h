@@ -2,7 +2,7 @@
 // BoardLoadNotice: what the board shows instead of nothing while its picture
 // loads ("_LoadPanel" page 0: a turning mark and "加载中…") or after it failed
 // to load (page 1: a picture that did not come, "图片加载失败" and a button home, which
-// leaves the level with 267 LeaveLevel).
+// leaves the level with LeaveLevel).
 
 #include "engine/ui/GObjectRef.h"
 

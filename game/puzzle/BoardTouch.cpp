@@ -54,7 +54,7 @@ Piece* BoardTouch::PickNearest(const PieceLayout& layout, engine::Vec2 p)
 
 void BoardTouch::OnTouchBegin(engine::Vec2 rootPoint)
 {
-    MessageSender::Send(MessageId::Vibrate, VibrateMs, VibrateAmplitude);
+    MessageSender::Send<MessageId::Vibrate>(VibrateMs, VibrateAmplitude);
     MessageSender::PlaySfx("PT-点击");
     m_touchStart = rootPoint;
     m_tapPending = false;
@@ -176,5 +176,5 @@ void BoardTouch::Swap(Piece& moving, Piece& other)
     const int freedIndex = other.SlotIndex();
     other.MoveTo(moving.SlotPos(), moving.SlotIndex(), SwapSeconds);
     moving.MoveTo(freedPos, freedIndex, SwapSeconds);
-    engine::Timers::CallLater(GuideUpdateDelay, [] { MessageSender::Send(MessageId::GuideUpdate); }, Board());
+    engine::Timers::CallLater(GuideUpdateDelay, [] { MessageSender::Send<MessageId::GuideUpdate>(); }, Board());
 }

@@ -15,7 +15,7 @@
 //   begin while Selected        second tap: swap with a free piece of the same
 //                               group, bump anything else; the selection ends
 //
-// Every swap sends 275 GuideUpdate 0.6 s later. Home pieces are never picked
+// Every swap sends GuideUpdate 0.6 s later. Home pieces are never picked
 // up, never targets, never swapped, so they never move again.
 
 #include "engine/core/Geometry.h"

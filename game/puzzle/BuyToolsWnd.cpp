@@ -49,10 +49,10 @@ void BuyToolsWnd::OnLookAds()
 void BuyToolsWnd::OnClaim()
 {
     if (MessageSender::CoinCount() < m_price) {
-        MessageSender::Send(MessageId::OpenFreeCoinWnd);
+        MessageSender::Send<MessageId::OpenFreeCoinWnd>();
         return;
     }
-    IMessageResult* spent = MessageSender::Send(MessageId::SpendCoins, m_price);
+    IMessageResult* spent = MessageSender::Send<MessageId::SpendCoins>(m_price);
     // Tips only for coins really spent.
     if (!spent || !spent->AsBool())
         return;

@@ -2,12 +2,12 @@
 // BuyToolsWnd (package "PT"): more hint tips when the player has none left.
 // The play window opens it from its hint button; it creates it once and keeps it.
 //
-//   "_LookAdsBtn"  rewarded video (35); when it paid out: +1 tip
+//   "_LookAdsBtn"  rewarded video (ShowRewardedVideo); when it paid out: +1 tip
 //   "_ClaimBtn"    100 coins: fewer than 100 opens the free-coin window (50)
-//                  and spends nothing; else 46 SpendCoins 100 and +2 tips
+//                  and spends nothing; else SpendCoins 100 and +2 tips
 //
 // A gain shows "+1" or "+2" on "_TipShowPanel" with the transition "Show" and
-// the sound "通用-礼包奖励1". The window stays open; SetTips sends 176
+// the sound "通用-礼包奖励1". The window stays open; SetTips sends TipsChanged
 // TipsChanged, so the hint count behind it updates.
 
 #include "game/ui/BaseWnd.h"

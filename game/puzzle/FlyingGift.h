@@ -2,7 +2,7 @@
 // FlyingGift: the gift that crosses the play window now and then. Every
 // CheckMs of frame time, if a rewarded video is ready (36), the gift button
 // jumps to one of four start points and drifts to the matching end point over
-// 13 to 19 whole seconds, rocking ("yao"). A click asks for the video (35); when
+// 13 to 19 whole seconds, rocking ("yao"). A click asks for the video (ShowRewardedVideo); when
 // it pays out, the reward is 1 tip or 10 to 49 coins, with equal chance.
 
 #include "engine/core/Geometry.h"

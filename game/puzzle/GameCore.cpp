@@ -14,7 +14,7 @@ std::string GameCore::LeaderboardId() const { return EntryMgr::LevelLeaderboardI
 
 int GameCore::PauseWndKind() const { return 0; }
 
-IMessageResult* GameCore::OnLeave(IMessage&)
+IntResult* GameCore::OnLeave(SignalMessage&)
 {
     m_status = GameCoreStatus::OVER;
     return IntResult::True();
@@ -22,43 +22,41 @@ IMessageResult* GameCore::OnLeave(IMessage&)
 
 void GameCore::Init()
 {
-    RegisterHandler(MessageId::GamePause, [this](IMessage& message) { return OnPause(message); });
-    RegisterHandler(MessageId::GameResume, [this](IMessage& message) { return OnResume(message); });
+    RegisterHandler<MessageId::GamePause>([this](SignalMessage& message) { return OnPause(message); });
+    RegisterHandler<MessageId::GameResume>([this](SignalMessage& message) { return OnResume(message); });
 }
 
 bool GameCore::Tick(int) { return true; }
 
-IMessageResult* GameCore::OnOver(IMessage&)
+IntResult* GameCore::OnOver(SignalMessage&)
 {
     m_status = GameCoreStatus::OVER;
     return IntResult::True();
 }
 
-IMessageResult* GameCore::OnResume(IMessage&)
+IntResult* GameCore::OnResume(SignalMessage&)
 {
     if (m_status == GameCoreStatus::STOP)
         m_status = GameCoreStatus::PLAYER;
     return IntResult::True();
 }
 
-IMessageResult* GameCore::OnPause(IMessage&)
+IntResult* GameCore::OnPause(SignalMessage&)
 {
     if (m_status == GameCoreStatus::PLAYER) {
         m_status = GameCoreStatus::STOP;
-        MessageSender::Send(MessageId::OpenPauseWnd, PauseWndKind());
+        MessageSender::Send<MessageId::OpenPauseWnd>(PauseWndKind());
     }
     return IntResult::True();
 }
 
-IMessageResult* GameCore::OnRestart(IMessage&)
+void GameCore::OnRestart(SignalMessage&)
 {
-    MessageSender::Send(MessageId::TaskProgress, TaskType::Daily_PlayGame, 1, true);
-    return nullptr;
+    MessageSender::Send<MessageId::TaskProgress>(TaskType::Daily_PlayGame, 1, true);
 }
 
-IMessageResult* GameCore::OnStart(IMessage&)
+void GameCore::OnStart(Int3Message&)
 {
     m_status = GameCoreStatus::PLAYER;
     MessageSender::PlaySfx(StartSound);
-    return nullptr;
 }

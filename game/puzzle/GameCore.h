@@ -3,9 +3,9 @@
 // resume messages. The status is a record only; play is not blocked while
 // paused (the pause window covers the board).
 //
-//   status    71 GamePause                  72 GameResume   start   leave
+//   status    GamePause                  GameResume   start   leave
 //   NONE      -                             -               PLAYER  OVER
-//   PLAYER    STOP, 21 OpenPauseWnd         -               PLAYER  OVER
+//   PLAYER    STOP, OpenPauseWnd         -               PLAYER  OVER
 //   STOP      -                             PLAYER          PLAYER  OVER
 //   OVER      -                             -               PLAYER  OVER
 //
@@ -33,24 +33,24 @@ public:
     void Release() override;
     // 2. The leaderboard of the game's levels (the store's game-services setting).
     virtual std::string LeaderboardId() const;
-    // 3. Sent with 21 OpenPauseWnd.
+    // 3. Sent with OpenPauseWnd.
     virtual int PauseWndKind() const;
     // 4. Leave: OVER; IntResult 1.
-    virtual IMessageResult* OnLeave(IMessage& message);
-    // 5. Registers 71 GamePause and 72 GameResume.
+    virtual IntResult* OnLeave(SignalMessage& message);
+    // 5. Registers GamePause and GameResume.
     void Init() override;
     // 6.
     bool Tick(int ms) override;
     // 7. Over: OVER; IntResult 1. No module registers it.
-    virtual IMessageResult* OnOver(IMessage& message);
+    virtual IntResult* OnOver(SignalMessage& message);
     // 8. STOP -> PLAYER; IntResult 1.
-    virtual IMessageResult* OnResume(IMessage& message);
-    // 9. PLAYER -> STOP and 21 OpenPauseWnd; IntResult 1.
-    virtual IMessageResult* OnPause(IMessage& message);
+    virtual IntResult* OnResume(SignalMessage& message);
+    // 9. PLAYER -> STOP and OpenPauseWnd; IntResult 1.
+    virtual IntResult* OnPause(SignalMessage& message);
     // 10. Task progress (Daily_PlayGame, 1); no result.
-    virtual IMessageResult* OnRestart(IMessage& message);
+    virtual void OnRestart(SignalMessage& message);
     // 11. PLAYER and the start sound; no result.
-    virtual IMessageResult* OnStart(IMessage& message);
+    virtual void OnStart(Int3Message& message);
 
     GameCoreStatus Status() const { return m_status; }
 

@@ -110,7 +110,7 @@ void GameOverWnd::BindButtons()
     if (engine::GObject* home = FindChild("_HomeBtn"))
         home->OnClick().Add([this](engine::EventContext&) { ClaimAndHome(); });
     if (engine::GObject* share = FindChild("_ShareBtn"))
-        share->OnClick().Add([](engine::EventContext&) { MessageSender::Send(MessageId::Share); });
+        share->OnClick().Add([](engine::EventContext&) { MessageSender::Send<MessageId::Share>(); });
     if (engine::GObject* next = FindChild("_NextBtn")) {
         next->OnClick().Add([this](engine::EventContext&) {
             if (m_nextAction == NextAction::Next)
@@ -274,7 +274,10 @@ void GameOverWnd::StartFlight(std::function<void()> landed)
 
 void GameOverWnd::AfterHomeFlight()
 {
-    MessageSender::Send(m_play == Play::Challenge ? MessageId::OpenChallengeWnd : MessageId::OpenMainWnd);
+    if (m_play == Play::Challenge)
+        MessageSender::Send<MessageId::OpenChallengeWnd>();
+    else
+        MessageSender::Send<MessageId::OpenMainWnd>();
     Close();
 }
 
@@ -301,18 +304,18 @@ void GameOverWnd::GoNext()
 {
     switch (KindOfPlay()) {
     case Play::Normal:
-        MessageSender::Send(MessageId::StartLevel, static_cast<int>(GameParams::_OpenMaxLv()), 0, 0);
+        MessageSender::Send<MessageId::StartLevel>(static_cast<int>(GameParams::_OpenMaxLv()), 0, 0);
         break;
     case Play::Challenge:
-        MessageSender::Send(MessageId::OpenMainWnd);
+        MessageSender::Send<MessageId::OpenMainWnd>();
         break;
     case Play::Special: {
         const int level = GameParams::_CurSpecialLv();
         const int stars = GameParams::GetSpecialStar(level, 0);
         if (stars < 3)
-            MessageSender::Send(MessageId::StartLevel, level, stars, 1);
+            MessageSender::Send<MessageId::StartLevel>(level, stars, 1);
         else
-            MessageSender::Send(MessageId::StartLevel, static_cast<int>(GameParams::_OpenSpecialMaxLv()), 0, 1);
+            MessageSender::Send<MessageId::StartLevel>(static_cast<int>(GameParams::_OpenSpecialMaxLv()), 0, 1);
         break;
     }
     }

@@ -2,7 +2,7 @@
 // GameOverWnd (package "PT"): the level-complete window. It records the stars
 // of the level, shows the finished picture in the player's frame and
 // background with the stars and the reward, and offers the ways on: next,
-// home, share. PuzzleGame creates it on 271 LevelCompleted, keeps it and
+// home, share. PuzzleGame creates it on LevelCompleted, keeps it and
 // calls Open() for every solved level.
 //
 //   kind of play (_CurSpecialLv)   stars saved by     "_NextBtn"            "_UpPanel" _Model
@@ -14,7 +14,7 @@
 //        otherwise                                    ClaimAndNext "下一关"   1
 //
 // A claim blocks input, flies the reward from "icon" to the coin counter and
-// pays it when the last item lands (coins with 47, tips with SetTips). The
+// pays it when the last item lands (coins with AddCoins, tips with SetTips). The
 // claim is saved before the flight starts, so a game closed during the flight
 // still pays it at the next start (RewardFlight, PendingRewards).
 

@@ -145,14 +145,14 @@ void GameWnd::BindButtons()
         if (engine::GObject* button = content->GetChild(name))
             button->OnClick().Add([action = std::move(action)](engine::EventContext&) { action(); });
     };
-    onClick("_LookAdsBtn", [] { MessageSender::Send(MessageId::OpenFreeCoinWnd); });
+    onClick("_LookAdsBtn", [] { MessageSender::Send<MessageId::OpenFreeCoinWnd>(); });
     onClick("_ThemeBtn", [this] {
         if (engine::Controller* red = m_themeBtn ? m_themeBtn->GetController("isRed") : nullptr)
             red->SetSelectedIndex(0);
-        MessageSender::Send(MessageId::OpenThemeWnd, 1);
+        MessageSender::Send<MessageId::OpenThemeWnd>(1);
     });
     onClick("_HelpBtn", [this] { OnHint(); });
-    onClick("_SetBtn", [] { MessageSender::Send(MessageId::GamePause); });
+    onClick("_SetBtn", [] { MessageSender::Send<MessageId::GamePause>(); });
 }
 
 bool GameWnd::OnShow()
@@ -169,7 +169,7 @@ bool GameWnd::Tick(int ms)
 {
     if (!m_won && IsSolved()) {
         m_won = true;
-        MessageSender::Send(MessageId::LevelCompleted);
+        MessageSender::Send<MessageId::LevelCompleted>();
         if (m_hide && IsOpen())
             m_hide->Play();
     }

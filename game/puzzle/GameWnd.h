@@ -2,7 +2,7 @@
 // GameWnd: the play window (package "PT", component "GameWnd"). It sets up a
 // level (layout, picture, title, difficulty badge), shows the player's frame
 // and background, turns touches on "_TouchPanel" into piece moves
-// (BoardTouch), reports the solved picture once (271 LevelCompleted), and
+// (BoardTouch), reports the solved picture once (LevelCompleted), and
 // carries the side buttons: hint, settings, themes, free coins and the flying
 // gift. The puzzle module creates it for a level start, opens it for every
 // level and drops it when the player leaves the level.
@@ -11,9 +11,9 @@
 // notice shows) -> ApplyPicture, StartShuffle and the pop-in -> play -> Tick
 // finds every piece idle and home: Won, 271, "_Hide".
 //
-// Messages sent: 9 OpenThemeWnd (1), 35 ShowRewardedVideo, 36 QueryRewardedReady,
-// 50 OpenFreeCoinWnd, 55 PlaySound, 63 Vibrate, 71 GamePause, 267 LeaveLevel
-// (the load notice's way home), 271 LevelCompleted, 275 GuideUpdate.
+// Messages sent: OpenThemeWnd (1), ShowRewardedVideo, QueryRewardedReady,
+// OpenFreeCoinWnd, PlaySound, Vibrate, GamePause, LeaveLevel
+// (the load notice's way home), LevelCompleted, GuideUpdate.
 
 #include "engine/core/Geometry.h"
 #include "engine/net/FetchQueue.h"

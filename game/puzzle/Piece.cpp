@@ -199,8 +199,8 @@ void Piece::OnMoveDone()
         return;
     MessageSender::PlaySfx("PT-拖动成功合成");
     PlayHomeEffect();
-    MessageSender::Send(MessageId::BoardChanged);
-    MessageSender::Send(MessageId::PieceMerged);
+    MessageSender::Send<MessageId::BoardChanged>();
+    MessageSender::Send<MessageId::PieceMerged>();
 }
 
 void Piece::ShrinkAsTarget()

@@ -242,7 +242,7 @@ void PieceLayout::Deal(std::initializer_list<int> keptHome)
     }
     for (const auto& piece : m_pieces)
         piece->SyncSlotPos();
-    MessageSender::Send(MessageId::BoardChanged);
+    MessageSender::Send<MessageId::BoardChanged>();
 }
 
 void PieceLayout::HintOne()

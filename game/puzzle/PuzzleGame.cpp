@@ -23,46 +23,39 @@ PuzzleGame::~PuzzleGame() = default;
 
 void PuzzleGame::RegisterHandlers()
 {
-    RegisterHandler(MessageId::RestartLevel, [this](IMessage& message) { return OnRestart(message); });
-    RegisterHandler(MessageId::StartLevel, [this](IMessage& message) { return OnStart(message); });
-    RegisterHandler(MessageId::LeaveLevel, [this](IMessage& message) { return OnLeave(message); });
-    RegisterHandler(MessageId::ThemeChanged, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::RestartLevel>([this](SignalMessage& message) { return OnRestart(message); });
+    RegisterHandler<MessageId::StartLevel>([this](Int3Message& message) { return OnStart(message); });
+    RegisterHandler<MessageId::LeaveLevel>([this](SignalMessage& message) { return OnLeave(message); });
+    RegisterHandler<MessageId::ThemeChanged>([this](SignalMessage&) {
         if (m_gameWnd) {
             m_gameWnd->RefreshFrame();
             m_gameWnd->RefreshBg();
         }
-        return nullptr;
     });
-    RegisterHandler(MessageId::LevelCompleted, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::LevelCompleted>([this](SignalMessage&) {
         if (!m_gameOverWnd)
             m_gameOverWnd = std::make_unique<GameOverWnd>();
         m_gameOverWnd->Open();
-        return nullptr;
     });
-    RegisterHandler(MessageId::BoardChanged, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::BoardChanged>([this](SignalMessage&) {
         if (GameWnd* window = OpenPlayWindow())
             window->SendHomePiecesBack();
-        return nullptr;
     });
-    RegisterHandler(MessageId::GuideStep, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::GuideStep>([this](SignalMessage&) {
         if (m_gameWnd)
             m_gameWnd->ShowGuideStep();
-        return nullptr;
     });
-    RegisterHandler(MessageId::GuideUpdate, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::GuideUpdate>([this](SignalMessage&) {
         FingerGuide::HideHand();
         m_guide.Advance();
-        return nullptr;
     });
-    RegisterHandler(MessageId::TipsChanged, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::TipsChanged>([this](SignalMessage&) {
         if (GameWnd* window = OpenPlayWindow())
             window->RefreshTips();
-        return nullptr;
     });
-    RegisterHandler(MessageId::PieceMerged, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::PieceMerged>([this](SignalMessage&) {
         if (GameWnd* window = OpenPlayWindow())
             window->RefreshProgress();
-        return nullptr;
     });
 }
 
@@ -71,19 +64,18 @@ GameWnd* PuzzleGame::OpenPlayWindow() const
     return m_gameWnd && m_gameWnd->IsOpen() ? m_gameWnd.get() : nullptr;
 }
 
-IMessageResult* PuzzleGame::OnRestart(IMessage& message)
+void PuzzleGame::OnRestart(SignalMessage& message)
 {
     if (GameWnd* window = OpenPlayWindow())
         window->StartShuffle();
     SetStatus(GameCoreStatus::PLAYER);
-    return GameCore::OnRestart(message);
+    GameCore::OnRestart(message);
 }
 
-IMessageResult* PuzzleGame::OnStart(IMessage& message)
+void PuzzleGame::OnStart(Int3Message& message)
 {
-    const auto& start = static_cast<Int3Message&>(message);
-    StartLevel(start.Value1, start.Value2, start.Value3);
-    return GameCore::OnStart(message);
+    StartLevel(message.Value1, message.Value2, message.Value3);
+    GameCore::OnStart(message);
 }
 
 void PuzzleGame::StartLevel(int level, int difficulty, int kind)
@@ -128,7 +120,7 @@ void PuzzleGame::OfferTheme()
     m_gameWnd->ShowThemeRedDot();
 }
 
-IMessageResult* PuzzleGame::OnLeave(IMessage& message)
+IntResult* PuzzleGame::OnLeave(SignalMessage& message)
 {
     if (GameWnd* window = OpenPlayWindow()) {
         window->Close();
@@ -137,6 +129,6 @@ IMessageResult* PuzzleGame::OnLeave(IMessage& message)
     }
     // The tutorial hand must not go on pointing over the home screen.
     FingerGuide::HideHand();
-    MessageSender::Send(MessageId::OpenMainWnd);
+    MessageSender::Send<MessageId::OpenMainWnd>();
     return GameCore::OnLeave(message);
 }

@@ -4,16 +4,16 @@
 // level-complete window (made once and kept) and the tutorial state. Other
 // modules start, restart and leave levels only through its messages:
 //
-//   266 RestartLevel    a new deal of the same board; PLAYER; task progress
-//   265 StartLevel      (level, difficulty, kind): open the play window, set the level up
-//   267 LeaveLevel      close and drop the play window; 40 OpenMainWnd; OVER
-//   268 ThemeChanged    frame and background again
-//   271 LevelCompleted  the level-complete window
-//   272 BoardChanged    home pieces to the back
-//   274 GuideStep       the next tutorial step on the board
-//   275 GuideUpdate     the hand hides; the tutorial steps on
-//   176 TipsChanged     the hint count
-//   177 PieceMerged     the progress bar
+//   RestartLevel    a new deal of the same board; PLAYER; task progress
+//   StartLevel      (level, difficulty, kind): open the play window, set the level up
+//   LeaveLevel      close and drop the play window; OpenMainWnd; OVER
+//   ThemeChanged    frame and background again
+//   LevelCompleted  the level-complete window
+//   BoardChanged    home pieces to the back
+//   GuideStep       the next tutorial step on the board
+//   GuideUpdate     the hand hides; the tutorial steps on
+//   TipsChanged     the hint count
+//   PieceMerged     the progress bar
 //
 // Creating the module registers these, joins the dispatcher and loads the
 // progress store (GameParams::Init); Init adds 71 and 72 (GameCore).
@@ -36,9 +36,9 @@ public:
     PuzzleGame();
     ~PuzzleGame() override;
 
-    IMessageResult* OnLeave(IMessage& message) override;
-    IMessageResult* OnRestart(IMessage& message) override;
-    IMessageResult* OnStart(IMessage& message) override;
+    IntResult* OnLeave(SignalMessage& message) override;
+    void OnRestart(SignalMessage& message) override;
+    void OnStart(Int3Message& message) override;
 
     GameWnd* PlayWindow() const { return m_gameWnd.get(); }
     GameOverWnd* OverWindow() const { return m_gameOverWnd.get(); }

@@ -19,6 +19,6 @@ void PuzzleGuide::Advance()
 {
     if (!m_onGuide)
         return;
-    MessageSender::Send(MessageId::GuideStep);
+    MessageSender::Send<MessageId::GuideStep>();
     ++m_step;
 }

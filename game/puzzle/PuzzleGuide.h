@@ -3,7 +3,7 @@
 // the store had no "PuzzleGuideKey" yet; the key is written at construction,
 // straight to the store, so the tutorial is offered in the first run only,
 // finished or not. Each Advance() asks the play window for the next step
-// (274 GuideStep).
+// (GuideStep).
 
 #include "game/puzzle/IGuide.h"
 
@@ -19,7 +19,7 @@ public:
     int _Step() const override { return m_step; }
     bool _OnGuide() const override { return m_onGuide; }
     void Set_OnGuide(bool on) override { m_onGuide = on; }
-    // While the tutorial runs: 274 GuideStep, then one more step counted.
+    // While the tutorial runs: GuideStep, then one more step counted.
     void Advance() override;
 
 private:

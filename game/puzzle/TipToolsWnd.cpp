@@ -15,8 +15,8 @@ void TipToolsWnd::Grant(int kind, int amount)
     if (tips) {
         GameParams::SetTips(amount);
     } else {
-        MessageSender::Send(MessageId::AddCoins, amount);
-        MessageSender::Send(MessageId::TipsChanged);
+        MessageSender::Send<MessageId::AddCoins>(amount);
+        MessageSender::Send<MessageId::TipsChanged>();
     }
     if (!IsOpen())
         return;

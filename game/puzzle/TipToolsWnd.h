@@ -3,7 +3,7 @@
 // play window creates it once, opens it after the gift's video paid out and
 // then calls Grant(kind, amount): kind 1 is tips, any other kind coins.
 //
-// Grant pays at once (SetTips, or 47 AddCoins and 176 TipsChanged, since the
+// Grant pays at once (SetTips, or AddCoins and TipsChanged, since the
 // hint count counts coins), shows the bulb or the coin pack with "+amount" on
 // "_TipShowPanel", plays "show" and closes the window when it ends.
 

@@ -104,19 +104,19 @@ void BottomBar::SendPageMessage(int page)
 {
     switch (page) {
     case 0:
-        MessageSender::Send(MessageId::OpenShopWnd, 0);
+        MessageSender::Send<MessageId::OpenShopWnd>();
         break;
     case 1:
-        MessageSender::Send(MessageId::OpenChallengeWnd, 0);
+        MessageSender::Send<MessageId::OpenChallengeWnd>();
         break;
     case 2:
-        MessageSender::Send(MessageId::OpenMainWnd);
+        MessageSender::Send<MessageId::OpenMainWnd>();
         break;
     case 3:
-        MessageSender::Send(MessageId::OpenSpecialPuzzleWnd);
+        MessageSender::Send<MessageId::OpenSpecialPuzzleWnd>();
         break;
     case 4:
-        MessageSender::Send(MessageId::OpenThemeWnd, 0);
+        MessageSender::Send<MessageId::OpenThemeWnd>(0);
         break;
     default:
         break;

@@ -18,8 +18,8 @@
 // So a tab first closes the screen and then opens the chosen one; a second
 // tap during the close is ignored.
 //
-// Messages: 43 OpenShopWnd (0), 129 OpenChallengeWnd (0), 40 OpenMainWnd,
-// 269 OpenSpecialPuzzleWnd, 9 OpenThemeWnd (0: opened from the bar).
+// Messages: OpenShopWnd (0), OpenChallengeWnd (0), OpenMainWnd,
+// OpenSpecialPuzzleWnd, OpenThemeWnd (0: opened from the bar).
 
 #include "engine/ui/GObjectRef.h"
 

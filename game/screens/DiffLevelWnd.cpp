@@ -150,7 +150,7 @@ bool DiffLevelWnd::OnClose()
     if (m_chosen) {
         // Once per choice, even if the close were reported twice.
         m_chosen = false;
-        MessageSender::Send(MessageId::StartLevel, m_level, m_difficulty, m_kind);
+        MessageSender::Send<MessageId::StartLevel>(m_level, m_difficulty, m_kind);
         if (Completion done = m_callback)
             done(true);
     }

@@ -2,7 +2,7 @@
 // DiffLevelWnd (package "PT"): the choice of difficulty before every level,
 // shared by the main window and the special series. ShowLevel fills it for a
 // level; a tap on a difficulty closes it, and once closed it starts the level
-// (265 StartLevel with level, difficulty, kind) and calls the completion with
+// (StartLevel with level, difficulty, kind) and calls the completion with
 // true. Closing it by its close button or a tap outside starts nothing.
 //
 // The three buttons "_Item1" to "_Item3" by the stars of the level (the stored

@@ -89,7 +89,7 @@ bool MainWnd::OnClose()
 bool MainWnd::Tick(int ms)
 {
     if (m_moreGameBtn) {
-        IMessageResult* ready = MessageSender::Send(MessageId::QueryMoreGamesReady);
+        IMessageResult* ready = MessageSender::Send<MessageId::QueryMoreGamesReady>();
         m_moreGameBtn->SetVisible(ready && ready->AsBool());
     }
     UpdateGiftTitle();
@@ -154,7 +154,7 @@ void MainWnd::RenderCell(engine::GButton& cell, std::uint16_t level)
     SetPage(cell, "_Last", last ? 1 : 0);
 
     if (last) {
-        IMessageResult* rank = MessageSender::Send(MessageId::QueryRank2);
+        IMessageResult* rank = MessageSender::Send<MessageId::QueryRank2>();
         const std::int64_t position = rank ? rank->AsLong() : 0;
         SetUiText(cell.GetChild("_PhbLabel"), position != 0 ? RankPrefix + std::to_string(position) : std::string());
         if (show)
@@ -183,14 +183,14 @@ void MainWnd::WireButtons()
     if (starBtn)
         starBtn->OnClick().Set([this](engine::EventContext&) { OpenCollectStars(); });
     if (engine::GObject* settings = FindChild("_SetBtn"))
-        settings->OnClick().Set([](engine::EventContext&) { MessageSender::Send(MessageId::OpenSettingWnd); });
+        settings->OnClick().Set([](engine::EventContext&) { MessageSender::Send<MessageId::OpenSettingWnd>(); });
     if (giftBtn)
-        giftBtn->OnClick().Set([](engine::EventContext&) { MessageSender::Send(MessageId::OpenLimitedWnd); });
+        giftBtn->OnClick().Set([](engine::EventContext&) { MessageSender::Send<MessageId::OpenLimitedWnd>(); });
     if (m_bestLvBtn)
         m_bestLvBtn->OnClick().Set([this](engine::EventContext&) { OpenDiffLevel(GameParams::_OpenMaxLv()); });
     if (m_moreGameBtn)
         m_moreGameBtn->OnClick().Set([this](engine::EventContext&) {
-            MessageSender::Send(MessageId::OpenMoreGameWnd, BoolCallback([this](bool) { Show(); }));
+            MessageSender::Send<MessageId::OpenMoreGameWnd>(BoolCallback([this](bool) { Show(); }));
         });
 }
 

@@ -12,35 +12,32 @@
 
 SoundMgr::SoundMgr()
 {
-    RegisterHandler(MessageId::PlaySound, [this](IMessage& m) -> IMessageResult* {
-        PlaySound(static_cast<StringMessage&>(m).Text);
+    RegisterHandler<MessageId::PlaySound>([this](StringMessage& m) -> IntResult* {
+        PlaySound(m.Text);
         return IntResult::Create(1);
     });
-    RegisterHandler(MessageId::SetSoundVolume, [this](IMessage& m) -> IMessageResult* {
-        SetSoundVolume(static_cast<IntMessage&>(m).Value);
+    RegisterHandler<MessageId::SetSoundVolume>([this](IntMessage& m) -> IntResult* {
+        SetSoundVolume(m.Value);
         return IntResult::Create(1);
     });
-    RegisterHandler(MessageId::SetMusicVolume, [this](IMessage& m) -> IMessageResult* {
-        SetMusicVolume(static_cast<IntMessage&>(m).Value);
+    RegisterHandler<MessageId::SetMusicVolume>([this](IntMessage& m) -> IntResult* {
+        SetMusicVolume(m.Value);
         return IntResult::Create(1);
     });
-    RegisterHandler(MessageId::QuerySoundVolume, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::QuerySoundVolume>([this](SignalMessage&) -> IntResult* {
         return IntResult::Create(m_soundVolume);
     });
-    RegisterHandler(MessageId::QueryMusicVolume, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::QueryMusicVolume>([this](SignalMessage&) -> IntResult* {
         return IntResult::Create(m_musicVolume);
     });
-    RegisterHandler(MessageId::PlayLoop, [this](IMessage& m) -> IMessageResult* {
-        PlayLoop(static_cast<StringMessage&>(m).Text);
-        return nullptr;
+    RegisterHandler<MessageId::PlayLoop>([this](StringMessage& m) {
+        PlayLoop(m.Text);
     });
-    RegisterHandler(MessageId::StopLoop, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::StopLoop>([this](SignalMessage&) {
         StopLoop();
-        return nullptr;
     });
-    RegisterHandler(MessageId::PlayMusic, [this](IMessage& m) -> IMessageResult* {
-        PlayMusic(static_cast<StringMessage&>(m).Text);
-        return nullptr;
+    RegisterHandler<MessageId::PlayMusic>([this](StringMessage& m) {
+        PlayMusic(m.Text);
     });
 }
 
@@ -50,7 +47,7 @@ void SoundMgr::Init()
     PlayerPrefsMgr::SetInt(SoundKey, m_soundVolume);
     m_musicVolume = PlayerPrefsMgr::GetInt(MusicKey, 1);
     PlayerPrefsMgr::SetInt(MusicKey, m_musicVolume);
-    MessageSender::Send(MessageId::PlayMusic, std::string_view(MusicName));
+    MessageSender::Send<MessageId::PlayMusic>(std::string_view(MusicName));
 }
 
 void SoundMgr::Release() {}

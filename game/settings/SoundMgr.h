@@ -2,14 +2,14 @@
 // SoundMgr: one-shot sounds, one looping sound and the background music by
 // sound-table name, and the two on/off settings ("_SoundValue" for sounds,
 // "_BgSoundValue" for music; 1 on, 0 off). Its face is its messages:
-//   55 PlaySound (name)    -> 1   once, at the sound volume
-//   56 SetSoundVolume (v)  -> 1   later sounds only; a running loop keeps its volume
-//   57 SetMusicVolume (v)  -> 1   applied to the playing music at once
-//   58 QuerySoundVolume    -> sound volume
-//   59 QueryMusicVolume    -> music volume
-//   60 PlayLoop (name)     -> none
-//   61 StopLoop            -> none (nothing before the first 60)
-//   62 PlayMusic (name)    -> none
+//   PlaySound (name)    -> 1   once, at the sound volume
+//   SetSoundVolume (v)  -> 1   later sounds only; a running loop keeps its volume
+//   SetMusicVolume (v)  -> 1   applied to the playing music at once
+//   QuerySoundVolume    -> sound volume
+//   QueryMusicVolume    -> music volume
+//   PlayLoop (name)     -> none
+//   StopLoop            -> none (nothing before the first 60)
+//   PlayMusic (name)    -> none
 // Sound comes out of the run's AudioBackend; without one every request is silent.
 
 #include "engine/audio/AudioBackend.h"
@@ -52,7 +52,7 @@ private:
 
     int m_soundVolume = 1;
     int m_musicVolume = 1;
-    bool m_loopSource = false;  // made by the first 60
-    bool m_musicSource = false; // made by the first 62
+    bool m_loopSource = false;  // made by the first PlayLoop
+    bool m_musicSource = false; // made by the first PlayMusic
     std::map<std::string, engine::AudioBackend::ClipId, std::less<>> m_clips;
 };

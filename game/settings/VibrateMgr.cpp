@@ -7,19 +7,18 @@
 
 VibrateMgr::VibrateMgr()
 {
-    RegisterHandler(MessageId::Vibrate, [this](IMessage& m) -> IMessageResult* {
-        const auto& request = static_cast<Int2Message&>(m);
+    RegisterHandler<MessageId::Vibrate>([this](Int2Message& request) -> IntResult* {
         if (m_on)
             DesktopVibrator::SetVibrator(request.Value1, request.Value2);
         return IntResult::Create(1);
     });
-    RegisterHandler(MessageId::SetVibration, [this](IMessage& m) -> IMessageResult* {
-        const int value = static_cast<IntMessage&>(m).Value;
+    RegisterHandler<MessageId::SetVibration>([this](IntMessage& m) -> IntResult* {
+        const int value = m.Value;
         m_on = value == 1;
         PlayerPrefsMgr::SetInt(VibrationKey, value);
         return IntResult::Create(1);
     });
-    RegisterHandler(MessageId::QueryVibration, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::QueryVibration>([this](SignalMessage&) -> IntResult* {
         return IntResult::Create(m_on ? 1 : 0);
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 // VibrateMgr: the vibration setting ("OpenVibrator", 1 = on, anything else off)
 // and the requests it forwards to the platform bridge. Its messages:
-//   63 Vibrate (ms, amplitude) -> 1   dropped while vibration is off
-//   64 SetVibration (v)        -> 1   on = (v == 1); v is stored as given
-//   65 QueryVibration          -> 1 on, 0 off
+//   Vibrate (ms, amplitude) -> 1   dropped while vibration is off
+//   SetVibration (v)        -> 1   on = (v == 1); v is stored as given
+//   QueryVibration          -> 1 on, 0 off
 
 #include "game/core/IModule.h"
 #include "game/core/MessageModule.h"

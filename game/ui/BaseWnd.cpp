@@ -308,7 +308,7 @@ void BaseWnd::SetTitleFormat(std::string_view key, const std::vector<std::string
         SetLgeTextFormat(Title, key, args);
 }
 
-void BaseWnd::OnCoinButtonClick() { MessageSender::Send(MessageId::OpenShopWnd); }
+void BaseWnd::OnCoinButtonClick() { MessageSender::Send<MessageId::OpenShopWnd>(); }
 
 engine::GObject* BaseWnd::FindChild(std::string_view name) const
 {

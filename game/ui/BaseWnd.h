@@ -93,7 +93,7 @@ public:
     bool AcceptsInput();
     void SetTitle(std::string_view key);
     void SetTitleFormat(std::string_view key, const std::vector<std::string>& args);
-    // Sends 43 OpenShopWnd.
+    // Sends OpenShopWnd.
     void OnCoinButtonClick();
 
     // A descendant of the content by name (nearest first), or null.

@@ -1,5 +1,5 @@
 #pragma once
-// IAdsStatus: the banners a window allows, as the mask of 34 SetBannerMask.
+// IAdsStatus: the banners a window allows, as the mask of SetBannerMask.
 
 #include <cstdint>
 

@@ -22,8 +22,8 @@ public:
     virtual void Hide() = 0;
     virtual void Open() = 0;
     virtual void Close() = 0;
-    // 48 CoinsChanged reaches every open window through this.
+    // CoinsChanged reaches every open window through this.
     virtual void OnCoinsChanged(int coins) = 0;
-    // 17 LanguageChanged reaches every open window through this.
+    // LanguageChanged reaches every open window through this.
     virtual void ChangeLge() = 0;
 };

@@ -66,15 +66,15 @@ void WindowMgr::Init()
         engine::Log::Error("WindowMgr: no UI root, windows cannot open");
     }
 
-    RegisterHandler(MessageId::CoinsChanged, [this](IMessage& message) -> IMessageResult* {
-        const int coins = static_cast<IntMessage&>(message).Value;
+    RegisterHandler<MessageId::CoinsChanged>([this](IntMessage& message) -> IntResult* {
+        const int coins = message.Value;
         for (IWindow* window : std::vector<IWindow*>(m_windows)) {
             if (Contains(*window))
                 window->OnCoinsChanged(coins);
         }
         return IntResult::Create(1);
     });
-    RegisterHandler(MessageId::LanguageChanged, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::LanguageChanged>([this](SignalMessage&) -> IntResult* {
         if (engine::UIContext* ui = engine::UIContext::Current())
             ui->SetTextLanguage(LanguageMgr::GetLanguage());
         for (IWindow* window : std::vector<IWindow*>(m_windows)) {
@@ -112,8 +112,8 @@ void WindowMgr::OnLayerClick(engine::EventContext& context)
     // The layer's own listener is one of those counted: more means the click
     // hit something clickable on its way up.
     if (context.clickListenersPassed > 1) {
-        MessageSender::Send(MessageId::PlaySound, std::string_view(ClickSound));
-        MessageSender::Send(MessageId::Vibrate, ClickVibrateMs, ClickVibrateAmplitude);
+        MessageSender::Send<MessageId::PlaySound>(std::string_view(ClickSound));
+        MessageSender::Send<MessageId::Vibrate>(ClickVibrateMs, ClickVibrateAmplitude);
     }
     // Root units are the touch's pixels over the content scale, letterbox taken off.
     TouchEffectHook::Play(context.position);
@@ -145,7 +145,7 @@ void WindowMgr::UpdateBanner(int ms)
         return;
     m_bannerCounter = 0;
     if (IWindow* top = TopWindow())
-        MessageSender::Send(MessageId::SetBannerMask, static_cast<int>(BannerByte(*top)));
+        MessageSender::Send<MessageId::SetBannerMask>(static_cast<int>(BannerByte(*top)));
 }
 
 void WindowMgr::UpdateIdle(int ms)
@@ -154,7 +154,7 @@ void WindowMgr::UpdateIdle(int ms)
     if (m_idleCounter <= IdleLimitMs)
         return;
     m_idleCounter -= IdleRepeatMs;
-    MessageSender::Send(MessageId::WindowIdle);
+    MessageSender::Send<MessageId::WindowIdle>();
     m_idleReported = true;
 }
 

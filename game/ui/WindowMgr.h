@@ -12,7 +12,7 @@
 //   A 255, B 255                A: the oldest window decides whatever its byte
 //   A 4, B 6, C 255, D 255      B
 //
-// Idle: after 30000 ms without a touch on the layer 82 WindowIdle is sent and
+// Idle: after 30000 ms without a touch on the layer WindowIdle is sent and
 // the counter steps back 2200 ms, so it repeats every 2200 ms until a touch.
 
 #include "engine/core/Geometry.h"
@@ -45,7 +45,7 @@ public:
     // The window manager of the run, from its Init until it is destroyed.
     static WindowMgr* Instance();
 
-    // Makes the layer and puts it on the run's UI root; answers 48 and 17.
+    // Makes the layer and puts it on the run's UI root; answers CoinsChanged and LanguageChanged.
     void Init() override;
     void Release() override;
     bool Tick(int ms) override;

@@ -57,18 +57,20 @@ public:
         std::uint16_t nextId = 100;
         for (int i = 0; i < TableCount - 1; ++i) {
             auto module = std::make_unique<MessageModule>();
+            // Filler tables through the dispatcher's untyped view: ids of their own.
+            IMessageHandlerTable& table = *module;
             for (int h = 0; h < 6; ++h)
-                module->RegisterHandler(nextId++, [](IMessage&) { return IntResult::True(); });
+                table.RegisterHandler(nextId++, [](IMessage&) { return IntResult::True(); });
             m_modules.push_back(std::move(module));
         }
         auto shop = std::make_unique<MessageModule>();
-        shop->RegisterHandler(MessageId::QueryCoins, [this](IMessage&) { return IntResult::Create(m_coins); });
-        shop->RegisterHandler(MessageId::AddCoins, [this](IMessage& m) {
-            m_coins += static_cast<IntMessage&>(m).Value;
+        shop->RegisterHandler<MessageId::QueryCoins>([this](SignalMessage&) { return IntResult::Create(m_coins); });
+        shop->RegisterHandler<MessageId::AddCoins>([this](IntMessage& m) {
+            m_coins += m.Value;
             return IntResult::True();
         });
-        shop->RegisterHandler(MessageId::PlaySound, [this](IMessage& m) {
-            m_coins += static_cast<int>(static_cast<StringMessage&>(m).Text.size());
+        shop->RegisterHandler<MessageId::PlaySound>([this](StringMessage& m) {
+            m_coins += static_cast<int>(m.Text.size());
             return IntResult::True();
         });
         m_modules.insert(m_modules.begin() + TableCount / 2, std::move(shop));
@@ -117,7 +119,7 @@ void BM_CoinCount(benchmark::State& state)
 void BM_SendIntAndReadAnswer(benchmark::State& state)
 {
     RunSends(state, [] {
-        IMessageResult* result = MessageSender::Send(MessageId::AddCoins, 1);
+        IMessageResult* result = MessageSender::Send<MessageId::AddCoins>(1);
         return result ? result->AsBool() : false;
     });
 }
@@ -132,7 +134,10 @@ void BM_PlaySfx(benchmark::State& state)
 
 void BM_UnhandledSend(benchmark::State& state)
 {
-    RunSends(state, [] { return MessageSender::Send(MessageId::WindowIdle) != nullptr; });
+    RunSends(state, [] {
+        MessageSender::Send<MessageId::WindowIdle>();
+        return 0;
+    });
 }
 
 } // namespace

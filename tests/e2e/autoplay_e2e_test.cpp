@@ -81,7 +81,7 @@ TEST(AutoplayE2E, AWindowItDoesNotKnowStopsItWithTheReason)
 {
     TestDriver game;
     ASSERT_TRUE(game.RunUntil([&] { return game.Interactive(); }, 10.0));
-    MessageSender::Send(MessageId::OpenExitWindow);
+    MessageSender::Send<MessageId::OpenExitWindow>();
     AutoPlayer::Setup setup;
     setup.stuckSeconds = 2.0;
     AutoPlayer player(game.Session(), setup);

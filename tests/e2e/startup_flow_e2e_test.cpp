@@ -23,7 +23,7 @@ void BootToFirstWindow(TestDriver& game)
 TEST(StartupE2E, AFreshProfileShowsTheSplashThenStartsTheFirstLevel)
 {
     TestDriver game;
-    game.Watch(MessageId::StartLevel);
+    game.Watch<MessageId::StartLevel>();
     ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "SplashWnd"; }, 1.0));
     EXPECT_FALSE(game.Interactive());
     EXPECT_EQ(game.SentCount(MessageId::StartLevel), 0);
@@ -47,7 +47,7 @@ TEST(StartupE2E, TheSecondLaunchOpensHomeAndCountsTheLaunch)
     EXPECT_EQ(store.GetInt("AutoFirst"), 1);
 
     TestDriver second({.store = &store});
-    second.Watch(MessageId::StartLevel);
+    second.Watch<MessageId::StartLevel>();
     BootToFirstWindow(second);
     second.RunFor(0.5);
     EXPECT_EQ(second.SentCount(MessageId::StartLevel), 0);
@@ -62,7 +62,7 @@ TEST(StartupE2E, TheExitQuestionClosesOnNoAndQuitsOnOk)
     BootToFirstWindow(game);
     const std::string below = game.TopWindow();
 
-    MessageSender::Send(MessageId::OpenExitWindow);
+    MessageSender::Send<MessageId::OpenExitWindow>();
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
     EXPECT_EQ(game.TextOf("ExitWindow/_DescLab"), "Do you want to quit the game?");
     ASSERT_TRUE(game.Tap("ExitWindow/_NoBtn"));
@@ -70,7 +70,7 @@ TEST(StartupE2E, TheExitQuestionClosesOnNoAndQuitsOnOk)
     EXPECT_EQ(game.TopWindow(), below);
     EXPECT_FALSE(game.QuitRequested());
 
-    MessageSender::Send(MessageId::OpenExitWindow);
+    MessageSender::Send<MessageId::OpenExitWindow>();
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
     ASSERT_TRUE(game.Tap("ExitWindow/_OkBtn"));
     EXPECT_TRUE(game.RunUntil([&] { return game.QuitRequested(); }, 2.0));
@@ -80,7 +80,7 @@ TEST(StartupE2E, WelcomeBackContinuesToTheGame)
 {
     TestDriver game;
     BootToFirstWindow(game);
-    MessageSender::Send(MessageId::ShowWelcomeBack);
+    MessageSender::Send<MessageId::ShowWelcomeBack>();
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "StopWindow"); }, 2.0));
     EXPECT_EQ(game.TextOf("StopWindow/_TipLab"), "Welcome back!");
     EXPECT_EQ(game.TextOf("StopWindow/_ContinueBtn"), "Continue");
@@ -93,9 +93,9 @@ TEST(StartupE2E, AButtonUnderAnotherWindowCannotBeTapped)
 {
     TestDriver game;
     BootToFirstWindow(game);
-    MessageSender::Send(MessageId::OpenExitWindow);
+    MessageSender::Send<MessageId::OpenExitWindow>();
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
-    MessageSender::Send(MessageId::ShowWelcomeBack);
+    MessageSender::Send<MessageId::ShowWelcomeBack>();
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "StopWindow"); }, 2.0));
     // The welcome back covers the exit question: its buttons are out of reach.
     EXPECT_FALSE(game.Tap("ExitWindow/_OkBtn"));

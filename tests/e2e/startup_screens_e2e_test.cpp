@@ -77,7 +77,7 @@ TEST_P(StartupScreensE2E, ExitWindow)
 {
     TestDriver game(Options());
     ASSERT_TRUE(game.RunUntil([&] { return game.Interactive(); }, 10.0));
-    MessageSender::Send(MessageId::OpenExitWindow);
+    MessageSender::Send<MessageId::OpenExitWindow>();
     ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "ExitWindow" && game.Interactive(); }, 2.0));
     auto frame = Picture(game, "exit_window");
     ASSERT_NE(frame, nullptr);
@@ -88,7 +88,7 @@ TEST_P(StartupScreensE2E, StopWindow)
 {
     TestDriver game(Options());
     ASSERT_TRUE(game.RunUntil([&] { return game.Interactive(); }, 10.0));
-    MessageSender::Send(MessageId::ShowWelcomeBack);
+    MessageSender::Send<MessageId::ShowWelcomeBack>();
     ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "StopWindow" && game.Interactive(); }, 2.0));
     auto frame = Picture(game, "stop_window");
     ASSERT_NE(frame, nullptr);

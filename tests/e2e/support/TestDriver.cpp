@@ -1,6 +1,5 @@
 #include "e2e/support/TestDriver.h"
 
-#include "e2e/support/MessageWatch.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
@@ -57,7 +56,7 @@ TestDriver::TestDriver(const Options& options)
         .raster = FrameStep::Raster::WhenRead,
     });
     // After the first stage, before the second: see Watch().
-    m_watch = std::make_unique<MessageWatch>();
+    m_watch = std::make_unique<MessageRecorder>(&m_clock);
 }
 
 TestDriver::~TestDriver()
@@ -197,10 +196,5 @@ std::unique_ptr<engine::Texture> TestDriver::Frame()
 
 bool TestDriver::Screenshot(const std::string& file) { return m_session->Screenshot(file); }
 
-void TestDriver::Watch(MessageId id) { m_watch->Watch(id); }
-
-int TestDriver::SentCount(MessageId id) const { return static_cast<int>(m_watch->Sent(id).size()); }
-
-std::vector<std::vector<int>> TestDriver::SentInts(MessageId id) const { return m_watch->Sent(id); }
 
 bool TestDriver::QuitRequested() const { return m_session->GetRuntime().QuitRequested(); }

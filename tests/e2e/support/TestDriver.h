@@ -23,6 +23,7 @@
 #include "engine/kv/MemoryStore.h"
 #include "game/core/IMessage.h"
 #include "game/core/MessageId.h"
+#include "support/MessageRecorder.h"
 
 #include <functional>
 #include <memory>
@@ -35,7 +36,6 @@ class GObject;
 class Renderer;
 class Texture;
 }
-class MessageWatch;
 
 class TestDriver {
 public:
@@ -93,10 +93,11 @@ public:
     // dispatcher returns the last table's answer: watch only messages whose
     // answer the game does not read, or that a later module answers (the
     // watch joins before the second stage of modules).
-    void Watch(MessageId id);
-    int SentCount(MessageId id) const;
+    template <MessageId Id>
+    void Watch() { m_watch->Watch<Id>(); }
+    int SentCount(MessageId id) const { return m_watch->Count(id); }
     // The int payloads of each send of `id`, in order.
-    std::vector<std::vector<int>> SentInts(MessageId id) const;
+    std::vector<std::vector<int>> SentInts(MessageId id) const { return m_watch->Ints(id); }
 
     bool QuitRequested() const;
     engine::MemoryStore& Store() { return *m_store; }
@@ -109,5 +110,5 @@ private:
     engine::SilentAudio m_audio;
     std::unique_ptr<engine::Renderer> m_renderer;
     std::unique_ptr<GameSession> m_session;
-    std::unique_ptr<MessageWatch> m_watch;
+    std::unique_ptr<MessageRecorder> m_watch;
 };

@@ -13,16 +13,16 @@ TEST(ConfigMgrTest, AnswersReadyFromInitUntilRelease)
     PoolManager pools;
     MessageDispatcher dispatcher;
     ConfigMgr config;
-    EXPECT_EQ(MessageSender::Send(MessageId::QueryConfigReady), nullptr);
+    EXPECT_EQ(MessageSender::Send<MessageId::QueryConfigReady>(), nullptr);
 
     config.Init();
-    IMessageResult* answer = MessageSender::Send(MessageId::QueryConfigReady);
+    IMessageResult* answer = MessageSender::Send<MessageId::QueryConfigReady>();
     ASSERT_NE(answer, nullptr);
     EXPECT_TRUE(answer->AsBool());
     EXPECT_EQ(answer->AsString(), "True"); // a BoolResult, not an IntResult 1
 
     config.Release();
-    EXPECT_EQ(MessageSender::Send(MessageId::QueryConfigReady), nullptr);
+    EXPECT_EQ(MessageSender::Send<MessageId::QueryConfigReady>(), nullptr);
 }
 
 } // namespace

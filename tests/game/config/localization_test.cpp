@@ -53,7 +53,7 @@ class LanguageWatcher : public MessageModule {
 public:
     LanguageWatcher()
     {
-        RegisterHandler(MessageId::LanguageChanged, [this](IMessage&) -> IMessageResult* {
+        RegisterHandler<MessageId::LanguageChanged>([this](SignalMessage&) -> IntResult* {
             seenLanguage.push_back(LanguageMgr::GetLanguage());
             return IntResult::True();
         });

@@ -26,9 +26,8 @@ class LateModule : public MessageModule {
 public:
     explicit LateModule(std::vector<std::string>& calls) : MessageModule(Registration::Deferred)
     {
-        RegisterHandler(MessageId::StartLevel, [&calls](IMessage&) {
+        RegisterHandler<MessageId::StartLevel>([&calls](Int3Message&) {
             calls.push_back("late");
-            return nullptr;
         });
         RegisterWithDispatcher();
     }
@@ -43,7 +42,7 @@ protected:
 TEST_F(MessageDispatcherTest, UnhandledSendReturnsNoneAndRecyclesTheMessage)
 {
     TestModule module;
-    module.RegisterHandler(MessageId::QueryCoins, [](IMessage&) { return IntResult::Create(5); });
+    module.RegisterHandler<MessageId::QueryCoins>([](SignalMessage&) { return IntResult::Create(5); });
 
     IntMessage* message = IntMessage::Create(MessageId::AddCoins, 7);
     EXPECT_EQ(dispatcher.Dispatch(message, true), nullptr);
@@ -60,8 +59,8 @@ TEST_F(MessageDispatcherTest, HandlerReadsPayloadAndMessageIsRecycledAfterIt)
     IntMessage* sent = nullptr;
     int seen = 0;
     bool inPoolDuringHandler = true;
-    module.RegisterHandler(MessageId::SpendCoins, [&](IMessage& m) {
-        seen = static_cast<IntMessage&>(m).Value;
+    module.RegisterHandler<MessageId::SpendCoins>([&](IntMessage& m) {
+        seen = m.Value;
         inPoolDuringHandler = m.InPool();
         return IntResult::True();
     });
@@ -78,12 +77,12 @@ TEST_F(MessageDispatcherTest, HandlerReadsPayloadAndMessageIsRecycledAfterIt)
 TEST_F(MessageDispatcherTest, ResultsLiveUntilTheNextTickAndAreThenRecycled)
 {
     TestModule module;
-    module.RegisterHandler(MessageId::QueryCoins, [](IMessage&) { return IntResult::Create(120); });
-    module.RegisterHandler(MessageId::OpenShopWnd, [](IMessage&) { return nullptr; });
+    module.RegisterHandler<MessageId::QueryCoins>([](SignalMessage&) { return IntResult::Create(120); });
+    module.RegisterHandler<MessageId::OpenShopWnd>([](SignalMessage&) { return nullptr; });
 
-    IMessageResult* first = MessageSender::Send(MessageId::QueryCoins);
-    EXPECT_EQ(MessageSender::Send(MessageId::OpenShopWnd), nullptr);
-    IMessageResult* second = MessageSender::Send(MessageId::QueryCoins);
+    IMessageResult* first = MessageSender::Send<MessageId::QueryCoins>();
+    EXPECT_EQ(MessageSender::Send<MessageId::OpenShopWnd>(), nullptr);
+    IMessageResult* second = MessageSender::Send<MessageId::QueryCoins>();
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->AsInt(), 120);  // still readable later in the same frame
@@ -94,22 +93,22 @@ TEST_F(MessageDispatcherTest, ResultsLiveUntilTheNextTickAndAreThenRecycled)
     EXPECT_TRUE(second->InPool());
     EXPECT_EQ(PoolManager::FindPool<IntResult>()->RestingCount(), 2);
     // Oldest first: the next answer reuses the first result object.
-    EXPECT_EQ(MessageSender::Send(MessageId::QueryCoins), first);
+    EXPECT_EQ(MessageSender::Send<MessageId::QueryCoins>(), first);
 }
 
 TEST_F(MessageDispatcherTest, DuplicateRegistrationKeepsTheFirstHandler)
 {
     TestModule module;
     std::vector<std::string> calls;
-    module.RegisterHandler(MessageId::ShowSplash, [&](IMessage&) {
+    module.RegisterHandler<MessageId::ShowSplash>([&](SignalMessage&) {
         calls.push_back("A");
-        return nullptr;
+        return IntResult::False();
     });
-    module.RegisterHandler(static_cast<std::uint16_t>(42), [&](IMessage&) {
+    module.RegisterHandler<MessageId::ShowSplash>([&](SignalMessage&) {
         calls.push_back("B");
-        return nullptr;
+        return IntResult::False();
     });
-    MessageSender::Send(MessageId::ShowSplash);
+    MessageSender::Send<MessageId::ShowSplash>();
     EXPECT_EQ(calls, std::vector<std::string> { "A" });
 }
 
@@ -118,15 +117,15 @@ TEST_F(MessageDispatcherTest, EveryTableRunsInOrderAndTheLastAnswerWins)
     TestModule first;
     TestModule second;
     std::vector<std::string> calls;
-    first.RegisterHandler(MessageId::QueryCoins, [&](IMessage&) {
+    first.RegisterHandler<MessageId::QueryCoins>([&](SignalMessage&) {
         calls.push_back("first");
         return IntResult::Create(1);
     });
-    second.RegisterHandler(MessageId::QueryCoins, [&](IMessage&) {
+    second.RegisterHandler<MessageId::QueryCoins>([&](SignalMessage&) {
         calls.push_back("second");
         return IntResult::Create(2);
     });
-    IMessageResult* result = MessageSender::Send(MessageId::QueryCoins);
+    IMessageResult* result = MessageSender::Send<MessageId::QueryCoins>();
     EXPECT_EQ(calls, (std::vector<std::string> { "first", "second" }));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->AsInt(), 2);
@@ -138,8 +137,8 @@ TEST_F(MessageDispatcherTest, EveryTableRunsInOrderAndTheLastAnswerWins)
 TEST_F(MessageDispatcherTest, KeepResultFalseAnswersIntZeroOrNone)
 {
     TestModule module;
-    module.RegisterHandler(MessageId::QueryRated, [](IMessage&) { return BoolResult::Create(true); });
-    module.RegisterHandler(MessageId::ShowWelcomeBack, [](IMessage&) { return nullptr; });
+    module.RegisterHandler<MessageId::QueryRated>([](SignalMessage&) { return BoolResult::Create(true); });
+    module.RegisterHandler<MessageId::ShowWelcomeBack>([](SignalMessage&) {});
 
     for (MessageId id : { MessageId::QueryRated, MessageId::ShowWelcomeBack }) {
         IMessageResult* result = dispatcher.Dispatch(SignalMessage::Create(id), false);
@@ -157,18 +156,18 @@ TEST_F(MessageDispatcherTest, NestedSendsRecycleTheirOwnMessageAndKeepTheOuterOn
     int innerValue = 0;
     int outerValueAfterInner = 0;
     bool outerInPoolAfterInner = true;
-    module.RegisterHandler(MessageId::AddCoins, [&](IMessage& m) {
-        IMessageResult* inner = MessageSender::Send(MessageId::CoinsChanged, 500);
+    module.RegisterHandler<MessageId::AddCoins>([&](IntMessage& m) {
+        IMessageResult* inner = MessageSender::Send<MessageId::CoinsChanged>(500);
         innerValue = inner ? inner->AsInt() : -1;
-        outerValueAfterInner = static_cast<IntMessage&>(m).Value;
+        outerValueAfterInner = m.Value;
         outerInPoolAfterInner = m.InPool();
         return IntResult::True();
     });
-    module.RegisterHandler(MessageId::CoinsChanged, [](IMessage& m) {
-        return IntResult::Create(static_cast<IntMessage&>(m).Value);
+    module.RegisterHandler<MessageId::CoinsChanged>([](IntMessage& m) {
+        return IntResult::Create(m.Value);
     });
 
-    IMessageResult* result = MessageSender::Send(MessageId::AddCoins, 80);
+    IMessageResult* result = MessageSender::Send<MessageId::AddCoins>(80);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->AsBool());
     EXPECT_EQ(innerValue, 500);
@@ -182,10 +181,10 @@ TEST_F(MessageDispatcherTest, TablesRegisteredDuringADispatchAreVisitedByIt)
     std::vector<std::string> calls;
     std::vector<std::unique_ptr<TestModule>> secondStage;
     TestModule host;
-    host.RegisterHandler(MessageId::InitModules, [&](IMessage&) {
+    host.RegisterHandler<MessageId::InitModules>([&](SignalMessage&) {
         calls.push_back("host");
         auto module = std::make_unique<TestModule>();
-        module->RegisterHandler(MessageId::InitModules, [&](IMessage&) {
+        module->RegisterHandler<MessageId::InitModules>([&](SignalMessage&) {
             calls.push_back("created");
             return IntResult::Create(2);
         });
@@ -193,7 +192,7 @@ TEST_F(MessageDispatcherTest, TablesRegisteredDuringADispatchAreVisitedByIt)
         return IntResult::True();
     });
 
-    IMessageResult* result = MessageSender::Send(MessageId::InitModules);
+    IMessageResult* result = MessageSender::Send<MessageId::InitModules>();
     EXPECT_EQ(calls, (std::vector<std::string> { "host", "created" }));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->AsInt(), 2);
@@ -204,56 +203,58 @@ TEST_F(MessageDispatcherTest, DeferredModulesJoinWhenTheyChooseInThatOrder)
 {
     std::vector<std::string> calls;
     TestModule host(MessageModule::Registration::Deferred);
-    host.RegisterHandler(MessageId::StartLevel, [&](IMessage&) {
+    host.RegisterHandler<MessageId::StartLevel>([&](Int3Message&) {
         calls.push_back("host");
-        return nullptr;
     });
     LateModule late(calls);
     EXPECT_EQ(dispatcher.TableCount(), 1);
 
-    MessageSender::Send(MessageId::StartLevel, 1, 2, 3);
+    MessageSender::Send<MessageId::StartLevel>(1, 2, 3);
     host.RegisterWithDispatcher();
-    MessageSender::Send(MessageId::StartLevel, 1, 2, 3);
+    MessageSender::Send<MessageId::StartLevel>(1, 2, 3);
     EXPECT_EQ(calls, (std::vector<std::string> { "late", "late", "host" }));
 }
 
 TEST_F(MessageDispatcherTest, RemovedAndClearedHandlersNoLongerAnswer)
 {
     TestModule module;
-    // Enough ids to grow the module's index several times and collide in it.
+    // The untyped table the dispatcher sees, with every id of the range (sent
+    // untyped below): enough ids to grow the index several times and collide in it.
+    IMessageHandlerTable& table = module;
     for (std::uint16_t id = 1; id <= 275; ++id)
-        module.RegisterHandler(id, [id](IMessage&) { return IntResult::Create(id); });
+        table.RegisterHandler(id, [id](IMessage&) { return IntResult::Create(id); });
     module.RemoveHandler(MessageId::QueryCoins);
     module.RemoveHandler(MessageId::QueryCoins);
 
     for (std::uint16_t id = 1; id <= 275; ++id) {
-        const MessageHandler* handler = module.TryGetHandler(id);
+        const MessageHandler* handler = table.TryGetHandler(id);
         if (id == static_cast<std::uint16_t>(MessageId::QueryCoins)) {
             EXPECT_EQ(handler, nullptr);
             continue;
         }
         ASSERT_NE(handler, nullptr) << id;
-        IMessageResult* result = MessageSender::Send(static_cast<MessageId>(id));
+        IMessageResult* result = MessageSender::Send(SignalMessage::Create(static_cast<MessageId>(id)));
         ASSERT_NE(result, nullptr) << id;
         EXPECT_EQ(result->AsInt(), id);
     }
-    EXPECT_EQ(module.TryGetHandler(static_cast<std::uint16_t>(999)), nullptr);
+    EXPECT_EQ(table.TryGetHandler(static_cast<std::uint16_t>(999)), nullptr);
 
     module.ClearHandlers();
-    EXPECT_EQ(MessageSender::Send(MessageId::AddCoins, 1), nullptr);
-    module.RegisterHandler(MessageId::AddCoins, [](IMessage&) { return IntResult::True(); });
-    EXPECT_NE(MessageSender::Send(MessageId::AddCoins, 1), nullptr);
+    EXPECT_EQ(MessageSender::Send<MessageId::AddCoins>(1), nullptr);
+    module.RegisterHandler<MessageId::AddCoins>([](IntMessage&) { return IntResult::True(); });
+    EXPECT_NE(MessageSender::Send<MessageId::AddCoins>(1), nullptr);
 }
 
 TEST_F(MessageDispatcherTest, IdsThatShareAFilterBitStillMissEachOther)
 {
     TestModule module;
     // 265 and 9 differ by 256; 521 and 9 by 512.
-    module.RegisterHandler(MessageId::StartLevel, [](IMessage&) { return IntResult::Create(265); });
-    module.RegisterHandler(static_cast<std::uint16_t>(521), [](IMessage&) { return IntResult::Create(521); });
-    EXPECT_EQ(MessageSender::Send(MessageId::OpenThemeWnd, 0), nullptr);
-    EXPECT_EQ(module.TryGetHandler(static_cast<std::uint16_t>(777)), nullptr);
-    IMessageResult* result = MessageSender::Send(MessageId::StartLevel, 1, 0, 0);
+    IMessageHandlerTable& table = module;
+    table.RegisterHandler(265, [](IMessage&) { return IntResult::Create(265); });
+    table.RegisterHandler(521, [](IMessage&) { return IntResult::Create(521); });
+    EXPECT_EQ(MessageSender::Send<MessageId::OpenThemeWnd>(0), nullptr);
+    EXPECT_EQ(table.TryGetHandler(static_cast<std::uint16_t>(777)), nullptr);
+    IMessageResult* result = MessageSender::Send(Int3Message::Create(MessageId::StartLevel, 1, 0, 0));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->AsInt(), 265);
 }
@@ -284,7 +285,7 @@ TEST_F(MessageDispatcherTest, OtherTableKindsAreAskedThroughTheInterface)
                           [](IMessage&) { return IntResult::Create(64); });
     dispatcher.RegisterTable(&table);
     EXPECT_EQ(MessageSender::CoinCount(), 64);
-    EXPECT_EQ(MessageSender::Send(MessageId::AddCoins, 1), nullptr);
+    EXPECT_EQ(MessageSender::Send<MessageId::AddCoins>(1), nullptr);
     dispatcher.UnregisterTable(&table);
     EXPECT_EQ(MessageSender::CoinCount(), 0);
 }
@@ -292,7 +293,7 @@ TEST_F(MessageDispatcherTest, OtherTableKindsAreAskedThroughTheInterface)
 TEST_F(MessageDispatcherTest, TablesLeaveOnUnregisterReleaseAndDestruction)
 {
     auto module = std::make_unique<TestModule>();
-    module->RegisterHandler(MessageId::QueryCoins, [](IMessage&) { return IntResult::Create(3); });
+    module->RegisterHandler<MessageId::QueryCoins>([](SignalMessage&) { return IntResult::Create(3); });
     dispatcher.RegisterTable(module.get());  // no duplicate check: now twice
     EXPECT_EQ(dispatcher.TableCount(), 2);
     dispatcher.UnregisterTable(module.get());
@@ -328,8 +329,8 @@ TEST(MessageDispatcherLifetime, DestroyingTheDispatcherRecyclesQueuedResults)
     {
         MessageDispatcher dispatcher;
         MessageModule module;
-        module.RegisterHandler(MessageId::QueryCoins, [](IMessage&) { return IntResult::Create(1); });
-        result = MessageSender::Send(MessageId::QueryCoins);
+        module.RegisterHandler<MessageId::QueryCoins>([](SignalMessage&) { return IntResult::Create(1); });
+        result = MessageSender::Send<MessageId::QueryCoins>();
         ASSERT_NE(result, nullptr);
     }
     EXPECT_TRUE(result->InPool());

@@ -1,71 +1,41 @@
 #include "game/core/MessageSender.h"
 
 #include "game/core/MessageDispatcher.h"
-#include "game/core/MessageModule.h"
 #include "game/core/MessageResults.h"
 #include "game/core/PoolManager.h"
 #include "game/tasks/TaskData.h"
+#include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cstdint>
 #include <string>
-#include <typeindex>
+#include <type_traits>
 #include <vector>
 
 namespace {
-
-// Records every message of the ids it is told to watch.
-class Recorder : public MessageModule {
-public:
-    struct Seen {
-        MessageId id;
-        std::type_index kind;
-        std::string text;  // a summary of the payload
-    };
-
-    void Watch(MessageId id, std::function<std::string(IMessage&)> describe = {},
-               std::function<IMessageResult*()> answer = {})
-    {
-        RegisterHandler(id, [this, id, describe, answer](IMessage& m) -> IMessageResult* {
-            seen.push_back({ id, typeid(m), describe ? describe(m) : std::string() });
-            return answer ? answer() : nullptr;
-        });
-    }
-
-    std::vector<Seen> seen;
-};
-
-template <class Kind>
-Kind& As(IMessage& m)
-{
-    return static_cast<Kind&>(m);
-}
 
 class MessageSenderTest : public ::testing::Test {
 protected:
     PoolManager pools;
     MessageDispatcher dispatcher;
-    Recorder recorder;
+    MessageRecorder recorder;
 };
 
 TEST_F(MessageSenderTest, GrantCoinsReportsTheIncomeOnlyWithASource)
 {
-    recorder.Watch(MessageId::AddCoins, [](IMessage& m) { return std::to_string(As<IntMessage>(m).Value); });
-    recorder.Watch(MessageId::AnalyticsEvent, [](IMessage& m) {
-        return As<String2Message>(m).Text1 + "=" + As<String2Message>(m).Text2;
-    });
+    recorder.Watch<MessageId::AddCoins>();
+    recorder.Watch<MessageId::AnalyticsEvent>();
 
     MessageSender::GrantCoins(50, "");
-    ASSERT_EQ(recorder.seen.size(), 1u);
-    EXPECT_EQ(recorder.seen[0].text, "50");
+    ASSERT_EQ(recorder.All().size(), 1u);
+    EXPECT_EQ(recorder.All()[0].ints, std::vector<int> { 50 });
 
     MessageSender::GrantCoins(20, "GameOver");
-    ASSERT_EQ(recorder.seen.size(), 3u);
-    EXPECT_EQ(recorder.seen[1].id, MessageId::AddCoins);
-    EXPECT_EQ(recorder.seen[1].text, "20");
-    EXPECT_EQ(recorder.seen[2].id, MessageId::AnalyticsEvent);
-    EXPECT_EQ(recorder.seen[2].text, "InCome=GameOver");
+    EXPECT_EQ(recorder.Ids(), (std::vector<MessageId> { MessageId::AddCoins, MessageId::AddCoins,
+                                                         MessageId::AnalyticsEvent }));
+    EXPECT_EQ(recorder.All()[1].ints, std::vector<int> { 20 });
+    EXPECT_EQ(recorder.All()[2].text, "InCome|GameOver");
 }
 
 TEST_F(MessageSenderTest, QueriesWithoutAHandlerReadAsNoAnswer)
@@ -73,8 +43,8 @@ TEST_F(MessageSenderTest, QueriesWithoutAHandlerReadAsNoAnswer)
     EXPECT_FALSE(MessageSender::VideoReady());
     EXPECT_EQ(MessageSender::CoinCount(), 0);
 
-    recorder.Watch(MessageId::QueryRewardedReady, {}, [] { return IntResult::True(); });
-    recorder.Watch(MessageId::QueryCoins, {}, [] { return IntResult::Create(345); });
+    recorder.Watch<MessageId::QueryRewardedReady>([](SignalMessage&) { return IntResult::True(); });
+    recorder.Watch<MessageId::QueryCoins>([](SignalMessage&) { return IntResult::Create(345); });
     EXPECT_TRUE(MessageSender::VideoReady());
     EXPECT_EQ(MessageSender::CoinCount(), 345);
 }
@@ -82,18 +52,15 @@ TEST_F(MessageSenderTest, QueriesWithoutAHandlerReadAsNoAnswer)
 TEST_F(MessageSenderTest, ShortcutsSendTheirIdsAndPayloads)
 {
     std::vector<bool> callbacks;
-    auto runCallback = [](IMessage& m) {
-        As<CallbackMessage>(m).Callback(true);
-        return std::string();
+    auto runCallback = [](CallbackMessage& m) {
+        m.Callback(true);
+        return IntResult::False();
     };
-    recorder.Watch(MessageId::ShowRewardedVideo, runCallback);
-    recorder.Watch(MessageId::ShowInterstitial, runCallback);
-    recorder.Watch(MessageId::SpendCoins, [](IMessage& m) { return std::to_string(As<IntMessage>(m).Value); },
-                   [] { return IntResult::False(); });
-    recorder.Watch(MessageId::PlaySound, [](IMessage& m) { return As<StringMessage>(m).Text; });
-    recorder.Watch(MessageId::AnalyticsEvent, [](IMessage& m) {
-        return As<String2Message>(m).Text1 + "=" + As<String2Message>(m).Text2;
-    });
+    recorder.Watch<MessageId::ShowRewardedVideo>(runCallback);
+    recorder.Watch<MessageId::ShowInterstitial>(runCallback);
+    recorder.Watch<MessageId::SpendCoins>([](IntMessage&) { return IntResult::False(); });
+    recorder.Watch<MessageId::PlaySound>();
+    recorder.Watch<MessageId::AnalyticsEvent>();
 
     MessageSender::RequestVideo([&](bool ok) { callbacks.push_back(ok); });
     MessageSender::RequestInterstitial([&](bool ok) { callbacks.push_back(ok); });
@@ -101,21 +68,20 @@ TEST_F(MessageSenderTest, ShortcutsSendTheirIdsAndPayloads)
     MessageSender::PlaySfx("click");
     MessageSender::TrackEvent("Theme", "Bg3");
 
-    ASSERT_EQ(recorder.seen.size(), 5u);
-    EXPECT_EQ(recorder.seen[0].id, MessageId::ShowRewardedVideo);
-    EXPECT_EQ(recorder.seen[1].id, MessageId::ShowInterstitial);
+    EXPECT_EQ(recorder.Ids(), (std::vector<MessageId> { MessageId::ShowRewardedVideo, MessageId::ShowInterstitial,
+                                                         MessageId::SpendCoins, MessageId::PlaySound,
+                                                         MessageId::AnalyticsEvent }));
     EXPECT_EQ(callbacks, (std::vector<bool> { true, true }));
-    EXPECT_EQ(recorder.seen[2].text, "15");
-    EXPECT_EQ(recorder.seen[3].text, "click");
-    EXPECT_EQ(recorder.seen[4].text, "Theme=Bg3");
+    EXPECT_EQ(recorder.All()[2].ints, std::vector<int> { 15 });
+    EXPECT_EQ(recorder.All()[3].text, "click");
+    EXPECT_EQ(recorder.All()[4].text, "Theme|Bg3");
 }
 
 TEST_F(MessageSenderTest, FlyCoinsCarriesEveryFieldOfTheFlight)
 {
     bool done = false;
     auto* target = reinterpret_cast<engine::GObject*>(0x10);
-    recorder.Watch(MessageId::FlyItem, [&](IMessage& m) {
-        auto& fly = As<FlyItemMessage>(m);
+    recorder.Watch<MessageId::FlyItem>([&](FlyItemMessage& fly) {
         EXPECT_EQ(fly.From, (engine::Vec2 { 360, 640 }));
         EXPECT_EQ(fly.To, (engine::Vec2 { 600, 80 }));
         EXPECT_EQ(fly.Target, target);
@@ -123,93 +89,59 @@ TEST_F(MessageSenderTest, FlyCoinsCarriesEveryFieldOfTheFlight)
         EXPECT_EQ(fly.Count, 7);
         EXPECT_EQ(fly.CurveOffset, 150);
         fly.Done();
-        return fly.Icon;
+        return IntResult::True();
     });
     MessageSender::FlyCoins({ 360, 640 }, { 600, 80 }, [&] { done = true; }, target, 1.6f, "ui://PT/zuan", 7, 150);
-    ASSERT_EQ(recorder.seen.size(), 1u);
-    EXPECT_EQ(recorder.seen[0].text, "ui://PT/zuan");
+    ASSERT_EQ(recorder.Count(MessageId::FlyItem), 1);
+    EXPECT_EQ(recorder.All()[0].text, "ui://PT/zuan");
     EXPECT_TRUE(done);
 }
 
-// Each overload builds the kind its arguments name, with the fields in order.
-TEST_F(MessageSenderTest, EachOverloadBuildsItsKind)
+// A typed send builds the kind its id is bound to, with the fields in order,
+// and hands back the answer as that id's result kind.
+TEST_F(MessageSenderTest, TypedSendsBuildTheKindOfTheirIdAndReturnItsResultKind)
 {
-    const MessageId id = MessageId::WindowIdle;
-    recorder.Watch(id, [](IMessage& m) -> std::string {
-        const std::type_index kind = typeid(m);
-        if (kind == typeid(IntMessage)) return std::to_string(As<IntMessage>(m).Value);
-        if (kind == typeid(Int2Message)) {
-            auto& k = As<Int2Message>(m);
-            return std::to_string(k.Value1) + "," + std::to_string(k.Value2);
-        }
-        if (kind == typeid(Int2BoolMessage)) {
-            auto& k = As<Int2BoolMessage>(m);
-            return std::to_string(k.Value1) + "," + std::to_string(k.Value2) + "," + (k.Flag ? "T" : "F");
-        }
-        if (kind == typeid(Int3Message)) {
-            auto& k = As<Int3Message>(m);
-            return std::to_string(k.Value1) + "," + std::to_string(k.Value2) + "," + std::to_string(k.Value3);
-        }
-        if (kind == typeid(Int4Message)) return std::to_string(As<Int4Message>(m).Value4);
-        if (kind == typeid(LongMessage)) return std::to_string(As<LongMessage>(m).Value);
-        if (kind == typeid(StringMessage)) return As<StringMessage>(m).Text;
-        if (kind == typeid(String2Message)) return As<String2Message>(m).Text1 + As<String2Message>(m).Text2;
-        if (kind == typeid(StringLongMessage))
-            return As<StringLongMessage>(m).Text + std::to_string(As<StringLongMessage>(m).Value);
-        if (kind == typeid(VectorBoolMessage)) {
-            auto& k = As<VectorBoolMessage>(m);
-            return std::to_string(static_cast<int>(k.Point.x)) + (k.Flag ? "T" : "F");
-        }
-        if (kind == typeid(IntVectorMessage)) return std::to_string(static_cast<int>(As<IntVectorMessage>(m).Point.y));
-        if (kind == typeid(TaskDataMessage)) return std::to_string(As<TaskDataMessage>(m).TaskItem->_TaskID);
-        if (kind == typeid(TaskProgressMessage)) {
-            auto& k = As<TaskProgressMessage>(m);
-            return std::to_string(static_cast<int>(k.TaskKind)) + "," + std::to_string(k.Amount);
-        }
-        if (kind == typeid(CallbackStringMessage)) return As<CallbackStringMessage>(m).Text;
-        return "";
-    });
+    static_assert(std::is_same_v<decltype(MessageSender::Send<MessageId::QueryRated>()), BoolResult*>);
+    static_assert(std::is_same_v<decltype(MessageSender::Send<MessageId::QueryRank2>()), LongResult*>);
+    static_assert(std::is_void_v<decltype(MessageSender::Send<MessageId::StartLevel>(1, 2, 3))>);
 
+    std::vector<std::string> kinds;
     TaskData task;
     task._TaskID = 12;
     const std::int64_t big = std::int64_t { 1 } << 40;
-    struct Case {
-        std::function<void()> send;
-        std::type_index kind;
-        std::string payload;
-    };
-    const std::vector<Case> cases = {
-        { [&] { MessageSender::Send(id); }, typeid(SignalMessage), "" },
-        { [&] { MessageSender::Send(id, 0); }, typeid(IntMessage), "0" },
-        { [&] { MessageSender::Send(id, 3, 4); }, typeid(Int2Message), "3,4" },
-        { [&] { MessageSender::Send(id, 3, 4, true); }, typeid(Int2BoolMessage), "3,4,T" },
-        { [&] { MessageSender::Send(id, 3, 4, 5); }, typeid(Int3Message), "3,4,5" },
-        { [&] { MessageSender::Send(id, 3, 4, [] {}); }, typeid(Int2ActionMessage), "" },
-        { [&] { MessageSender::Send(id, 1, 2, 3, 9); }, typeid(Int4Message), "9" },
-        { [&] { MessageSender::Send(id, big); }, typeid(LongMessage), std::to_string(big) },
-        { [&] { MessageSender::Send(id, "a"); }, typeid(StringMessage), "a" },
-        { [&] { MessageSender::Send(id, std::string("s")); }, typeid(StringMessage), "s" },
-        { [&] { MessageSender::Send(id, "a", "b"); }, typeid(String2Message), "ab" },
-        { [&] { MessageSender::Send(id, "board", big); }, typeid(StringLongMessage), "board" + std::to_string(big) },
-        { [&] { MessageSender::Send(id, "t", 1, [] {}); }, typeid(StringIntActionMessage), "" },
-        { [&] { MessageSender::Send(id, 1, engine::Vec2 { 2, 3 }); }, typeid(IntVectorMessage), "3" },
-        { [&] { MessageSender::Send(id, 1, 2, engine::Vec2 { 2, 3 }); }, typeid(Int2VectorMessage), "" },
-        { [&] { MessageSender::Send(id, engine::Vec2 { 2, 3 }); }, typeid(VectorMessage), "" },
-        { [&] { MessageSender::Send(id, engine::Vec2 { 8, 3 }, true); }, typeid(VectorBoolMessage), "8T" },
-        { [&] { MessageSender::Send(id, engine::Vec2 {}, engine::Vec2 {}, [] {}); },
-          typeid(VectorPairActionMessage), "" },
-        { [&] { MessageSender::Send(id, task); }, typeid(TaskDataMessage), "12" },
-        { [&] { MessageSender::Send(id, TaskType::LJ_UseCoin, 30, true); }, typeid(TaskProgressMessage), "13,30" },
-        { [&] { MessageSender::Send(id, [](bool) {}); }, typeid(CallbackMessage), "" },
-        { [&] { MessageSender::Send(id, [](bool) {}, "title"); }, typeid(CallbackStringMessage), "title" },
-    };
-    for (const Case& c : cases) {
-        recorder.seen.clear();
-        c.send();
-        ASSERT_EQ(recorder.seen.size(), 1u);
-        EXPECT_EQ(recorder.seen[0].kind, c.kind) << c.payload;
-        EXPECT_EQ(recorder.seen[0].text, c.payload) << c.kind.name();
-    }
+    recorder.Watch<MessageId::StartLevel>([&](Int3Message& m) {
+        kinds.push_back(m.PoolType().Name() + " " + std::to_string(m.Value1 * 100 + m.Value2 * 10 + m.Value3));
+    });
+    recorder.Watch<MessageId::ReportScore>([&](StringLongMessage& m) {
+        kinds.push_back(m.PoolType().Name() + " " + m.Text + " " + std::to_string(m.Value));
+        return IntResult::True();
+    });
+    recorder.Watch<MessageId::TaskProgress>([&](TaskProgressMessage& m) {
+        kinds.push_back(m.PoolType().Name() + " " + std::to_string(static_cast<int>(m.TaskKind)) + " "
+                        + std::to_string(m.Amount) + (m.Flag ? " set" : ""));
+        return IntResult::False();
+    });
+    recorder.Watch<MessageId::AchievementReached>([&](TaskDataMessage& m) {
+        kinds.push_back(m.PoolType().Name() + " " + std::to_string(m.TaskItem->_TaskID));
+    });
+    recorder.Watch<MessageId::OpenShowCoinWnd>([&](CallbackStringMessage& m) {
+        kinds.push_back(m.PoolType().Name() + " " + m.Text);
+        return IntResult::Create(7);
+    });
+
+    MessageSender::Send<MessageId::StartLevel>(4, 5, 6);
+    IntResult* score = MessageSender::Send<MessageId::ReportScore>("board", big);
+    MessageSender::Send<MessageId::TaskProgress>(TaskType::LJ_UseCoin, 30, true);
+    MessageSender::Send<MessageId::AchievementReached>(&task);
+    IntResult* shown = MessageSender::Send<MessageId::OpenShowCoinWnd>([](bool) {}, std::string("title"));
+
+    EXPECT_EQ(kinds, (std::vector<std::string> { "Int3Message 456", "StringLongMessage board " + std::to_string(big),
+                                                 "TaskProgressMessage 13 30 set", "TaskDataMessage 12",
+                                                 "CallbackStringMessage title" }));
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->Value, 1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Value, 7);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ TEST_F(MessagesTest, ReleaseClearsEveryFieldAndLetsGoOfCapturedState)
 {
     auto captured = std::make_shared<int>(1);
     auto* target = reinterpret_cast<engine::GObject*>(0x20);
-    FlyItemMessage* fly = FlyItemMessage::Create(MessageId::FlyItem, { 1, 2 }, { 3, 4 }, [captured] {}, target,
+    FlyItemMessage* fly = FlyItemMessage::Create(MessageId::FlyItem, engine::Vec2 { 1, 2 }, engine::Vec2 { 3, 4 }, [captured] {}, target,
                                                  1.6f, "ui://PT/zuan", 7, 150);
     EXPECT_EQ(fly->Id(), MessageId::FlyItem);
     EXPECT_EQ(captured.use_count(), 2);
@@ -46,12 +46,12 @@ TEST_F(MessagesTest, FactoriesFillFieldsInTheirOrder)
     EXPECT_EQ(progress->Amount, 25);
     EXPECT_TRUE(progress->Flag);
 
-    auto* vectorBool = VectorBoolMessage::Create(MessageId::WindowIdle, true, { 5, 6 });
+    auto* vectorBool = VectorBoolMessage::Create(MessageId::WindowIdle, true, engine::Vec2 { 5, 6 });
     EXPECT_TRUE(vectorBool->Flag);
     EXPECT_EQ(vectorBool->Point, (engine::Vec2 { 5, 6 }));
 
     auto* withComponent =
-        Int2VectorComponentMessage::Create(MessageId::WindowIdle, 1, 2, { 3, 4 }, component);
+        Int2VectorComponentMessage::Create(MessageId::WindowIdle, 1, 2, engine::Vec2 { 3, 4 }, component);
     EXPECT_EQ(withComponent->Value2, 2);
     EXPECT_EQ(withComponent->Component, component);
 

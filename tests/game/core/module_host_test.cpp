@@ -29,9 +29,8 @@ public:
     TestModule(std::string name, Log& log, bool tickable = true)
         : m_name(std::move(name)), m_log(log), m_tickable(tickable)
     {
-        RegisterHandler(MessageId::AppFocused, [this](IMessage&) -> IMessageResult* {
+        RegisterHandler<MessageId::AppFocused>([this](SignalMessage&) {
             m_log.push_back(m_name + ".27");
-            return nullptr;
         });
     }
     void Init() override { m_log.push_back(m_name + ".init"); }
@@ -64,7 +63,7 @@ public:
     {
         TestModule::Tick(ms);
         if (++m_ticks == m_sendOn)
-            m_answer = MessageSender::Send(MessageId::InitModules)->AsInt();
+            m_answer = MessageSender::Send<MessageId::InitModules>()->AsInt();
         return true;
     }
 
@@ -141,9 +140,9 @@ TEST(ModuleHost, SecondStageTablesFollowTheHostInRegistrationOrder)
 {
     HostRun r;
     r.Build(99);
-    EXPECT_EQ(MessageSender::Send(MessageId::InitModules)->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::InitModules>()->AsInt(), 1);
     r.log.clear();
-    MessageSender::Send(MessageId::AppFocused);
+    MessageSender::Send<MessageId::AppFocused>();
     EXPECT_EQ(r.log, (Log{"splash.27", "counter.27", "a.27", "b.27", "c.27"}));
 }
 
@@ -151,9 +150,9 @@ TEST(ModuleHost, ARepeated83DoesNotBuildTheSecondStageAgain)
 {
     HostRun r;
     r.Build(99);
-    EXPECT_EQ(MessageSender::Send(MessageId::InitModules)->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::InitModules>()->AsInt(), 1);
     const size_t modules = r.host->ModuleNames().size();
-    EXPECT_EQ(MessageSender::Send(MessageId::InitModules)->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::InitModules>()->AsInt(), 1);
     EXPECT_EQ(r.host->ModuleNames().size(), modules);
     EXPECT_EQ(MessageDispatcher::Instance()->TableCount(), 3 + 3);
 }
@@ -175,19 +174,19 @@ TEST(ModuleHost, GameTablesAnswerConfigReadyRightAfterTheFirstStage)
     EXPECT_EQ(r.host->ModuleNames(),
               (std::vector<std::string>{"MessageDispatcher", "ConfigMgr", "WindowMgr", "SplashMgr",
                                         "TimedCounterMgr", "UtilsPkgLoader"}));
-    IMessageResult* ready = MessageSender::Send(MessageId::QueryConfigReady);
+    IMessageResult* ready = MessageSender::Send<MessageId::QueryConfigReady>();
     ASSERT_NE(ready, nullptr);
     EXPECT_TRUE(ready->AsBool());
-    EXPECT_EQ(MessageSender::Send(MessageId::InitModules)->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::InitModules>()->AsInt(), 1);
     EXPECT_TRUE(r.host->SecondStageReady());
 }
 
-// Counts 42 ShowSplash; joins the dispatcher when made.
+// Counts ShowSplash; joins the dispatcher when made.
 class SplashCounter : public MessageModule {
 public:
     SplashCounter()
     {
-        RegisterHandler(MessageId::ShowSplash, [this](IMessage&) -> IMessageResult* {
+        RegisterHandler<MessageId::ShowSplash>([this](SignalMessage&) -> IntResult* {
             ++shown;
             return IntResult::Create(0);
         });
@@ -254,14 +253,13 @@ TEST(MainScript, AnEarlyInsetReportWinsOverTheFallback)
     EXPECT_EQ(ScreenInfo::UsableHeight(), 760);
 }
 
-// Counts 27 AppFocused.
+// Counts AppFocused.
 class FocusCounter : public MessageModule {
 public:
     FocusCounter()
     {
-        RegisterHandler(MessageId::AppFocused, [this](IMessage&) -> IMessageResult* {
+        RegisterHandler<MessageId::AppFocused>([this](SignalMessage&) {
             ++focused;
-            return nullptr;
         });
     }
     int focused = 0;

@@ -9,7 +9,7 @@ namespace {
 
 TEST(ScreenInfo, GameMainFillsTheMetricsInPixelsAndUiUnits)
 {
-    MainScript mainScript(nullptr);  // not started: no modules, 42 finds no handler
+    MainScript mainScript(nullptr);  // not started: no modules, ShowSplash finds no handler
     ScreenInfo::SetContentScaleFactor(1.5f);
     mainScript.GameMain({1080, 2340, 80});
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-using uirun::Seen;
 
 // The game from launch, with the messages of the start-up watched.
 struct Launch {
@@ -30,15 +29,14 @@ struct Launch {
         if (autoFirst >= 0)
             run.store.SetInt("AutoFirst", autoFirst);
         run.Start();
-        uirun::MessageLog& log = run.StartLog();
-        for (MessageId id : { MessageId::ShowSplash, MessageId::InitModules, MessageId::OpenMainWnd,
-                              MessageId::LaunchPrompts, MessageId::BeginRealTimeRank, MessageId::StartLevel,
-                              MessageId::ShowRateWnd, MessageId::OpenShareFriendWnd, MessageId::AnalyticsEvent,
-                              MessageId::AddCoins })
-            log.Watch(id);
+        MessageRecorder& log = run.StartLog();
+        log.WatchAll<MessageId::ShowSplash, MessageId::InitModules, MessageId::OpenMainWnd,
+            MessageId::LaunchPrompts, MessageId::BeginRealTimeRank, MessageId::StartLevel,
+            MessageId::ShowRateWnd, MessageId::OpenShareFriendWnd, MessageId::AnalyticsEvent,
+            MessageId::AddCoins>();
     }
 
-    uirun::MessageLog& Log() { return *run.log; }
+    MessageRecorder& Log() { return *run.log; }
     // The newest open window and one of its children by path.
     engine::GObject* Child(const char* path)
     {
@@ -53,7 +51,7 @@ TEST(StartupFlow, FirstLaunchShowsTheSplashThenStartsTheFirstLevel)
 {
     Launch launch;
     launch.run.Run(3000);
-    uirun::MessageLog& log = launch.Log();
+    MessageRecorder& log = launch.Log();
 
     EXPECT_EQ(log.Ids(), (std::vector<MessageId> { MessageId::ShowSplash, MessageId::InitModules,
                                                   MessageId::OpenMainWnd, MessageId::BeginRealTimeRank,
@@ -97,9 +95,9 @@ TEST(StartupFlow, ThePlayPackageIsReadWhenTheSplashOpensAndAddedWhenAWindowNeeds
 TEST(StartupFlow, ALaterLaunchOpensHomeInsteadOfTheFirstLevel)
 {
     Launch launch(1, false);
-    launch.Log().Watch(MessageId::QueryRated, [](IMessage&) { return BoolResult::Create(false); });
+    launch.Log().Watch<MessageId::QueryRated>([](SignalMessage&) -> BoolResult* { return BoolResult::Create(false); });
     launch.run.Run(4000);
-    uirun::MessageLog& log = launch.Log();
+    MessageRecorder& log = launch.Log();
     EXPECT_EQ(log.Count(MessageId::StartLevel), 0);
     EXPECT_EQ(log.Count(MessageId::BeginRealTimeRank), 0);
     // "AutoFirst" 1 is odd and the player has not rated: the rate window, a second later.
@@ -120,7 +118,7 @@ TEST(StartupFlow, LaunchPromptsFollowTheLaunchCountAndTheRating)
     for (const Case& c : { Case { 3, false, 1, 0 }, Case { 10, true, 0, 1 }, Case { 9, true, 0, 0 },
                            Case { 5, true, 0, 1 }, Case { 4, false, 0, 0 }, Case { 20, false, 0, 1 } }) {
         Launch launch(c.launches, false);
-        launch.Log().Watch(MessageId::QueryRated, [rated = c.rated](IMessage&) { return BoolResult::Create(rated); });
+        launch.Log().Watch<MessageId::QueryRated>([rated = c.rated](SignalMessage&) -> BoolResult* { return BoolResult::Create(rated); });
         launch.run.Run(4000);
         EXPECT_EQ(launch.Log().Count(MessageId::ShowRateWnd), c.rate) << c.launches << " rated " << c.rated;
         EXPECT_EQ(launch.Log().Count(MessageId::OpenShareFriendWnd), c.share) << c.launches << " rated " << c.rated;
@@ -132,7 +130,7 @@ TEST(StartupFlow, ExitWindowAsksAndQuitsEvenWithoutAnInterstitial)
 {
     Launch launch;
     launch.run.Run(2000);
-    EXPECT_EQ(MessageSender::Send(MessageId::OpenExitWindow)->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::OpenExitWindow>()->AsInt(), 1);
     launch.run.Run(600);
     auto* question = dynamic_cast<engine::GTextField*>(launch.Child("_BtmPanel._DescLab"));
     ASSERT_NE(question, nullptr);
@@ -147,13 +145,13 @@ TEST(StartupFlow, ExitWindowAsksAndQuitsEvenWithoutAnInterstitial)
 TEST(StartupFlow, ExitWindowCountsTheInterstitialShownBeforeQuitting)
 {
     Launch launch;
-    launch.Log().Watch(MessageId::ShowInterstitial, [&launch](IMessage& message) {
+    launch.Log().Watch<MessageId::ShowInterstitial>([&launch](CallbackMessage& message) -> IntResult* {
         EXPECT_FALSE(launch.run.runtime.QuitRequested());
-        static_cast<CallbackMessage&>(message).Callback(true);
+        message.Callback(true);
         return IntResult::Create(0);
     });
     launch.run.Run(2000);
-    MessageSender::Send(MessageId::OpenExitWindow);
+    MessageSender::Send<MessageId::OpenExitWindow>();
     launch.run.Run(600);
     launch.run.Tap(*launch.Child("_BtmPanel._OkBtn"));
     EXPECT_TRUE(launch.run.runtime.QuitRequested());
@@ -167,7 +165,7 @@ TEST(StartupFlow, ExitWindowClosesOnNoAndOnTheBlankAndOpensAgain)
     launch.run.Run(2000);
     const size_t below = WindowMgr::Instance()->Windows().size(); // the first level
     for (const char* how : { "no", "blank" }) {
-        MessageSender::Send(MessageId::OpenExitWindow);
+        MessageSender::Send<MessageId::OpenExitWindow>();
         launch.run.Run(600);
         ASSERT_EQ(WindowMgr::Instance()->Windows().size(), below + 1) << how;
         if (std::string(how) == "no")
@@ -183,17 +181,17 @@ TEST(StartupFlow, ExitWindowClosesOnNoAndOnTheBlankAndOpensAgain)
 TEST(StartupFlow, WelcomeBackGreetsAndPaysOneHundredCoinsForAVideo)
 {
     Launch launch;
-    uirun::MessageLog& log = launch.Log();
-    log.Watch(MessageId::ShowRewardedVideo, [](IMessage& message) {
-        static_cast<CallbackMessage&>(message).Callback(true);
+    MessageRecorder& log = launch.Log();
+    log.Watch<MessageId::ShowRewardedVideo>([](CallbackMessage& message) -> IntResult* {
+        message.Callback(true);
         return IntResult::Create(1);
     });
     // Stands in for the flying coins: answers, and the test lands them.
-    log.Watch(MessageId::FlyItem, [](IMessage&) { return IntResult::Create(1); });
-    log.Watch(MessageId::ShowInterstitial);
+    log.Watch<MessageId::FlyItem>([](FlyItemMessage&) -> IntResult* { return IntResult::Create(1); });
+    log.Watch<MessageId::ShowInterstitial>();
     launch.run.Run(2000);
     const size_t below = WindowMgr::Instance()->Windows().size(); // the first level
-    EXPECT_EQ(MessageSender::Send(MessageId::ShowWelcomeBack), nullptr);
+    MessageSender::Send<MessageId::ShowWelcomeBack>();
     launch.run.Run(600);
 
     EXPECT_EQ(dynamic_cast<engine::GTextField*>(launch.Child("_BtmPanel._TipLab"))->Text(), "Welcome back!");
@@ -220,10 +218,10 @@ TEST(StartupFlow, WelcomeBackGreetsAndPaysOneHundredCoinsForAVideo)
 TEST(StartupFlow, WelcomeBackContinueClosesAfterAskingForAnInterstitial)
 {
     Launch launch;
-    launch.Log().Watch(MessageId::ShowInterstitial);
+    launch.Log().Watch<MessageId::ShowInterstitial>();
     launch.run.Run(2000);
     const size_t below = WindowMgr::Instance()->Windows().size(); // the first level
-    MessageSender::Send(MessageId::ShowWelcomeBack);
+    MessageSender::Send<MessageId::ShowWelcomeBack>();
     launch.run.Run(600);
     launch.run.Tap(*launch.Child("_BtmPanel._ContinueBtn"));
     launch.run.Run(600);

@@ -10,6 +10,8 @@
 #include "game/core/PoolManager.h"
 #include "game/core/support/ComponentRun.h"
 
+#include "support/MessageRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -23,25 +25,31 @@ constexpr double kMarch1 = 1772323200.0; // 2026-03-01 00:00, day of the year 60
 
 // Records the balance announcements and task progress, and what the balance
 // store held when each announcement arrived.
-class BusRecorder : public MessageModule {
-public:
-    BusRecorder()
+struct Bus {
+    Bus()
     {
-        RegisterHandler(MessageId::CoinsChanged, [this](IMessage& m) {
-            const int balance = static_cast<IntMessage&>(m).Value;
-            seen.push_back("coins " + std::to_string(balance));
+        recorder.Watch<MessageId::CoinsChanged>([this](IntMessage&) {
             storedAtAnnouncement.push_back(PlayerPrefsMgr::GetInt(ShopMgr::CoinKey, -1));
             return IntResult::True();
         });
-        RegisterHandler(MessageId::TaskProgress, [this](IMessage& m) {
-            auto& task = static_cast<TaskProgressMessage&>(m);
-            seen.push_back("task " + std::to_string(static_cast<int>(task.TaskKind)) + " " + std::to_string(task.Amount)
-                           + (task.Flag ? " set" : " unset"));
-            return IntResult::False();
-        });
+        recorder.Watch<MessageId::TaskProgress>([](TaskProgressMessage&) { return IntResult::False(); });
     }
 
-    std::vector<std::string> seen;
+    // "coins <balance>" and "task <kind> <amount> set|unset", in order.
+    std::vector<std::string> Seen() const
+    {
+        std::vector<std::string> lines;
+        for (const ::Seen& seen : recorder.All()) {
+            if (seen.id == MessageId::CoinsChanged)
+                lines.push_back("coins " + std::to_string(seen.ints[0]));
+            else
+                lines.push_back("task " + std::to_string(seen.ints[0]) + " " + std::to_string(seen.ints[1])
+                                + (seen.ints[2] ? " set" : " unset"));
+        }
+        return lines;
+    }
+
+    MessageRecorder recorder;
     std::vector<int> storedAtAnnouncement;
 };
 
@@ -59,7 +67,7 @@ struct ShopRun {
     PoolManager pools;
     MessageDispatcher dispatcher;
     PlayerPrefsMgr* prefs = nullptr;
-    BusRecorder bus;
+    Bus bus;
     ShopMgr shop;
 };
 
@@ -72,9 +80,9 @@ protected:
         game.run.memoryStore.SetInt(ShopMgr::CoinKey, coins);
         game.Start();
     }
-    std::vector<std::string>& Seen() { return game.bus.seen; }
-    int Spend(int amount) { return Answer(MessageSender::Send(MessageId::SpendCoins, amount)); }
-    int Add(int amount) { return Answer(MessageSender::Send(MessageId::AddCoins, amount)); }
+    std::vector<std::string> Seen() { return game.bus.Seen(); }
+    int Spend(int amount) { return Answer(MessageSender::Send<MessageId::SpendCoins>(amount)); }
+    int Add(int amount) { return Answer(MessageSender::Send<MessageId::AddCoins>(amount)); }
     int Stored()
     {
         game.prefs->FlushNow();
@@ -91,14 +99,14 @@ TEST_F(ShopMgrTest, AFreshInstallHasNoCoinsAndRemembersItsFirstDay)
     EXPECT_EQ(MessageSender::CoinCount(), 0);
     EXPECT_EQ(store.GetInt(ShopMgr::LoginTimeKey), 60); // straight to the store
     EXPECT_FALSE(store.GetInt(ShopMgr::FirstLoginKey)); // buffered
-    EXPECT_EQ(Answer(MessageSender::Send(MessageId::QueryShopCounter)), 60);
+    EXPECT_EQ(Answer(MessageSender::Send<MessageId::QueryShopCounter>()), 60);
     game.prefs->FlushNow();
     EXPECT_EQ(store.GetInt(ShopMgr::FirstLoginKey), 60);
 
     engine::MemoryStore saved = store;
     ShopRun next(&saved, kMarch1 + 86400.0);
     next.Start();
-    EXPECT_EQ(Answer(MessageSender::Send(MessageId::QueryShopCounter)), 0);
+    EXPECT_EQ(Answer(MessageSender::Send<MessageId::QueryShopCounter>()), 0);
     EXPECT_EQ(saved.GetInt(ShopMgr::LoginTimeKey), 61);
     next.prefs->FlushNow();
     EXPECT_EQ(saved.GetInt(ShopMgr::FirstLoginKey), 60);
@@ -118,7 +126,7 @@ TEST_F(ShopMgrTest, SpendingTheWholeBalanceWorksAndOneMoreIsRefused)
     EXPECT_EQ(game.bus.storedAtAnnouncement, std::vector<int> { 0 });
     EXPECT_EQ(Stored(), 0);
 
-    Seen().clear();
+    game.bus.recorder.Clear();
     EXPECT_EQ(Spend(1), 0);
     EXPECT_TRUE(Seen().empty());
 }
@@ -182,22 +190,20 @@ TEST_F(ShopMgrTest, EveryOtherMessageAnswersAsTheCatalogueSays)
         IMessageResult* result;
         int answer;
     } cases[] = {
-        { "43 signal", MessageSender::Send(MessageId::OpenShopWnd), 1 },
-        { "43 int", MessageSender::Send(MessageId::OpenShopWnd, 0), 1 },
-        { "50", MessageSender::Send(MessageId::OpenFreeCoinWnd), 1 },
-        { "53", MessageSender::Send(MessageId::OpenShowCoinWnd, BoolCallback([](bool) {}), "title"), 1 },
-        { "129 signal", MessageSender::Send(MessageId::OpenChallengeWnd), 0 },
-        { "129 int", MessageSender::Send(MessageId::OpenChallengeWnd, 3), 0 },
-        { "31", MessageSender::Send(MessageId::QueryShopFlag), 0 },
-        { "52", MessageSender::Send(MessageId::QueryShopFlag3), 1 },
+        { "OpenShopWnd", MessageSender::Send<MessageId::OpenShopWnd>(), 1 },
+        { "OpenFreeCoinWnd", MessageSender::Send<MessageId::OpenFreeCoinWnd>(), 1 },
+        { "OpenShowCoinWnd", MessageSender::Send<MessageId::OpenShowCoinWnd>(BoolCallback([](bool) {}), "title"), 1 },
+        { "OpenChallengeWnd", MessageSender::Send<MessageId::OpenChallengeWnd>(), 0 },
+        { "QueryShopFlag", MessageSender::Send<MessageId::QueryShopFlag>(), 0 },
+        { "QueryShopFlag3", MessageSender::Send<MessageId::QueryShopFlag3>(), 1 },
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.result, nullptr) << c.name;
         EXPECT_NE(dynamic_cast<IntResult*>(c.result), nullptr) << c.name;
         EXPECT_EQ(c.result->AsInt(), c.answer) << c.name;
     }
-    EXPECT_EQ(MessageSender::Send(MessageId::OpenLimitedWnd), nullptr);
-    auto* flag2 = dynamic_cast<BoolResult*>(MessageSender::Send(MessageId::QueryShopFlag2));
+    MessageSender::Send<MessageId::OpenLimitedWnd>();
+    auto* flag2 = dynamic_cast<BoolResult*>(MessageSender::Send<MessageId::QueryShopFlag2>());
     ASSERT_NE(flag2, nullptr);
     EXPECT_FALSE(flag2->Value);
     EXPECT_TRUE(Seen().empty());
@@ -205,12 +211,12 @@ TEST_F(ShopMgrTest, EveryOtherMessageAnswersAsTheCatalogueSays)
 
 TEST_F(ShopMgrTest, NothingIsAnsweredBeforeInitOrAfterRelease)
 {
-    EXPECT_EQ(MessageSender::Send(MessageId::QueryCoins), nullptr);
+    EXPECT_EQ(MessageSender::Send<MessageId::QueryCoins>(), nullptr);
     game.Start();
-    EXPECT_NE(MessageSender::Send(MessageId::QueryCoins), nullptr);
+    EXPECT_NE(MessageSender::Send<MessageId::QueryCoins>(), nullptr);
     game.shop.Release();
-    EXPECT_EQ(MessageSender::Send(MessageId::QueryCoins), nullptr);
-    EXPECT_EQ(MessageSender::Send(MessageId::AddCoins, 5), nullptr);
+    EXPECT_EQ(MessageSender::Send<MessageId::QueryCoins>(), nullptr);
+    EXPECT_EQ(MessageSender::Send<MessageId::AddCoins>(5), nullptr);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "game/core/support/ComponentRun.h"
 #include "game/progress/ProgressStorage.h"
 
+#include "support/MessageRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,28 +28,32 @@ constexpr const char* kThemes = "caption\n_ID\t_Res\t_SmallRes\t_Type\t_Song\n"
 
 // Stands in for the task, coin and game modules: records what GameParams sends
 // and answers QueryCoins with `coins`.
-class BusRecorder : public MessageModule {
-public:
-    BusRecorder()
+struct Bus {
+    Bus()
     {
-        RegisterHandler(MessageId::TaskProgress, [this](IMessage& m) {
-            auto& task = static_cast<TaskProgressMessage&>(m);
-            seen.push_back("task " + std::to_string(static_cast<int>(task.TaskKind)) + " " + std::to_string(task.Amount)
-                           + (task.Flag ? " set" : " unset"));
-            return IntResult::False();
-        });
-        RegisterHandler(MessageId::TipsChanged, [this](IMessage&) -> IMessageResult* {
-            seen.push_back("tips");
-            return nullptr;
-        });
-        RegisterHandler(MessageId::SpendCoins, [this](IMessage& m) {
-            seen.push_back("spend " + std::to_string(static_cast<IntMessage&>(m).Value));
-            return IntResult::True();
-        });
-        RegisterHandler(MessageId::QueryCoins, [this](IMessage&) { return IntResult::Create(coins); });
+        recorder.Watch<MessageId::TaskProgress>([](TaskProgressMessage&) { return IntResult::False(); });
+        recorder.Watch<MessageId::TipsChanged>();
+        recorder.Watch<MessageId::SpendCoins>([](IntMessage&) { return IntResult::True(); });
+        recorder.Watch<MessageId::QueryCoins>([this](SignalMessage&) { return IntResult::Create(coins); });
     }
 
-    std::vector<std::string> seen;
+    // "task <kind> <amount> set|unset", "tips", "spend <amount>", in order.
+    std::vector<std::string> Seen() const
+    {
+        std::vector<std::string> lines;
+        for (const ::Seen& seen : recorder.All()) {
+            if (seen.id == MessageId::TaskProgress)
+                lines.push_back("task " + std::to_string(seen.ints[0]) + " " + std::to_string(seen.ints[1])
+                                + (seen.ints[2] ? " set" : " unset"));
+            else if (seen.id == MessageId::TipsChanged)
+                lines.push_back("tips");
+            else if (seen.id == MessageId::SpendCoins)
+                lines.push_back("spend " + std::to_string(seen.ints[0]));
+        }
+        return lines;
+    }
+
+    MessageRecorder recorder;
     int coins = 0;
 };
 
@@ -80,7 +86,7 @@ struct ProgressRun {
     PoolManager pools;
     MessageDispatcher dispatcher;
     PlayerPrefsMgr* prefs = nullptr;
-    BusRecorder bus;
+    Bus bus;
 };
 
 class GameParamsTest : public ::testing::Test {
@@ -88,9 +94,9 @@ protected:
     void Init()
     {
         GameParams::Init();
-        game.bus.seen.clear();
+        game.bus.recorder.Clear();
     }
-    std::vector<std::string>& Seen() { return game.bus.seen; }
+    std::vector<std::string> Seen() { return game.bus.Seen(); }
     engine::MemoryStore& Store() { return game.run.memoryStore; }
 
     ProgressRun game;
@@ -125,7 +131,7 @@ TEST_F(GameParamsTest, OnlyABetterClearIsSaved)
 {
     Init();
     GameParams::SetStar(4, 2);
-    Seen().clear();
+    game.bus.recorder.Clear();
     GameParams::SetStar(4, 1);
     GameParams::SetStar(4, 2);
     EXPECT_TRUE(Seen().empty());
@@ -151,7 +157,7 @@ TEST_F(GameParamsTest, ANewFurthestLevelOpensTheNextAndReportsTaskProgress)
     game.prefs->FlushNow();
     EXPECT_EQ(Store().GetInt("_OpenMaxLvKey"), 5);
 
-    Seen().clear();
+    game.bus.recorder.Clear();
     GameParams::SetStar(1, 3);
     EXPECT_EQ(GameParams::GetStar(1), 3);
     EXPECT_EQ(GameParams::_OpenMaxLv(), 5);
@@ -227,12 +233,12 @@ TEST_F(GameParamsTest, HintsUseFreeTipsFirstThenCoins)
     EXPECT_EQ(Store().GetInt("KEY_FREE_TIP"), 0); // straight to the store
     EXPECT_EQ(Seen(), std::vector<std::string> { "tips" });
 
-    Seen().clear();
+    game.bus.recorder.Clear();
     GameParams::UseTip(1);
     EXPECT_EQ(GameParams::free_tip(), 0);
     EXPECT_EQ(Seen(), std::vector<std::string> { "spend 50" });
 
-    Seen().clear();
+    game.bus.recorder.Clear();
     GameParams::SetTips(2);
     EXPECT_EQ(GameParams::free_tip(), 2);
     EXPECT_EQ(Store().GetInt("KEY_FREE_TIP"), 2);

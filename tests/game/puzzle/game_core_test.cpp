@@ -22,28 +22,28 @@ TEST(GameCore, PauseActsOnlyWhilePlayingAndResumeOnlyWhilePaused)
 {
     PlayRun run;
     PuzzleGame& game = *run.game;
-    MessageSender::Send(MessageId::GamePause);
+    MessageSender::Send<MessageId::GamePause>();
     EXPECT_EQ(game.Status(), GameCoreStatus::NONE);
     EXPECT_EQ(run.log->Count(MessageId::OpenPauseWnd), 0);
 
     ASSERT_TRUE(run.Start(0));
     EXPECT_EQ(game.Status(), GameCoreStatus::PLAYER);
-    MessageSender::Send(MessageId::GameResume);
+    MessageSender::Send<MessageId::GameResume>();
     EXPECT_EQ(game.Status(), GameCoreStatus::PLAYER);
 
-    IMessageResult* answer = MessageSender::Send(MessageId::GamePause);
+    IMessageResult* answer = MessageSender::Send<MessageId::GamePause>();
     EXPECT_TRUE(answer && answer->AsBool());
     EXPECT_EQ(game.Status(), GameCoreStatus::STOP);
-    MessageSender::Send(MessageId::GamePause);
+    MessageSender::Send<MessageId::GamePause>();
     ASSERT_EQ(run.log->Count(MessageId::OpenPauseWnd), 1);
     EXPECT_EQ(run.log->Of(MessageId::OpenPauseWnd)[0].ints, std::vector<int>{ 0 });
 
-    MessageSender::Send(MessageId::GameResume);
+    MessageSender::Send<MessageId::GameResume>();
     EXPECT_EQ(game.Status(), GameCoreStatus::PLAYER);
 
-    MessageSender::Send(MessageId::LeaveLevel);
+    MessageSender::Send<MessageId::LeaveLevel>();
     EXPECT_EQ(game.Status(), GameCoreStatus::OVER);
-    MessageSender::Send(MessageId::GamePause);
+    MessageSender::Send<MessageId::GamePause>();
     EXPECT_EQ(run.log->Count(MessageId::OpenPauseWnd), 1);
 }
 
@@ -63,10 +63,10 @@ TEST(GameCore, RestartDealsAgainWithoutPopInAndCountsAPlay)
     PlayRun run;
     ASSERT_TRUE(run.Start(0));
     run.ArrangeSolvedBut({ { 0, 2 } });
-    MessageSender::Send(MessageId::GamePause);
+    MessageSender::Send<MessageId::GamePause>();
     run.log->Clear();
 
-    MessageSender::Send(MessageId::RestartLevel);
+    MessageSender::Send<MessageId::RestartLevel>();
     EXPECT_EQ(run.game->Status(), GameCoreStatus::PLAYER);
     EXPECT_EQ(run.Layout().HomeCount(), 0) << "pieces that were home are dealt again";
     for (int i = 0; i < run.Layout().Count(); ++i)
@@ -80,10 +80,10 @@ TEST(GameCore, LeavingClosesThePlayWindowAndTheNextStartMakesANewOne)
     PlayRun run;
     ASSERT_TRUE(run.Start(0));
     GameWnd* first = run.Window();
-    run.log->Watch(MessageId::LeaveLevel, [](IMessage&) { return nullptr; });
+    run.log->Watch<MessageId::LeaveLevel>([](SignalMessage&) -> IntResult* { return nullptr; });
     run.log->Clear();
 
-    MessageSender::Send(MessageId::LeaveLevel);
+    MessageSender::Send<MessageId::LeaveLevel>();
     EXPECT_EQ(run.game->PlayWindow(), nullptr);
     EXPECT_EQ(run.log->Count(MessageId::OpenMainWnd), 1);
     run.Run(1000);
@@ -98,14 +98,17 @@ TEST(GameCore, LeavingClosesThePlayWindowAndTheNextStartMakesANewOne)
 TEST(GameCore, HandlersForThePlayWindowDoNothingWithoutOne)
 {
     PlayRun run;
-    for (MessageId id : { MessageId::RestartLevel, MessageId::ThemeChanged, MessageId::BoardChanged,
-                          MessageId::GuideStep, MessageId::GuideUpdate, MessageId::TipsChanged,
-                          MessageId::PieceMerged })
-        MessageSender::Send(id);
+    MessageSender::Send<MessageId::RestartLevel>();
+    MessageSender::Send<MessageId::ThemeChanged>();
+    MessageSender::Send<MessageId::BoardChanged>();
+    MessageSender::Send<MessageId::GuideStep>();
+    MessageSender::Send<MessageId::GuideUpdate>();
+    MessageSender::Send<MessageId::TipsChanged>();
+    MessageSender::Send<MessageId::PieceMerged>();
     EXPECT_EQ(run.game->PlayWindow(), nullptr);
     EXPECT_EQ(run.log->Count(MessageId::GuideStep), 1) << "only what was sent";
 
-    IMessageResult* left = MessageSender::Send(MessageId::LeaveLevel);
+    IMessageResult* left = MessageSender::Send<MessageId::LeaveLevel>();
     EXPECT_TRUE(left && left->AsBool());
     EXPECT_EQ(run.game->Status(), GameCoreStatus::OVER);
     EXPECT_EQ(run.log->Count(MessageId::OpenMainWnd), 1);
@@ -121,7 +124,7 @@ TEST(GameCore, TipsAndPiecesHomeReachTheOpenWindow)
     EXPECT_EQ(run.Page("_HelpBtn", "isRed"), 1);
 
     run.ArrangeSolvedBut({ { 0, 2 }, { 1, 3 } });
-    MessageSender::Send(MessageId::PieceMerged);
+    MessageSender::Send<MessageId::PieceMerged>();
     auto* bar = static_cast<engine::GProgressBar*>(run.Window()->FindChild("_Bar"));
     EXPECT_EQ(bar->Max(), 8.0f);
     EXPECT_EQ(bar->Value(), 4.0f);

@@ -39,10 +39,9 @@ struct OverRun : RewardRun {
                      const std::string& language = "English")
         : RewardRun(save, text, language)
     {
-        for (MessageId id : { MessageId::StartLevel, MessageId::OpenMainWnd, MessageId::OpenChallengeWnd,
-                              MessageId::Share, MessageId::PlaySound })
-            log->Watch(id);
-        log->Watch(MessageId::ShowInterstitial, [](IMessage&) { return IntResult::False(); });
+        log->WatchAll<MessageId::StartLevel, MessageId::OpenMainWnd, MessageId::OpenChallengeWnd,
+            MessageId::Share, MessageId::PlaySound>();
+        log->Watch<MessageId::ShowInterstitial>([](CallbackMessage&) -> IntResult* { return IntResult::False(); });
     }
 
     engine::GComponent* UpPanel() const { return window.FindChildAs<engine::GComponent>("_UpPanel"); }

@@ -242,7 +242,7 @@ TEST_F(GameWndTest, WithNoHintLeftTheHintButtonOffersMore)
 
 TEST_F(GameWndTest, TheSideButtonsSendTheirMessages)
 {
-    run.log->Watch(MessageId::GamePause);
+    run.log->Watch<MessageId::GamePause>();
     run.Tap(*run.Window()->FindChild("_LookAdsBtn"));
     EXPECT_EQ(run.log->Count(MessageId::OpenFreeCoinWnd), 1);
     run.Window()->ShowThemeRedDot();
@@ -299,7 +299,7 @@ TEST_F(GameWndTest, TheFrameAndBackgroundFollowTheThemesInUse)
     EXPECT_EQ(url("bg"), "ui://PT/bg12");
     GameParams::SetThemeKuang(3, 2);
     GameParams::SetThemeBg(15, 2);
-    MessageSender::Send(MessageId::ThemeChanged);
+    MessageSender::Send<MessageId::ThemeChanged>();
     EXPECT_EQ(url("_BgImg/icon_2"), "ui://PT/kuang3_02");
     EXPECT_EQ(url("bg"), "ui://PT/bg15");
 }
@@ -320,8 +320,8 @@ TEST(GameWndPicture, TheBoardShowsALoadingMarkThenANoticeWithAWayHome)
     std::filesystem::create_directories(empty);
     AppFolders folders(empty.string(), empty.string());
     PlayRun run;
-    run.log->Watch(MessageId::LeaveLevel);
-    MessageSender::Send(MessageId::StartLevel, 0, 0, 0);
+    run.log->Watch<MessageId::LeaveLevel>();
+    MessageSender::Send<MessageId::StartLevel>(0, 0, 0);
     GameWnd& window = *run.Window();
     EXPECT_TRUE(window.LoadNotice().IsShown());
     EXPECT_EQ(run.Page("_LoadPanel", "state"), 0);
@@ -364,7 +364,7 @@ TEST(GameWndPicture, TheNextLevelLetsGoOfTheLastPictureBeforeLoadingItsOwn)
     ASSERT_TRUE(run.Start(0));
     const std::weak_ptr<engine::Texture> last = GameParams::_IconTex();
     ASSERT_FALSE(last.expired());
-    MessageSender::Send(MessageId::StartLevel, 1, 0, 0);
+    MessageSender::Send<MessageId::StartLevel>(1, 0, 0);
     EXPECT_EQ(GameParams::_IconTex(), nullptr);
     EXPECT_TRUE(last.expired());
     ASSERT_TRUE(run.WaitForBoard());
@@ -390,7 +390,7 @@ TEST(GameWndScreens, MidGameAndFinishedBoardInEnglish)
     for (int i = 0; i + 3 < count; i += 4)
         std::swap(slots[i], slots[i + 3]);
     run.Arrange(slots);
-    MessageSender::Send(MessageId::PieceMerged);
+    MessageSender::Send<MessageId::PieceMerged>();
     run.Run(800);
     const engine::Vec2 at = run.SlotOnScreen(0);
     run.Down(at);
@@ -406,7 +406,7 @@ TEST(GameWndScreens, MidGameAndFinishedBoardInEnglish)
     for (int i = 0; i < count; ++i)
         home[i] = i;
     run.Arrange(home);
-    MessageSender::Send(MessageId::PieceMerged);
+    MessageSender::Send<MessageId::PieceMerged>();
     run.root->Update(1.0f);
     for (int i = 0; i < count; ++i) {
         run.PieceAt(i).UpdateProgress();

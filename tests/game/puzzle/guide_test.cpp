@@ -31,8 +31,8 @@ TEST(PuzzleGuide, TheTutorialIsOfferedInTheFirstRunOnlyAndStoredAtOnce)
     }
     PuzzleGuide second;
     EXPECT_FALSE(second._OnGuide());
-    uirun::MessageLog& log = run.StartLog();
-    log.Watch(MessageId::GuideStep);
+    MessageRecorder& log = run.StartLog();
+    log.Watch<MessageId::GuideStep>();
     second.Advance();
     EXPECT_EQ(log.Count(MessageId::GuideStep), 0);
     EXPECT_EQ(second._Step(), 0);

@@ -28,13 +28,13 @@ struct HintRun : RewardRun {
                      const std::string& language = "English")
         : RewardRun(save, text, language)
     {
-        log->Watch(MessageId::OpenFreeCoinWnd);
-        log->Watch(MessageId::TipsChanged);
-        log->Watch(MessageId::PlaySound);
-        log->Watch(MessageId::ShowRewardedVideo, [](IMessage&) { return IntResult::True(); });
+        log->Watch<MessageId::OpenFreeCoinWnd>();
+        log->Watch<MessageId::TipsChanged>();
+        log->Watch<MessageId::PlaySound>();
+        log->Watch<MessageId::ShowRewardedVideo>([](CallbackMessage&) -> IntResult* { return IntResult::True(); });
     }
 
-    void GiveCoins(int coins) { MessageSender::Send(MessageId::AddCoins, coins); }
+    void GiveCoins(int coins) { MessageSender::Send<MessageId::AddCoins>(coins); }
     void SetFreeTips(int tips) { GameParams::SetTips(tips - GameParams::free_tip()); }
     // Answers the rewarded video the window asked for.
     void FinishVideo(bool watched) { log->Of(MessageId::ShowRewardedVideo).back().callback(watched); }

@@ -91,11 +91,11 @@ TEST(Layouts, ShuffleLeavesNoPieceHomeAndKeepsEachPieceInItsGroup)
         for (std::string_view name : PieceLayout::Names()) {
             SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));
             PieceLayout& layout = board.Build(std::string(name));
-            board.bus.seen.clear();
+            board.bus.recorder.Clear();
             layout.Shuffle();
             EXPECT_EQ(layout.HomeCount(), 0);
             ExpectDealtWithinGroups(layout);
-            EXPECT_EQ(board.bus.seen, std::vector<std::string> { "272" });
+            EXPECT_EQ(board.bus.Seen(), std::vector<std::string> { "BoardChanged" });
         }
     }
 }
@@ -121,12 +121,12 @@ TEST(Layouts, ShuffleGuideStartsPiecesZeroOneSixAndSevenHome)
     for (std::string_view name : PieceLayout::Names()) {
         SCOPED_TRACE(std::string(name));
         PieceLayout& layout = board.Build(std::string(name));
-        board.bus.seen.clear();
+        board.bus.recorder.Clear();
         layout.ShuffleGuide();
         for (int i = 0; i < layout.Count(); ++i)
             EXPECT_EQ(layout[i].IsHome(), kept.count(i) == 1) << "piece " << i;
         ExpectDealtWithinGroups(layout);
-        EXPECT_EQ(board.bus.seen, std::vector<std::string> { "272" });
+        EXPECT_EQ(board.bus.Seen(), std::vector<std::string> { "BoardChanged" });
     }
 }
 
@@ -148,11 +148,11 @@ TEST(Layouts, HintOnASolvedBoardDoesNothing)
     PieceLayout& layout = board.Build("Pieces_12_C");
     for (int i = 0; i < layout.Count(); ++i)
         layout[i].Place(layout[i].HomePos(), i);
-    board.bus.seen.clear();
+    board.bus.recorder.Clear();
     layout.HintOne();
     EXPECT_EQ(board.RunningTweens(), 0);
     board.Step(1.0f);
-    EXPECT_TRUE(board.bus.seen.empty());
+    EXPECT_TRUE(board.bus.Seen().empty());
     EXPECT_EQ(layout.HomeCount(), layout.Count());
 }
 
@@ -173,7 +173,7 @@ TEST(Layouts, HintSendsTheFirstMisplacedPieceHomeAndItsHolderToTheFreedSlot)
     DealForHint(layout);
     const engine::Vec2 oldSlotOfFour = layout[4].SlotPos();
     const int homeBefore = layout.HomeCount();
-    board.bus.seen.clear();
+    board.bus.recorder.Clear();
 
     layout.HintOne();
     // Both travel on the raised layer.
@@ -183,7 +183,7 @@ TEST(Layouts, HintSendsTheFirstMisplacedPieceHomeAndItsHolderToTheFreedSlot)
     EXPECT_EQ(layout[6].SlotIndex(), 5);
     board.Step(0.6f);
     EXPECT_FALSE(layout[4].IsIdle()); // a hint takes 0.65 s
-    EXPECT_TRUE(board.bus.seen.empty());
+    EXPECT_TRUE(board.bus.Seen().empty());
     board.Step(0.1f);
 
     EXPECT_TRUE(layout[4].IsHome());
@@ -194,7 +194,7 @@ TEST(Layouts, HintSendsTheFirstMisplacedPieceHomeAndItsHolderToTheFreedSlot)
     EXPECT_EQ(layout.HomeCount(), homeBefore + 1);
     EXPECT_EQ(layout[4].View()->RenderLayer(), Piece::BoardLayer);
     // Only the piece that arrived home reports itself, once.
-    EXPECT_EQ(board.bus.seen, (std::vector<std::string> { "55 PT-拖动成功合成", "272", "177" }));
+    EXPECT_EQ(board.bus.Seen(), (std::vector<std::string> { "PlaySound PT-拖动成功合成", "BoardChanged", "PieceMerged" }));
 }
 
 TEST(Layouts, HintStopsTheMisplacedPiecesOwnTweenFirst)

@@ -297,22 +297,22 @@ TEST(Piece, MoveToHomeLocksAndAnnouncesOnceAndElsewhereSaysNothing)
     Piece& piece = layout[5];
     piece.Lift();
     piece.Raise();
-    board.bus.seen.clear();
+    board.bus.recorder.Clear();
 
     const int elsewhere = piece.SlotIndex() == 6 ? 7 : 6;
     piece.MoveTo(layout[elsewhere].HomePos(), elsewhere, Piece::SwapSeconds);
     EXPECT_EQ(piece.SlotIndex(), elsewhere);
     EXPECT_EQ(piece.SlotPos(), layout[elsewhere].HomePos());
     board.Step(0.45f);
-    EXPECT_TRUE(board.bus.seen.empty());
+    EXPECT_TRUE(board.bus.Seen().empty());
     EXPECT_EQ(piece.Position(), layout[elsewhere].HomePos());
     EXPECT_EQ(piece.View()->Scale(), (Vec2 { 1, 1 }));
 
     piece.MoveTo(piece.HomePos(), piece.HomeIndex(), Piece::SwapSeconds);
     board.Step(0.3f);
-    EXPECT_TRUE(board.bus.seen.empty()); // not there yet
+    EXPECT_TRUE(board.bus.Seen().empty()); // not there yet
     board.Step(0.15f);
-    EXPECT_EQ(board.bus.seen, (std::vector<std::string> { "55 PT-拖动成功合成", "272", "177" }));
+    EXPECT_EQ(board.bus.Seen(), (std::vector<std::string> { "PlaySound PT-拖动成功合成", "BoardChanged", "PieceMerged" }));
     EXPECT_TRUE(piece.IsHome());
     EXPECT_EQ(piece.View()->RenderLayer(), Piece::BoardLayer);
     // The spray plays over the piece's centre.
@@ -330,13 +330,13 @@ TEST(Piece, ANewMoveReplacesTheOneRunning)
     PieceLayout& layout = board.Build("Pieces_12_C");
     layout.Shuffle();
     Piece& piece = layout[0];
-    board.bus.seen.clear();
+    board.bus.recorder.Clear();
     piece.MoveTo(piece.HomePos(), piece.HomeIndex(), Piece::SwapSeconds);
     board.Step(0.2f);
     const int other = piece.HomeIndex() == 1 ? 2 : 1;
     piece.MoveTo(layout[other].HomePos(), other, Piece::SwapSeconds);
     board.Step(0.5f);
-    EXPECT_TRUE(board.bus.seen.empty());
+    EXPECT_TRUE(board.bus.Seen().empty());
     EXPECT_EQ(piece.Position(), layout[other].HomePos());
 }
 
@@ -348,14 +348,14 @@ TEST(Piece, MoveBackReturnsToTheSlotWithItsSound)
     Piece& piece = layout[4];
     const Vec2 slot = piece.SlotPos();
     const int index = piece.SlotIndex();
-    board.bus.seen.clear();
+    board.bus.recorder.Clear();
     piece.SetPos(slot + Vec2 { 40, -25 });
     EXPECT_EQ(piece.SlotPos(), slot); // dragging leaves the slot alone
     piece.MoveBack(slot, Piece::SwapSeconds);
     board.Step(0.45f);
     EXPECT_EQ(piece.Position(), slot);
     EXPECT_EQ(piece.SlotIndex(), index);
-    EXPECT_EQ(board.bus.seen, (std::vector<std::string> { "55 PT-拖动放回原处" }));
+    EXPECT_EQ(board.bus.Seen(), (std::vector<std::string> { "PlaySound PT-拖动放回原处" }));
 }
 
 TEST(Piece, UpdateProgressShowsTheSeamWhileLooseOrBumpingAndRestsAtHome)

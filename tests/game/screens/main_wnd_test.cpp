@@ -265,8 +265,8 @@ TEST_F(MainWndTest, ATabClosesHomeAndThenOpensItsScreen)
         std::vector<int> ints;
     };
     const Case cases[] = {
-        { "_ShopBtn", MessageId::OpenShopWnd, { 0 } },
-        { "_ChallengeBtn", MessageId::OpenChallengeWnd, { 0 } },
+        { "_ShopBtn", MessageId::OpenShopWnd, {} },
+        { "_ChallengeBtn", MessageId::OpenChallengeWnd, {} },
         { "_PtBtn", MessageId::OpenSpecialPuzzleWnd, {} },
         { "_ThemeBtn", MessageId::OpenThemeWnd, { 0 } },
     };
@@ -378,19 +378,19 @@ TEST(EntryToHome, TheFirstEntryStartsLevelZeroAndLaterOnesOpenHome)
     homerun::HomeRun game;
     EntryMgr entry;
     entry.Init();
-    MessageSender::Send(MessageId::OpenMainWnd);
+    MessageSender::Send<MessageId::OpenMainWnd>();
     const auto starts = game.log->Of(MessageId::StartLevel);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].ints, (std::vector<int> { 0, 0, 0 }));
     EXPECT_EQ(entry.Main(), nullptr);
 
-    MessageSender::Send(MessageId::OpenMainWnd);
+    MessageSender::Send<MessageId::OpenMainWnd>();
     ASSERT_NE(entry.Main(), nullptr);
     EXPECT_TRUE(entry.Main()->IsOpen());
     MainWnd* first = entry.Main();
     entry.Main()->Close();
     game.Run(600);
-    MessageSender::Send(MessageId::OpenMainWnd);
+    MessageSender::Send<MessageId::OpenMainWnd>();
     EXPECT_EQ(entry.Main(), first); // kept and reopened
     EXPECT_TRUE(first->IsOpen());
     entry.Release();

@@ -63,7 +63,8 @@ protected:
         m_vibrate->Init();
     }
 
-    int Query(MessageId id) { return MessageSender::Send(id)->AsInt(); }
+    template <MessageId Id>
+    int Query() { return MessageSender::Send<Id>()->Value; }
     int Stored(const char* key) { return m_store.GetInt(key).value_or(-99); }
 
     int PlayOnceCount(const std::string& file, float volume) const
@@ -92,9 +93,9 @@ protected:
 TEST_F(SoundRun, AFreshInstallPlaysMusicAndSoundsAndVibrates)
 {
     Start();
-    EXPECT_EQ(Query(MessageId::QuerySoundVolume), 1);
-    EXPECT_EQ(Query(MessageId::QueryMusicVolume), 1);
-    EXPECT_EQ(Query(MessageId::QueryVibration), 1);
+    EXPECT_EQ(Query<MessageId::QuerySoundVolume>(), 1);
+    EXPECT_EQ(Query<MessageId::QueryMusicVolume>(), 1);
+    EXPECT_EQ(Query<MessageId::QueryVibration>(), 1);
     m_prefs.FlushNow();
     EXPECT_EQ(Stored("_SoundValue"), 1) << "written back at start-up";
     EXPECT_EQ(Stored("_BgSoundValue"), 1);
@@ -102,7 +103,7 @@ TEST_F(SoundRun, AFreshInstallPlaysMusicAndSoundsAndVibrates)
 
     EXPECT_EQ(fs::path(m_audio.Music()).filename(), "music.wav");
     EXPECT_EQ(m_audio.MusicVolume(), 1.0f);
-    EXPECT_EQ(MessageSender::Send(MessageId::PlaySound, std::string_view("通用-金币"))->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::PlaySound>(std::string_view("通用-金币"))->AsInt(), 1);
     EXPECT_EQ(PlayOnceCount("coin.wav", 1.0f), 1);
 }
 
@@ -112,9 +113,9 @@ TEST_F(SoundRun, StoredSettingsAreReadAtStart)
     m_store.SetInt("_BgSoundValue", 0);
     m_store.SetInt("OpenVibrator", 3);
     Start();
-    EXPECT_EQ(Query(MessageId::QuerySoundVolume), 0);
-    EXPECT_EQ(Query(MessageId::QueryMusicVolume), 0);
-    EXPECT_EQ(Query(MessageId::QueryVibration), 0) << "only 1 means on";
+    EXPECT_EQ(Query<MessageId::QuerySoundVolume>(), 0);
+    EXPECT_EQ(Query<MessageId::QueryMusicVolume>(), 0);
+    EXPECT_EQ(Query<MessageId::QueryVibration>(), 0) << "only 1 means on";
     EXPECT_EQ(m_audio.MusicVolume(), 0.0f) << "the music starts silent";
     MessageSender::PlaySfx("通用-金币");
     EXPECT_EQ(PlayOnceCount("coin.wav", 0.0f), 1) << "a switched-off sound plays at volume 0";
@@ -124,9 +125,9 @@ TEST_F(SoundRun, MusicVolumeAppliesAtOnceWithoutRestartingTheTrack)
 {
     Start();
     m_audio.ClearCalls();
-    EXPECT_EQ(MessageSender::Send(MessageId::SetMusicVolume, 0)->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::SetMusicVolume>(0)->AsInt(), 1);
     EXPECT_EQ(m_audio.MusicVolume(), 0.0f);
-    MessageSender::Send(MessageId::SetMusicVolume, 1);
+    MessageSender::Send<MessageId::SetMusicVolume>(1);
     EXPECT_EQ(m_audio.MusicVolume(), 1.0f);
     for (const AudioCall& call : m_audio.Calls())
         EXPECT_EQ(call.kind, AudioCall::Kind::SetMusicVolume) << "the track must not start over";
@@ -138,19 +139,19 @@ TEST_F(SoundRun, MusicVolumeAppliesAtOnceWithoutRestartingTheTrack)
 TEST_F(SoundRun, SoundVolumeZeroMutesLaterSoundsButNotARunningLoop)
 {
     Start();
-    MessageSender::Send(MessageId::PlayLoop, std::string_view("转盘"));
+    MessageSender::Send<MessageId::PlayLoop>(std::string_view("转盘"));
     EXPECT_EQ(fs::path(m_audio.FileOf(m_audio.LoopClip())).filename(), "loop.wav");
     EXPECT_EQ(m_audio.LoopVolume(), 1.0f);
 
-    EXPECT_EQ(MessageSender::Send(MessageId::SetSoundVolume, 0)->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::SetSoundVolume>(0)->AsInt(), 1);
     EXPECT_EQ(m_audio.LoopVolume(), 1.0f) << "the loop keeps its volume";
     MessageSender::PlaySfx("通用-金币");
     EXPECT_EQ(PlayOnceCount("coin.wav", 0.0f), 1);
-    EXPECT_EQ(Query(MessageId::QuerySoundVolume), 0);
+    EXPECT_EQ(Query<MessageId::QuerySoundVolume>(), 0);
     m_prefs.FlushNow();
     EXPECT_EQ(Stored("_SoundValue"), 0);
 
-    MessageSender::Send(MessageId::StopLoop);
+    MessageSender::Send<MessageId::StopLoop>();
     EXPECT_EQ(m_audio.LoopClip(), engine::AudioBackend::kNoClip);
 }
 
@@ -158,7 +159,7 @@ TEST_F(SoundRun, StopLoopBeforeAnyLoopDoesNothing)
 {
     Start();
     m_audio.ClearCalls();
-    EXPECT_EQ(MessageSender::Send(MessageId::StopLoop), nullptr);
+    MessageSender::Send<MessageId::StopLoop>();
     EXPECT_TRUE(m_audio.Calls().empty());
 }
 
@@ -171,10 +172,10 @@ TEST_F(SoundRun, NamesWithoutASoundAreSilent)
     MessageSender::PlaySfx("missing");
     EXPECT_TRUE(m_audio.Calls().empty());
 
-    MessageSender::Send(MessageId::PlayLoop, std::string_view("missing"));
+    MessageSender::Send<MessageId::PlayLoop>(std::string_view("missing"));
     ASSERT_EQ(m_audio.Calls().size(), 1u);
     EXPECT_EQ(m_audio.LoopClip(), engine::AudioBackend::kNoClip) << "the loop plays with no clip";
-    MessageSender::Send(MessageId::PlayMusic, std::string_view("no such row"));
+    MessageSender::Send<MessageId::PlayMusic>(std::string_view("no such row"));
     EXPECT_TRUE(m_audio.Music().empty()) << "the music source plays nothing";
 }
 
@@ -192,9 +193,9 @@ TEST_F(SoundRun, WithoutAnAudioBackendEverythingIsSilent)
     m_runtime.SetAudio(nullptr);
     Start();
     MessageSender::PlaySfx("通用-金币");
-    MessageSender::Send(MessageId::SetMusicVolume, 0);
+    MessageSender::Send<MessageId::SetMusicVolume>(0);
     EXPECT_TRUE(m_audio.Calls().empty());
-    EXPECT_EQ(Query(MessageId::QueryMusicVolume), 0);
+    EXPECT_EQ(Query<MessageId::QueryMusicVolume>(), 0);
 }
 
 TEST_F(SoundRun, VibrationSettingStoresTheValueAsGiven)
@@ -202,8 +203,8 @@ TEST_F(SoundRun, VibrationSettingStoresTheValueAsGiven)
     Start();
     struct Case { int value; bool on; };
     for (const Case c : { Case { 0, false }, Case { 1, true }, Case { 2, false } }) {
-        EXPECT_EQ(MessageSender::Send(MessageId::SetVibration, c.value)->AsInt(), 1);
-        EXPECT_EQ(Query(MessageId::QueryVibration), c.on ? 1 : 0) << c.value;
+        EXPECT_EQ(MessageSender::Send<MessageId::SetVibration>(c.value)->AsInt(), 1);
+        EXPECT_EQ(Query<MessageId::QueryVibration>(), c.on ? 1 : 0) << c.value;
         m_prefs.FlushNow();
         EXPECT_EQ(Stored("OpenVibrator"), c.value);
     }
@@ -213,12 +214,12 @@ TEST_F(SoundRun, VibrationRequestsReachTheBridgeOnlyWhenOn)
 {
     Start();
     engine::LogCapture log;
-    EXPECT_EQ(MessageSender::Send(MessageId::Vibrate, 15, 170)->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::Vibrate>(15, 170)->AsInt(), 1);
     EXPECT_TRUE(log.Contains("vibrate 15 170")) << "headless, the bridge logs the request";
 
-    MessageSender::Send(MessageId::SetVibration, 0);
+    MessageSender::Send<MessageId::SetVibration>(0);
     log.Clear();
-    EXPECT_EQ(MessageSender::Send(MessageId::Vibrate, 15, 170)->AsInt(), 1);
+    EXPECT_EQ(MessageSender::Send<MessageId::Vibrate>(15, 170)->AsInt(), 1);
     EXPECT_FALSE(log.Contains("vibrate"));
 }
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-using uirun::MessageLog;
 using uirun::TestWnd;
 using Journal = std::vector<std::string>;
 
@@ -215,9 +214,9 @@ TEST_F(WindowTest, TheOccluderSwallowsTapsWhileItBlocks)
 
 TEST_F(WindowTest, TheCoinButtonShowsTheBalanceAndOpensTheShop)
 {
-    MessageLog& log = run.StartLog();
-    log.Watch(MessageId::QueryCoins, [](IMessage&) { return IntResult::Create(100); });
-    log.Watch(MessageId::OpenShopWnd);
+    MessageRecorder& log = run.StartLog();
+    log.Watch<MessageId::QueryCoins>([](SignalMessage&) -> IntResult* { return IntResult::Create(100); });
+    log.Watch<MessageId::OpenShopWnd>();
     TestWnd window("WndTest", "Both");
     window.Open();
     run.Run(400);
@@ -240,13 +239,13 @@ TEST_F(WindowTest, SmallGainsAndAllLossesPulseTheCoinIconLargeGainsDoNot)
         bool pulses;
     };
     for (const Case& c : { Case { 100, 109, true }, Case { 100, 110, false }, Case { 100, 95, true } }) {
-        MessageLog& log = run.StartLog();
-        log.Watch(MessageId::QueryCoins, [from = c.from](IMessage&) { return IntResult::Create(from); });
+        MessageRecorder& log = run.StartLog();
+        log.Watch<MessageId::QueryCoins>([from = c.from](SignalMessage&) -> IntResult* { return IntResult::Create(from); });
         TestWnd window("WndTest", "Both");
         window.Open();
         run.Run(400);
 
-        MessageSender::Send(MessageId::CoinsChanged, c.to);
+        MessageSender::Send<MessageId::CoinsChanged>(c.to);
         EXPECT_EQ(window.CoinButton()->Title(), std::to_string(c.to));
         EXPECT_EQ(window.Coins(), c.to);
         run.Run(96);

@@ -18,7 +18,6 @@
 
 namespace {
 
-using uirun::MessageLog;
 using uirun::TestWnd;
 using Journal = std::vector<std::string>;
 
@@ -26,10 +25,10 @@ struct WindowMgrTest : ::testing::Test {
     WindowMgrTest() : log(run.StartLog())
     {
         uirun::AddTestPackage(run.resources);
-        log.Watch(MessageId::SetBannerMask);
-        log.Watch(MessageId::WindowIdle);
-        log.Watch(MessageId::PlaySound);
-        log.Watch(MessageId::Vibrate);
+        log.Watch<MessageId::SetBannerMask>();
+        log.Watch<MessageId::WindowIdle>();
+        log.Watch<MessageId::PlaySound>();
+        log.Watch<MessageId::Vibrate>();
     }
 
     TestWnd& OpenWindow(std::uint8_t banner, const char* component = "Plain")
@@ -40,7 +39,7 @@ struct WindowMgrTest : ::testing::Test {
     }
 
     uirun::WindowRun run;
-    MessageLog& log;
+    MessageRecorder& log;
     Journal journal;
     std::vector<std::unique_ptr<TestWnd>> windows;
 };
@@ -89,7 +88,7 @@ TEST_F(WindowMgrTest, IdlingIsReportedAfterThirtySecondsThenEvery2200Ms)
     EXPECT_EQ(log.Count(MessageId::WindowIdle), 1);
     EXPECT_TRUE(WindowMgr::Instance()->IdleReported());
     run.Run(34500 - 30000);
-    const std::vector<uirun::Seen> idle = log.Of(MessageId::WindowIdle);
+    const std::vector<Seen> idle = log.Of(MessageId::WindowIdle);
     ASSERT_EQ(idle.size(), 3u);
     EXPECT_NEAR(idle[1].atMs - idle[0].atMs, 2200, 16);
     EXPECT_NEAR(idle[2].atMs - idle[1].atMs, 2200, 16);
@@ -159,7 +158,7 @@ TEST_F(WindowMgrTest, CoinAndLanguageChangesReachEveryOpenWindowInOpeningOrder)
     windows[0]->Open(); // to the front; its place in the list stays
     journal.clear();
 
-    MessageSender::Send(MessageId::CoinsChanged, 250);
+    MessageSender::Send<MessageId::CoinsChanged>(250);
     LanguageMgr::SetLanguage("French");
     EXPECT_EQ(journal, (Journal { "Plain.Coins250", "LeftOnly.Coins250", "Plain.ChangeLge", "LeftOnly.ChangeLge" }));
     EXPECT_EQ(run.store.GetString("lge").value_or(""), "");

@@ -9,11 +9,11 @@
 
 EffectRequests::EffectRequests()
 {
-    RegisterHandler(MessageId::PlaySound, [this](IMessage& m) -> IMessageResult* {
-        sounds.push_back(static_cast<StringMessage&>(m).Text);
+    RegisterHandler<MessageId::PlaySound>([this](StringMessage& m) -> IntResult* {
+        sounds.push_back(m.Text);
         return nullptr;
     });
-    RegisterHandler(MessageId::Vibrate, [this](IMessage&) -> IMessageResult* {
+    RegisterHandler<MessageId::Vibrate>([this](Int2Message&) -> IntResult* {
         ++vibrations;
         return nullptr;
     });

@@ -1,7 +1,7 @@
 #pragma once
 // EffectsRun: a run for effect tests: the shipped and generated assets, a UI
 // root of 720 x 1280 set as the run's root, pools, a dispatcher and a module
-// that records the sounds (55) and vibrations (63) the effects ask for.
+// that records the sounds (PlaySound) and vibrations (Vibrate) the effects ask for.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"

@@ -79,8 +79,8 @@ public:
                 Module<PendingRewardMgr>("PendingRewardMgr"),
             });
         GameParams::Init();
-        MessageSender::Send(MessageId::InitModules);
-        log = std::make_unique<uirun::MessageLog>(clock);
+        MessageSender::Send<MessageId::InitModules>();
+        log = std::make_unique<MessageRecorder>(&clock);
     }
     ~RewardRun()
     {
@@ -125,7 +125,7 @@ public:
     PlayerPrefsMgr* prefs = nullptr;
     PoolManager pools;
     std::unique_ptr<ModuleHost> modules;
-    std::unique_ptr<uirun::MessageLog> log;
+    std::unique_ptr<MessageRecorder> log;
 
 private:
     uirun::FakeText m_fakeText;

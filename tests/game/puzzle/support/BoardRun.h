@@ -24,28 +24,35 @@
 #include <string>
 #include <vector>
 
+#include "support/MessageRecorder.h"
+
 namespace puzzle_test {
 
-// Records the board's announcements: "272", "177", and "55 <sound>".
-class BusLog : public MessageModule {
-public:
+// Records the board's announcements: "BoardChanged", "PieceMerged" and
+// "PlaySound <sound>", in order.
+struct BusLog {
     BusLog()
     {
-        RegisterHandler(MessageId::BoardChanged, [this](IMessage&) { return Note("272"); });
-        RegisterHandler(MessageId::PieceMerged, [this](IMessage&) { return Note("177"); });
-        RegisterHandler(MessageId::PlaySound, [this](IMessage& m) {
-            return Note("55 " + static_cast<StringMessage&>(m).Text);
-        });
+        recorder.Watch<MessageId::BoardChanged>();
+        recorder.Watch<MessageId::PieceMerged>();
+        recorder.Watch<MessageId::PlaySound>();
     }
 
-    std::vector<std::string> seen;
-
-private:
-    IMessageResult* Note(std::string what)
+    std::vector<std::string> Seen() const
     {
-        seen.push_back(std::move(what));
-        return nullptr;
+        std::vector<std::string> lines;
+        for (const ::Seen& seen : recorder.All()) {
+            if (seen.id == MessageId::BoardChanged)
+                lines.push_back("BoardChanged");
+            else if (seen.id == MessageId::PieceMerged)
+                lines.push_back("PieceMerged");
+            else
+                lines.push_back("PlaySound " + seen.text);
+        }
+        return lines;
     }
+
+    MessageRecorder recorder;
 };
 
 // Where the board sits on the 720 x 1280 root (pixels = units in the headless screenshots).

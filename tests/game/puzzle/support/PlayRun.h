@@ -42,13 +42,12 @@ public:
         game = std::make_unique<PuzzleGame>();
         game->Init();
         StartLog();
-        for (MessageId id : { MessageId::LevelCompleted, MessageId::GuideStep, MessageId::GuideUpdate,
-                              MessageId::OpenPauseWnd, MessageId::OpenMainWnd, MessageId::TaskProgress,
-                              MessageId::PlaySound, MessageId::OpenThemeWnd, MessageId::OpenFreeCoinWnd,
-                              MessageId::BoardChanged, MessageId::PieceMerged })
-            log->Watch(id);
-        log->Watch(MessageId::QueryRewardedReady, [this](IMessage&) { return IntResult::Create(videoReady ? 1 : 0); });
-        log->Watch(MessageId::ShowRewardedVideo);
+        log->WatchAll<MessageId::LevelCompleted, MessageId::GuideStep, MessageId::GuideUpdate,
+            MessageId::OpenPauseWnd, MessageId::OpenMainWnd, MessageId::TaskProgress, MessageId::PlaySound,
+            MessageId::OpenThemeWnd, MessageId::OpenFreeCoinWnd, MessageId::BoardChanged,
+            MessageId::PieceMerged>();
+        log->Watch<MessageId::QueryRewardedReady>([this](SignalMessage&) -> IntResult* { return IntResult::Create(videoReady ? 1 : 0); });
+        log->Watch<MessageId::ShowRewardedVideo>();
     }
     ~PlayRun() override
     {
@@ -60,10 +59,10 @@ public:
     PieceLayout& Layout() const { return *Window()->Layout(); }
     Piece& PieceAt(int index) const { return Layout()[index]; }
 
-    // 265 StartLevel, then frames until the picture is on the board and every piece has popped in.
+    // StartLevel, then frames until the picture is on the board and every piece has popped in.
     bool Start(int level, int difficulty = 0, int kind = 0)
     {
-        MessageSender::Send(MessageId::StartLevel, level, difficulty, kind);
+        MessageSender::Send<MessageId::StartLevel>(level, difficulty, kind);
         return WaitForBoard();
     }
     bool WaitForBoard()

@@ -26,15 +26,13 @@ public:
         LanguageMgr::SetLanguage(language);
         GameParams::Init();
         StartLog();
-        for (MessageId id : { MessageId::StartLevel, MessageId::OpenShopWnd, MessageId::OpenChallengeWnd,
-                              MessageId::OpenMainWnd, MessageId::OpenSpecialPuzzleWnd, MessageId::OpenThemeWnd,
-                              MessageId::OpenSettingWnd, MessageId::OpenLimitedWnd, MessageId::OpenMoreGameWnd })
-            log->Watch(id);
+        log->WatchAll<MessageId::StartLevel, MessageId::OpenShopWnd, MessageId::OpenChallengeWnd,
+            MessageId::OpenMainWnd, MessageId::OpenSpecialPuzzleWnd, MessageId::OpenThemeWnd,
+            MessageId::OpenSettingWnd, MessageId::OpenLimitedWnd, MessageId::OpenMoreGameWnd>();
         // Answered, not logged: they are asked every frame or every render.
         answers = std::make_unique<MessageModule>();
-        answers->RegisterHandler(MessageId::QueryRank2, [this](IMessage&) -> IMessageResult* { return LongResult::Create(rank); });
-        answers->RegisterHandler(MessageId::QueryMoreGamesReady,
-                                 [this](IMessage&) -> IMessageResult* { return BoolResult::Create(moreGamesReady); });
+        answers->RegisterHandler<MessageId::QueryRank2>([this](SignalMessage&) -> LongResult* { return LongResult::Create(rank); });
+        answers->RegisterHandler<MessageId::QueryMoreGamesReady>([this](SignalMessage&) -> BoolResult* { return BoolResult::Create(moreGamesReady); });
     }
     ~HomeRun() override { answers.reset(); }
 

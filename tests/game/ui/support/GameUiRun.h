@@ -13,9 +13,8 @@
 // the modules) and then the UI root's (tweens, transitions, delayed calls).
 // Header-only, so the start-up tests in another test folder use it too.
 //
-// MessageLog records the messages it is told to watch, in order, and answers
-// the ones given an answer; it joins the dispatcher last, so it sees every
-// message after the game's own handlers.
+// StartLog() adds the tests' MessageRecorder (tests/support), which joins the
+// dispatcher after every module built so far.
 
 #include "engine/core/Clock.h"
 #include "engine/core/HostObject.h"
@@ -27,6 +26,7 @@
 #include "engine/text/TextRasterizer.h"
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GRoot.h"
+#include "support/MessageRecorder.h"
 #include "game/core/IMessage.h"
 #include "game/core/MainScript.h"
 #include "game/core/MessageDispatcher.h"
@@ -80,77 +80,6 @@ public:
     }
 };
 
-// One message as MessageLog saw it.
-struct Seen {
-    MessageId id;
-    double atMs;            // the run's clock when it was sent
-    std::vector<int> ints;  // Int, Int2 and Int3 payloads
-    std::string text;       // String payloads
-    BoolCallback callback;  // Callback payloads (kept, so a test can answer later)
-    Action done;            // FlyItem payloads
-};
-
-class MessageLog final : public MessageModule {
-public:
-    using Answer = std::function<IMessageResult*(IMessage&)>;
-
-    explicit MessageLog(const engine::Clock& clock) : m_clock(clock) {}
-
-    // Records `id`; with an answer the log also answers it.
-    void Watch(MessageId id, Answer answer = nullptr)
-    {
-        RegisterHandler(id, [this, id, answer](IMessage& message) -> IMessageResult* {
-            m_seen.push_back(Describe(id, message));
-            return answer ? answer(message) : nullptr;
-        });
-    }
-
-    const std::vector<Seen>& All() const { return m_seen; }
-    std::vector<Seen> Of(MessageId id) const
-    {
-        std::vector<Seen> found;
-        for (const Seen& seen : m_seen)
-            if (seen.id == id)
-                found.push_back(seen);
-        return found;
-    }
-    int Count(MessageId id) const { return static_cast<int>(Of(id).size()); }
-    std::vector<MessageId> Ids() const
-    {
-        std::vector<MessageId> ids;
-        for (const Seen& seen : m_seen)
-            ids.push_back(seen.id);
-        return ids;
-    }
-    void Clear() { m_seen.clear(); }
-
-private:
-    Seen Describe(MessageId id, IMessage& message) const
-    {
-        Seen seen { id, m_clock.SecondsSinceStart() * 1000.0, {}, {}, {}, {} };
-        if (auto* one = dynamic_cast<IntMessage*>(&message))
-            seen.ints = { one->Value };
-        else if (auto* two = dynamic_cast<Int2Message*>(&message))
-            seen.ints = { two->Value1, two->Value2 };
-        else if (auto* three = dynamic_cast<Int3Message*>(&message))
-            seen.ints = { three->Value1, three->Value2, three->Value3 };
-        else if (auto* text = dynamic_cast<StringMessage*>(&message))
-            seen.text = text->Text;
-        else if (auto* pair = dynamic_cast<String2Message*>(&message))
-            seen.text = pair->Text1 + "|" + pair->Text2;
-        else if (auto* call = dynamic_cast<CallbackMessage*>(&message))
-            seen.callback = call->Callback;
-        else if (auto* fly = dynamic_cast<FlyItemMessage*>(&message)) {
-            seen.ints = { fly->Count, fly->CurveOffset, static_cast<int>(std::lround(fly->StartScale * 10)) };
-            seen.done = fly->Done;
-        }
-        return seen;
-    }
-
-    const engine::Clock& m_clock;
-    std::vector<Seen> m_seen;
-};
-
 class UiRun {
 public:
     explicit UiRun(engine::TextRasterizer* text = nullptr)
@@ -201,9 +130,9 @@ public:
     }
 
     // Joins the dispatcher after every module built so far.
-    MessageLog& StartLog()
+    MessageRecorder& StartLog()
     {
-        log = std::make_unique<MessageLog>(clock);
+        log = std::make_unique<MessageRecorder>(&clock);
         return *log;
     }
 
@@ -215,7 +144,7 @@ public:
     engine::Runtime runtime { clock, random, store, resources };
     std::unique_ptr<engine::GRoot> root;
     std::unique_ptr<engine::HostObject> host = std::make_unique<engine::HostObject>("main", runtime);
-    std::unique_ptr<MessageLog> log;
+    std::unique_ptr<MessageRecorder> log;
 
 private:
     FakeText m_fakeText;

@@ -72,7 +72,7 @@ void AutoPlayer::AfterFrame()
         SendNextTouch();
         return;
     }
-    const WindowMgr* windows = WindowMgr::Instance();
+    const WindowMgr* windows = WindowMgr::Current();
     IWindow* top = windows && !windows->Windows().empty() ? windows->Windows().back() : nullptr;
     if (top != m_lastTop) {
         m_lastTop = top;

@@ -83,7 +83,7 @@ bool GameSession::Screenshot(const std::string& file)
 
 bool GameSession::IsInteractive() const
 {
-    const WindowMgr* manager = WindowMgr::Instance();
+    const WindowMgr* manager = WindowMgr::Current();
     if (!manager || manager->Windows().empty())
         return false;
     const IWindow* top = manager->Windows().back();
@@ -99,7 +99,7 @@ bool GameSession::IsPlayable() const
 {
     if (!IsInteractive())
         return false;
-    const auto* board = dynamic_cast<const GameWnd*>(WindowMgr::Instance()->Windows().back());
+    const auto* board = dynamic_cast<const GameWnd*>(WindowMgr::Current()->Windows().back());
     if (!board)
         return true;
     const PieceLayout* layout = board->Layout();

@@ -4,25 +4,10 @@
 
 namespace engine {
 
-namespace {
-Runtime* g_current = nullptr;
-std::uint64_t g_lastSerial = 0;
-}
-
 Runtime::Runtime(Clock& clock, Random& random, KeyValueStore& store, Resources& resources)
-    : m_clock(clock), m_random(random), m_store(store), m_resources(resources), m_previous(g_current)
+    : m_clock(clock), m_random(random), m_store(store), m_resources(resources)
 {
-    m_serial = ++g_lastSerial;
-    g_current = this;
 }
-
-Runtime::~Runtime()
-{
-    if (g_current == this)
-        g_current = m_previous;
-}
-
-Runtime* Runtime::Current() { return g_current; }
 
 void Runtime::BeginFrame()
 {

@@ -1,7 +1,10 @@
 #pragma once
 // Runtime: the services of one run of the game (clock, random source, store,
 // resources, frame time). The app or the test driver owns it; everything else
-// borrows it, so a test can start a fresh run in the same process.
+// borrows it, so a test can start a fresh run in the same process. It is the
+// run's current Runtime while it lives (ScopedCurrent).
+
+#include "engine/core/ScopedCurrent.h"
 
 #include <cstdint>
 
@@ -22,21 +25,9 @@ struct FrameTime {
     std::uint64_t frameCount = 0;
 };
 
-class Runtime {
+class Runtime : public ScopedCurrent<Runtime> {
 public:
-    // The newest Runtime becomes the current one until it is destroyed.
     Runtime(Clock& clock, Random& random, KeyValueStore& store, Resources& resources);
-    ~Runtime();
-    Runtime(const Runtime&) = delete;
-    Runtime& operator=(const Runtime&) = delete;
-
-    // The run in progress; the game's static-style APIs reach their services
-    // through it. Null when no run exists.
-    static Runtime* Current();
-
-    // A number no other Runtime of this process has had (starting at 1), so
-    // per-run state can tell a fresh run from an old one at the same address.
-    std::uint64_t Serial() const { return m_serial; }
 
     Clock& GetClock() const { return m_clock; }
     Random& GetRandom() const { return m_random; }
@@ -73,8 +64,6 @@ private:
     FrameTime m_frame;
     bool m_quitRequested = false;
     bool m_started = false;
-    Runtime* m_previous = nullptr;
-    std::uint64_t m_serial = 0;
 };
 
 } // namespace engine

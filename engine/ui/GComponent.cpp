@@ -28,12 +28,19 @@ GObject* GComponent::AddChildAt(std::unique_ptr<GObject> child, int index)
         return nullptr;
     index = std::clamp(index, 0, NumChildren());
     child->m_parent = this;
+    child->AttachContext(Context());
     GObject* added = child.get();
     m_children.insert(m_children.begin() + index, std::move(child));
     for (const auto& controller : m_controllers)
         added->ApplyGears(*controller);
     MarkDirty();
     return added;
+}
+
+void GComponent::OnContextChanged()
+{
+    for (const auto& child : m_children)
+        child->AttachContext(Context());
 }
 
 std::unique_ptr<GObject> GComponent::RemoveChild(GObject* child)

@@ -67,6 +67,8 @@ public:
 protected:
     // Where AddChild puts new children (the root keeps its popups above).
     virtual int TopInsertIndex() const { return NumChildren(); }
+    // The children join the component's context.
+    void OnContextChanged() override;
 
 private:
     std::vector<std::unique_ptr<GObject>> m_children;

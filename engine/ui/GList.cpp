@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/GTween.h"
 #include "engine/ui/GTweener.h"
+#include "engine/ui/TweenManager.h"
 #include "engine/ui/UIContext.h"
-#include "engine/ui/UIPackage.h"
+#include "engine/ui/ObjectBuilder.h"
+#include "engine/ui/PackageRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,10 +73,12 @@ std::unique_ptr<GObject> GList::MakeItem()
     std::unique_ptr<GObject> item;
     if (m_factory)
         item = m_factory();
-    else if (!m_defaultItem.empty())
-        item = UIPackage::CreateObjectFromURL(m_defaultItem);
-    if (item)
+    else if (!m_defaultItem.empty() && Context())
+        item = ObjectBuilder(Context()->Packages(), Context()).BuildFromURL(m_defaultItem);
+    if (item) {
+        item->AttachContext(Context());
         ++m_createdCount;
+    }
     return item;
 }
 
@@ -191,7 +195,7 @@ void GList::ScrollToView(int index, bool animated, bool toTop)
         SetScrollY(target);
         return;
     }
-    GTweener* tween = GTween::To(m_scrollY, target, 0.3f)->SetEase(EaseType::QuadOut)->SetOwner(this);
+    GTweener* tween = Tweens().Create(m_scrollY, target, 0.3f)->SetEase(EaseType::QuadOut)->SetOwner(this);
     tween->OnUpdate([this](GTweener& t) { SetScrollY(t.Value()); });
     m_scrollTween = tween->Id();
 }
@@ -219,7 +223,7 @@ int GList::IndexOfItemObject(const GObject* object) const
 void GList::StopScrollTween()
 {
     if (m_scrollTween != 0) {
-        GTween::Kill(m_scrollTween, false);
+        Tweens().Kill(m_scrollTween, false);
         m_scrollTween = 0;
     }
 }
@@ -229,15 +233,14 @@ void GList::StartInertia()
     const float target = std::clamp(m_scrollY + m_velocity * kInertiaSeconds, 0.0f, MaxScrollY());
     if (std::fabs(m_velocity) < kMinFlingSpeed || target == m_scrollY)
         return;
-    GTweener* tween = GTween::To(m_scrollY, target, kInertiaDuration)->SetEase(EaseType::CubicOut)->SetOwner(this);
+    GTweener* tween = Tweens().Create(m_scrollY, target, kInertiaDuration)->SetEase(EaseType::CubicOut)->SetOwner(this);
     tween->OnUpdate([this](GTweener& t) { SetScrollY(t.Value()); });
     m_scrollTween = tween->Id();
 }
 
 void GList::HandleEvent(EventContext& context)
 {
-    UIContext* ui = UIContext::Current();
-    const double now = ui ? ui->Time() : 0.0;
+    const double now = Context() ? Context()->Time() : 0.0;
     switch (context.type) {
     case EventType::TouchBegin:
         StopScrollTween();

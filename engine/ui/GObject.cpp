@@ -4,6 +4,8 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GTween.h"
 #include "engine/ui/GTweener.h"
+#include "engine/ui/TweenManager.h"
+#include "engine/ui/UIContext.h"
 #include "engine/ui/Gear.h"
 
 #include <algorithm>
@@ -22,6 +24,16 @@ GObject::~GObject()
     if (m_selfSlot)
         *m_selfSlot = nullptr;
 }
+
+void GObject::AttachContext(UIContext* context)
+{
+    if (context == m_context)
+        return;
+    m_context = context;
+    OnContextChanged();
+}
+
+TweenManager& GObject::Tweens() const { return m_context ? m_context->Tweens() : GTween::CurrentTweens(); }
 
 GObjectRef GObject::WeakRef()
 {
@@ -184,32 +196,32 @@ EventListener& GObject::Listeners(EventType type)
 
 GTweener* GObject::TweenMove(Vec2 to, float duration)
 {
-    return GTween::To(m_position, to, duration)->SetTarget(this, TweenProp::XY);
+    return Tweens().Create(m_position, to, duration)->SetTarget(this, TweenProp::XY);
 }
 
 GTweener* GObject::TweenMoveX(float to, float duration)
 {
-    return GTween::To(m_position.x, to, duration)->SetTarget(this, TweenProp::X);
+    return Tweens().Create(m_position.x, to, duration)->SetTarget(this, TweenProp::X);
 }
 
 GTweener* GObject::TweenMoveY(float to, float duration)
 {
-    return GTween::To(m_position.y, to, duration)->SetTarget(this, TweenProp::Y);
+    return Tweens().Create(m_position.y, to, duration)->SetTarget(this, TweenProp::Y);
 }
 
 GTweener* GObject::TweenScale(Vec2 to, float duration)
 {
-    return GTween::To(m_scale, to, duration)->SetTarget(this, TweenProp::Scale);
+    return Tweens().Create(m_scale, to, duration)->SetTarget(this, TweenProp::Scale);
 }
 
 GTweener* GObject::TweenFade(float to, float duration)
 {
-    return GTween::To(m_alpha, to, duration)->SetTarget(this, TweenProp::Alpha);
+    return Tweens().Create(m_alpha, to, duration)->SetTarget(this, TweenProp::Alpha);
 }
 
 GTweener* GObject::TweenRotate(float to, float duration)
 {
-    return GTween::To(m_rotation, to, duration)->SetTarget(this, TweenProp::Rotation);
+    return Tweens().Create(m_rotation, to, duration)->SetTarget(this, TweenProp::Rotation);
 }
 
 void GObject::AddGear(std::unique_ptr<Gear> gear)

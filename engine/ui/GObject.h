@@ -22,6 +22,8 @@ class Controller;
 class GComponent;
 class Gear;
 class GTweener;
+class TweenManager;
+class UIContext;
 struct DrawContext;
 
 // The normal UI layer; pieces are raised above it (9) and put back on it.
@@ -44,6 +46,14 @@ public:
     void SetData(std::any data) { m_data = std::move(data); }
     GComponent* Parent() const { return m_parent; }
     GObjectRef WeakRef();
+    // The UI context of the tree this object belongs to (its packages, tweens,
+    // text rasterizer): given by the builder that made it or by the parent it
+    // joins, and kept when it leaves; null while it belongs to none.
+    UIContext* Context() const { return m_context; }
+    // Puts this object (and, for a component, its children) in `context`.
+    void AttachContext(UIContext* context);
+    // Its context's tweens (the current context's while it belongs to none).
+    TweenManager& Tweens() const;
 
     // --- Placement ---
     float X() const { return m_position.x; }
@@ -122,6 +132,8 @@ public:
     void MarkDirty();
 
 protected:
+    // After the object joined another context (a text field lays out anew).
+    virtual void OnContextChanged() {}
     virtual void OnSizeChanged() {}
     // The root overrides this to remember that it must redraw.
     virtual void OnLookChanged() {}
@@ -133,6 +145,7 @@ private:
     std::string m_resourceName;
     std::any m_data;
     GComponent* m_parent = nullptr;
+    UIContext* m_context = nullptr;
     std::shared_ptr<GObject*> m_selfSlot;
 
     Vec2 m_position;

@@ -3,6 +3,7 @@
 #include "engine/ui/GTextField.h"
 #include "engine/ui/GTween.h"
 #include "engine/ui/GTweener.h"
+#include "engine/ui/TweenManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ void GProgressBar::SetMax(float max)
 void GProgressBar::SetValue(float value)
 {
     if (m_tween != 0) {
-        GTween::Kill(m_tween, false);
+        Tweens().Kill(m_tween, false);
         m_tween = 0;
     }
     m_value = value;
@@ -52,9 +53,9 @@ void GProgressBar::SetValue(float value)
 GTweener* GProgressBar::TweenValue(float value, float duration)
 {
     if (m_tween != 0)
-        GTween::Kill(m_tween, false);
+        Tweens().Kill(m_tween, false);
     m_value = value;
-    GTweener* tween = GTween::To(m_shown, value, duration)->SetOwner(this);
+    GTweener* tween = Tweens().Create(m_shown, value, duration)->SetOwner(this);
     tween->OnUpdate([this](GTweener& t) { Show(t.Value()); });
     tween->OnComplete([this] { m_tween = 0; });
     m_tween = tween->Id();

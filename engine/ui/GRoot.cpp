@@ -11,6 +11,7 @@ namespace engine {
 GRoot::GRoot(Resources& resources, TextRasterizer* rasterizer)
     : m_context(std::make_unique<UIContext>(resources, rasterizer)), m_touches(*this)
 {
+    AttachContext(m_context.get());
     SetName("GRoot");
     SetSize({ kDesignWidth, kDesignHeight });
     SetWindowSize({ kDesignWidth, kDesignHeight });

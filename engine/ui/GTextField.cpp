@@ -107,9 +107,15 @@ void GTextField::Changed(bool relayout)
 
 float GTextField::WrapWidth() const { return m_autoSize == TextAutoSize::Both ? 0.0f : Width(); }
 
+void GTextField::OnContextChanged()
+{
+    m_rasterValid = false;
+    Relayout();
+}
+
 void GTextField::Relayout()
 {
-    UIContext* context = UIContext::Current();
+    UIContext* context = Context();
     TextRasterizer* rasterizer = context ? context->Rasterizer() : nullptr;
     m_layoutGeneration = context ? context->TextGeneration() : 0;
     if (!rasterizer || m_spans.empty()) {
@@ -140,14 +146,14 @@ void GTextField::Draw(const DrawContext& context)
 {
     if (m_spans.empty() || !context.rasterizer)
         return;
-    const int generation = UIContext::Current() ? UIContext::Current()->TextGeneration() : 0;
+    const int generation = Context() ? Context()->TextGeneration() : 0;
     // Another font (language) or rasterizer lays the text out anew; the size may follow.
     if (m_layoutGeneration != generation && m_autoSize != TextAutoSize::None)
         Relayout();
     if (!m_rasterValid || m_rasterScale != context.pixelsPerUnit || m_rasterGeneration != generation) {
         TextStyle style = m_style;
-        if (UIContext* ui = UIContext::Current())
-            style.language = ui->TextLanguage();
+        if (Context())
+            style.language = Context()->TextLanguage();
         RasterizedText raster = context.rasterizer->Render(m_spans, style, WrapWidth(), context.pixelsPerUnit);
         m_texture = std::move(raster.texture);
         m_rasterSize = raster.size;

@@ -53,6 +53,7 @@ public:
 
 protected:
     void OnSizeChanged() override;
+    void OnContextChanged() override;
 
 private:
     void Changed(bool relayout);

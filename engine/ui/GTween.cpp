@@ -7,9 +7,7 @@
 
 namespace engine {
 
-namespace {
-
-TweenManager& Tweens()
+TweenManager& GTween::CurrentTweens()
 {
     if (UIContext* context = UIContext::Current())
         return context->Tweens();
@@ -19,21 +17,16 @@ TweenManager& Tweens()
     return detached;
 }
 
-} // namespace
+GTweener* GTween::To(float start, float end, float duration) { return CurrentTweens().Create(start, end, duration); }
 
-GTweener* GTween::To(float start, float end, float duration)
-{
-    return Tweens().Create({ start, 0.0f }, { end, 0.0f }, duration);
-}
-
-GTweener* GTween::To(Vec2 start, Vec2 end, float duration) { return Tweens().Create(start, end, duration); }
+GTweener* GTween::To(Vec2 start, Vec2 end, float duration) { return CurrentTweens().Create(start, end, duration); }
 
 GTweener* GTween::DelayedCall(float delay)
 {
-    return Tweens().Create({}, {}, 0.0f)->SetDelay(delay);
+    return CurrentTweens().Create({}, {}, 0.0f)->SetDelay(delay);
 }
 
-GTweener* GTween::Ticker() { return Tweens().Create({}, {}, 0.0f, true); }
+GTweener* GTween::Ticker() { return CurrentTweens().CreateTicker(); }
 
 GTweener* GTween::Find(std::uint64_t id)
 {

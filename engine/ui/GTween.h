@@ -1,6 +1,8 @@
 #pragma once
-// GTween: the tween engine's static face. Tweens live in the current UI
-// context (one per run, held by the root) and advance with GRoot::Update.
+// GTween: the tween engine's static face, for code that has no UI object at
+// hand. Tweens live in the current UI context (one per run, held by the root)
+// and advance with GRoot::Update; objects start theirs in their own context
+// (GObject::Tweens).
 
 #include "engine/core/Geometry.h"
 
@@ -10,6 +12,7 @@ namespace engine {
 
 class GObject;
 class GTweener;
+class TweenManager;
 
 class GTween {
 public:
@@ -28,6 +31,9 @@ public:
     static bool IsTweening(const GObject* target);
     // Stops every tween bound to `target`; with `complete` they jump to their ends first.
     static void Kill(const GObject* target, bool complete = false);
+    // The current context's tweens (a detached store that never runs, logged,
+    // when there is no context).
+    static TweenManager& CurrentTweens();
 };
 
 } // namespace engine

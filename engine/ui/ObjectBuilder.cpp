@@ -14,6 +14,7 @@
 #include "engine/ui/PackageItem.h"
 #include "engine/ui/PackageRegistry.h"
 #include "engine/ui/Transition.h"
+#include "engine/ui/UIContext.h"
 #include "engine/ui/UIPackage.h"
 
 #include <nlohmann/json.hpp>
@@ -176,7 +177,7 @@ std::unique_ptr<GObject> ObjectBuilder::BuildFromURL(std::string_view url)
     if (package->GetComponent(name))
         return BuildComponent(*package, name);
     if (auto item = package->GetItem(name)) {
-        auto image = std::make_unique<GImage>();
+        auto image = Make<GImage>();
         image->SetResourceName(name);
         image->SetItem(std::move(item), true);
         return image;
@@ -218,11 +219,11 @@ std::unique_ptr<GComponent> ObjectBuilder::Instantiate(const ComponentRef& ref, 
                                                                      : std::string(type);
     std::unique_ptr<GComponent> component;
     if (kind == "button")
-        component = std::make_unique<GButton>();
+        component = Make<GButton>();
     else if (kind == "progress")
-        component = std::make_unique<GProgressBar>();
+        component = Make<GProgressBar>();
     else
-        component = std::make_unique<GComponent>();
+        component = Make<GComponent>();
     component->SetResourceName(ref.name);
     if (ref.description && ref.package) {
         if (m_depth >= kMaxNesting) {
@@ -362,7 +363,7 @@ std::unique_ptr<GObject> ObjectBuilder::BuildComponentChild(UIPackage& package, 
 
 std::unique_ptr<GObject> ObjectBuilder::BuildImage(UIPackage& package, const json& child)
 {
-    auto image = std::make_unique<GImage>();
+    auto image = Make<GImage>();
     const std::string url = ItemURL(package, Text(child, "item"));
     std::shared_ptr<PackageItem> item = m_registry.FindItem(url);
     if (!item && !url.empty())
@@ -379,7 +380,7 @@ std::unique_ptr<GObject> ObjectBuilder::BuildImage(UIPackage& package, const jso
 
 std::unique_ptr<GObject> ObjectBuilder::BuildGraph(const json& child)
 {
-    auto graph = std::make_unique<GGraph>();
+    auto graph = Make<GGraph>();
     const std::string shape = Text(child, "shape", "rect");
     graph->SetShape(shape == "ellipse" ? GraphShape::Ellipse : shape == "empty" ? GraphShape::Empty : GraphShape::Rect);
     graph->SetColor(ColorField(child, "color", { 255, 255, 255, 255 }));
@@ -389,7 +390,7 @@ std::unique_ptr<GObject> ObjectBuilder::BuildGraph(const json& child)
 
 std::unique_ptr<GObject> ObjectBuilder::BuildText(const json& child)
 {
-    auto text = std::make_unique<GTextField>();
+    auto text = Make<GTextField>();
     // The sizing mode comes first: a style change re-measures an auto-sized
     // text, which would collapse a boxed text to the size of its empty string.
     const std::string fallbackSize = Field(child, "size") ? "none" : "both";
@@ -412,7 +413,7 @@ std::unique_ptr<GObject> ObjectBuilder::BuildText(const json& child)
 
 std::unique_ptr<GObject> ObjectBuilder::BuildLoader(UIPackage& package, const json& child)
 {
-    auto loader = std::make_unique<GLoader>();
+    auto loader = Make<GLoader>();
     ApplyCommon(*loader, child);
     const std::string fill = Text(child, "fill", "none");
     loader->SetFill(fill == "fit" ? LoaderFill::Fit : fill == "fill" ? LoaderFill::Fill
@@ -425,7 +426,7 @@ std::unique_ptr<GObject> ObjectBuilder::BuildLoader(UIPackage& package, const js
 
 std::unique_ptr<GObject> ObjectBuilder::BuildList(UIPackage& package, const json& child)
 {
-    auto list = std::make_unique<GList>();
+    auto list = Make<GList>();
     ApplyCommon(*list, child);
     std::string item = Text(child, "item");
     if (!item.empty() && !item.starts_with("ui://"))

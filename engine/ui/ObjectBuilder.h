@@ -19,11 +19,14 @@ class GObject;
 class GProgressBar;
 class GTextField;
 class PackageRegistry;
+class UIContext;
 class UIPackage;
 
+// It finds packages in `registry`; every object it makes belongs to `context`
+// from the start, so lists fill and texts lay out while the tree is built.
 class ObjectBuilder {
 public:
-    explicit ObjectBuilder(PackageRegistry& registry) : m_registry(registry) {}
+    ObjectBuilder(PackageRegistry& registry, UIContext* context) : m_registry(registry), m_context(context) {}
 
     // Component `name` of `package`; null (logged) when it does not exist.
     std::unique_ptr<GComponent> BuildComponent(UIPackage& package, std::string_view name);
@@ -56,7 +59,16 @@ private:
     void ApplyButton(GButton& button, const UIPackage& package, const nlohmann::json& child);
     void ApplyProgress(GProgressBar& bar, const nlohmann::json& child);
 
+    template <class T>
+    std::unique_ptr<T> Make()
+    {
+        auto object = std::make_unique<T>();
+        object->AttachContext(m_context);
+        return object;
+    }
+
     PackageRegistry& m_registry;
+    UIContext* m_context;
     int m_depth = 0;
 };
 

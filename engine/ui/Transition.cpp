@@ -3,6 +3,7 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GTween.h"
 #include "engine/ui/GTweener.h"
+#include "engine/ui/TweenManager.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ void Transition::Play(int times, float delay, Callback done)
             return;
         }
     }
-    GTweener* ticker = GTween::Ticker()->SetOwner(&m_owner);
+    GTweener* ticker = m_owner.Tweens().CreateTicker()->SetOwner(&m_owner);
     ticker->OnUpdate([this](GTweener& tweener) { Advance(tweener.DeltaTime()); });
     m_ticker = ticker->Id();
 }
@@ -148,7 +149,7 @@ void Transition::Finish(bool runCallback)
 void Transition::StopTicker()
 {
     if (m_ticker != 0) {
-        GTween::Kill(m_ticker, false);
+        m_owner.Tweens().Kill(m_ticker, false);
         m_ticker = 0;
     }
 }

@@ -43,6 +43,12 @@ void TweenManager::Sweep()
     m_tweens.erase(firstDone, m_tweens.end());
 }
 
+void TweenManager::Kill(std::uint64_t id, bool complete)
+{
+    if (GTweener* tweener = Find(id))
+        tweener->Kill(complete);
+}
+
 GTweener* TweenManager::Find(std::uint64_t id) const
 {
     for (const auto& tweener : m_tweens) {

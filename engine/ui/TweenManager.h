@@ -21,6 +21,11 @@ public:
 
     // A new tween; it first moves in the next Update.
     GTweener* Create(Vec2 start, Vec2 end, float duration, bool endless = false);
+    // A single value from `start` to `end`.
+    GTweener* Create(float start, float end, float duration) { return Create({ start, 0.0f }, { end, 0.0f }, duration); }
+    // Runs its update callback every frame until killed.
+    GTweener* CreateTicker() { return Create({}, {}, 0.0f, true); }
+    void Kill(std::uint64_t id, bool complete);
     // Advances every tween by `dt` seconds; tweens made during the update start next time.
     void Update(float dt);
 

@@ -5,24 +5,13 @@
 
 namespace engine {
 
-namespace {
-UIContext* g_current = nullptr;
-}
-
 UIContext::UIContext(Resources& resources, TextRasterizer* rasterizer)
     : m_resources(resources), m_rasterizer(rasterizer), m_tweens(std::make_unique<TweenManager>()),
-      m_packages(std::make_unique<PackageRegistry>(resources)), m_previous(g_current)
+      m_packages(std::make_unique<PackageRegistry>(resources))
 {
-    g_current = this;
 }
 
-UIContext::~UIContext()
-{
-    if (g_current == this)
-        g_current = m_previous;
-}
-
-UIContext* UIContext::Current() { return g_current; }
+UIContext::~UIContext() = default;
 
 void UIContext::SetRasterizer(TextRasterizer* rasterizer)
 {

@@ -1,8 +1,12 @@
 #pragma once
 // UIContext: the UI toolkit's state for one run: the packages added, the
-// tweens and delayed calls, the text rasterizer. The root owns it; while it
-// lives it is the current one, which the static APIs (UIPackage, GTween,
-// Timers) use. A new context hides the previous one until it is destroyed.
+// tweens and delayed calls, the text rasterizer. The root owns it. Objects
+// reach it through the tree they belong to (GObject::Context(): given by the
+// builder that made them, or by the parent they join); the static APIs
+// (UIPackage, GTween, Timers), which have no object, use the current one
+// (ScopedCurrent).
+
+#include "engine/core/ScopedCurrent.h"
 
 #include <memory>
 #include <string>
@@ -14,14 +18,10 @@ class Resources;
 class TextRasterizer;
 class TweenManager;
 
-class UIContext {
+class UIContext : public ScopedCurrent<UIContext> {
 public:
     UIContext(Resources& resources, TextRasterizer* rasterizer);
     ~UIContext();
-    UIContext(const UIContext&) = delete;
-    UIContext& operator=(const UIContext&) = delete;
-
-    static UIContext* Current();
 
     Resources& GetResources() const { return m_resources; }
     PackageRegistry& Packages() const { return *m_packages; }
@@ -47,7 +47,6 @@ private:
     double m_time = 0.0;
     std::unique_ptr<TweenManager> m_tweens;
     std::unique_ptr<PackageRegistry> m_packages;
-    UIContext* m_previous = nullptr;
 };
 
 } // namespace engine

@@ -61,13 +61,13 @@ std::unique_ptr<GComponent> UIPackage::CreateObject(std::string_view package, st
         Log::Warning("UI package not added: " + std::string(package));
         return nullptr;
     }
-    return ObjectBuilder(*registry).BuildComponent(*found, component);
+    return ObjectBuilder(*registry, UIContext::Current()).BuildComponent(*found, component);
 }
 
 std::unique_ptr<GObject> UIPackage::CreateObjectFromURL(std::string_view url)
 {
     PackageRegistry* registry = Registry();
-    return registry ? ObjectBuilder(*registry).BuildFromURL(url) : nullptr;
+    return registry ? ObjectBuilder(*registry, UIContext::Current()).BuildFromURL(url) : nullptr;
 }
 
 std::shared_ptr<PackageItem> UIPackage::GetItemByURL(std::string_view url)

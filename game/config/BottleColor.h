@@ -24,4 +24,6 @@ public:
 
     // The columns of the "Color" table.
     static const RecordType& Type();
+    // The table file under "cfg/".
+    static constexpr const char* TableName = "Color";
 };

@@ -1,15 +1,12 @@
 #include "game/config/LanguageMgr.h"
 
 #include "engine/core/Log.h"
-#include "game/config/PerRunInstance.h"
 #include "game/core/MessageSender.h"
 #include "game/core/PlayerPrefsMgr.h"
 
 #include <cstdlib>
 
 namespace {
-
-PerRunInstance<LanguageMgr> g_languageMgr;
 
 constexpr std::array<LanguageInfo, 13> kLanguages { {
     { "English", "en", "英语" },
@@ -82,28 +79,28 @@ std::string LanguageMgr::DeviceLanguage()
 
 std::string LanguageMgr::GetLanguage()
 {
-    LanguageMgr& self = g_languageMgr.Get();
-    if (!self.m_current.empty())
-        return self.m_current;
+    LanguageMgr* self = Current();
+    if (self && !self->m_current.empty())
+        return self->m_current;
     std::string stored = PlayerPrefsMgr::GetString(StoreKey);
     if (!stored.empty() && IndexOf(stored) < 0) {
         // An unknown stored name would find no locale file and blank every text.
         engine::Log::Warning("unknown stored language ignored: " + stored);
         stored.clear();
     }
-    if (!stored.empty()) {
-        self.m_current = stored;
-    } else {
+    if (stored.empty()) {
         const std::string device = DeviceLanguage();
-        self.m_current = device.empty() ? std::string(DefaultLanguage) : device;
+        stored = device.empty() ? std::string(DefaultLanguage) : device;
     }
-    return self.m_current;
+    if (self)
+        self->m_current = stored;
+    return stored;
 }
 
 void LanguageMgr::SetLanguage(std::string_view name)
 {
-    LanguageMgr& self = g_languageMgr.Get();
-    self.m_current = std::string(name);
+    if (LanguageMgr* self = Current())
+        self->m_current = std::string(name);
     PlayerPrefsMgr::SetString(StoreKey, name);
     MessageSender::Send<MessageId::LanguageChanged>();
 }

@@ -1,7 +1,11 @@
 #pragma once
 // LanguageMgr: the 13 interface languages and the current one. The choice is
 // stored under "lge"; until the player picks one, the device language (from
-// LC_ALL, LC_MESSAGES or LANG) decides, else English.
+// LC_ALL, LC_MESSAGES or LANG) decides, else English. The choice in use is
+// kept by the run's LanguageMgr (ScopedCurrent, one in the run's GameConfig);
+// without one it is read from the preferences at every call.
+
+#include "engine/core/ScopedCurrent.h"
 
 #include <array>
 #include <string>
@@ -13,7 +17,7 @@ struct LanguageInfo {
     std::string_view icon; // the picture item in the language list
 };
 
-class LanguageMgr {
+class LanguageMgr : public engine::ScopedCurrent<LanguageMgr> {
 public:
     static constexpr std::string_view DefaultLanguage = "English";
     static constexpr std::string_view StoreKey = "lge";

@@ -4,11 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/res/Resources.h"
 #include "game/config/LanguageMgr.h"
-#include "game/config/PerRunInstance.h"
 
 namespace {
-
-PerRunInstance<Localization> g_localization;
 
 std::string_view Trim(std::string_view text)
 {
@@ -67,11 +64,12 @@ void Localization::EnsureLoaded()
 
 std::optional<std::string> Localization::Translate(std::string_view key)
 {
-    Localization& self = g_localization.Get();
-    self.EnsureLoaded();
-    auto it = self.m_translations.find(key);
-    if (it != self.m_translations.end())
-        return it->second;
+    if (Localization* self = Current()) {
+        self->EnsureLoaded();
+        auto it = self->m_translations.find(key);
+        if (it != self->m_translations.end())
+            return it->second;
+    }
     engine::Log::Warning("没查到：" + std::string(key));
     return std::nullopt;
 }

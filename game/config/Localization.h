@@ -6,6 +6,11 @@
 // Locale line: key = value. The key is the text before the first "=", trimmed;
 // the value is the text between the first and the second "=", untrimmed.
 // Lines without "=" are ignored; a key that occurs again keeps its first value.
+//
+// The static API acts on the run's Localization (ScopedCurrent, one in the
+// run's GameConfig); without one nothing translates.
+
+#include "engine/core/ScopedCurrent.h"
 
 #include <map>
 #include <optional>
@@ -13,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-class Localization {
+class Localization : public engine::ScopedCurrent<Localization> {
 public:
     // The translation of `key`, or none (and the line "没查到：" + key).
     static std::optional<std::string> Translate(std::string_view key);

@@ -15,4 +15,6 @@ public:
     int Key() const override { return ID; }
     // The columns of the "sound" table.
     static const RecordType& Type();
+    // The table file under "cfg/".
+    static constexpr const char* TableName = "sound";
 };

@@ -14,4 +14,6 @@ public:
     int Key() const override { return _ID; }
     // The columns of the "SpecialImage" table.
     static const RecordType& Type();
+    // The table file under "cfg/".
+    static constexpr const char* TableName = "SpecialImage";
 };

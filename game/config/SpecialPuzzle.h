@@ -13,4 +13,6 @@ public:
     int Key() const override { return _ID; }
     // The columns of the "SpecialPuzzle" table.
     static const RecordType& Type();
+    // The table file under "cfg/".
+    static constexpr const char* TableName = "SpecialPuzzle";
 };

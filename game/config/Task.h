@@ -24,4 +24,6 @@ public:
     int Key() const override { return ID; }
     // The columns of the "Task" table.
     static const RecordType& Type();
+    // The table file under "cfg/".
+    static constexpr const char* TableName = "Task";
 };

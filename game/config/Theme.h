@@ -17,4 +17,6 @@ public:
     int Key() const override { return _ID; }
     // The columns of the "Theme" table.
     static const RecordType& Type();
+    // The table file under "cfg/".
+    static constexpr const char* TableName = "Theme";
 };

@@ -1,9 +1,12 @@
 #pragma once
 // AppRoot: set up by MainScript. It adds the service components to the host
 // object and then constructs the ModuleHost, which it owns with the run's
-// object pools (the pools outlive every module that takes from them).
+// state that is not a module: the object pools, the configuration and the
+// progress store (all of them outlive every module that uses them).
 
+#include "game/config/GameConfig.h"
 #include "game/core/PoolManager.h"
+#include "game/progress/GameParams.h"
 #include "game/platform/SDKUtils.h"
 
 #include <memory>
@@ -28,5 +31,7 @@ public:
 
 private:
     PoolManager m_pools;
+    GameConfig m_config;
+    GameParams m_progress;
     std::unique_ptr<ModuleHost> m_moduleHost;
 };

@@ -5,25 +5,13 @@
 #include "game/core/AppRoot.h"
 #include "game/core/MessageSender.h"
 
-namespace {
-MainScript* g_instance = nullptr;
-}
-
-MainScript::MainScript(ScreenSizeSource screenSize)
-    : m_screenSize(std::move(screenSize)), m_previous(g_instance)
-{
-    g_instance = this;
-}
+MainScript::MainScript(ScreenSizeSource screenSize) : m_screenSize(std::move(screenSize)) {}
 
 MainScript::~MainScript()
 {
-    // The modules go before the screen metrics and the instance they may read.
+    // The modules go before the screen metrics they may read.
     m_appRoot.reset();
-    if (g_instance == this)
-        g_instance = m_previous;
 }
-
-MainScript* MainScript::Instance() { return g_instance; }
 
 void MainScript::Start()
 {

@@ -3,10 +3,10 @@
 // everything else of the game is created from it. It owns the run's screen
 // metrics and the AppRoot.
 //
-// One per run: the newest MainScript is the static instance until it is
-// destroyed.
+// One per run, its current one while it lives (ScopedCurrent).
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedCurrent.h"
 #include "game/core/ScreenInfo.h"
 #include "game/platform/SDKUtils.h"
 
@@ -15,7 +15,7 @@
 
 class AppRoot;
 
-class MainScript final : public engine::Component {
+class MainScript final : public engine::Component, public engine::ScopedCurrent<MainScript> {
 public:
     // The host object's name is part of the contract: the platform bridge
     // reaches MainScript on the object of this name.
@@ -23,8 +23,6 @@ public:
 
     explicit MainScript(ScreenSizeSource screenSize);
     ~MainScript() override;
-
-    static MainScript* Instance();
 
     void Start() override;
     // Regaining focus (never losing it) sends AppFocused.
@@ -40,5 +38,4 @@ private:
     ScreenSizeSource m_screenSize;
     ScreenInfo m_screenInfo;
     std::unique_ptr<AppRoot> m_appRoot;
-    MainScript* m_previous = nullptr;
 };

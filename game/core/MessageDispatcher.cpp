@@ -7,10 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-MessageDispatcher* g_instance = nullptr;
-}
-
 inline const MessageHandler* MessageDispatcher::FindHandler(const Registered& entry, std::uint16_t id)
 {
     return entry.handlers ? entry.handlers->Find(id) : entry.table->TryGetHandler(id);
@@ -18,7 +14,6 @@ inline const MessageHandler* MessageDispatcher::FindHandler(const Registered& en
 
 MessageDispatcher::MessageDispatcher()
 {
-    g_instance = this;
     // Enough room that steady play never grows the queue.
     m_results.reserve(256);
 }
@@ -26,19 +21,16 @@ MessageDispatcher::MessageDispatcher()
 MessageDispatcher::~MessageDispatcher()
 {
     RecycleResults();
-    if (g_instance == this)
-        g_instance = nullptr;
 }
-
-MessageDispatcher* MessageDispatcher::Instance() { return g_instance; }
 
 IMessageResult* MessageDispatcher::Send(IMessage* message, bool keepResult)
 {
-    if (!g_instance) {
+    MessageDispatcher* dispatcher = Current();
+    if (!dispatcher) {
         PoolManager::Release(message);
         return nullptr;
     }
-    return g_instance->Dispatch(message, keepResult);
+    return dispatcher->Dispatch(message, keepResult);
 }
 
 IMessageResult* MessageDispatcher::Dispatch(IMessage* message, bool keepResult)

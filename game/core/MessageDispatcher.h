@@ -2,14 +2,15 @@
 // MessageDispatcher: offers each message to every registered handler table in
 // registration order, and keeps the handlers' results alive until its next tick.
 //
-// One dispatcher per run: its constructor makes it the static instance and its
-// destructor clears it. It is the first module the host creates and ticks, so a
+// One dispatcher per run, the current one while it lives (ScopedCurrent). It
+// is the first module the host creates and ticks, so a
 // result produced during a frame stays readable until the next frame's ticks.
 //
 // Dispatch is re-entrant (a handler may send), and a table registered during a
 // dispatch is visited by that same dispatch. Unregistering tables while a
 // dispatch runs may make that dispatch skip a table; nothing in the game does it.
 
+#include "engine/core/ScopedCurrent.h"
 #include "game/core/IMessageHandlerTable.h"
 #include "game/core/IModule.h"
 #include "game/core/ITickable.h"
@@ -20,15 +21,12 @@
 class IMessage;
 class IMessageResult;
 
-class MessageDispatcher : public IModule, public ITickable {
+class MessageDispatcher : public IModule, public ITickable, public engine::ScopedCurrent<MessageDispatcher> {
 public:
     MessageDispatcher();
     ~MessageDispatcher() override;
     MessageDispatcher(const MessageDispatcher&) = delete;
     MessageDispatcher& operator=(const MessageDispatcher&) = delete;
-
-    // The dispatcher of the run in progress, or null.
-    static MessageDispatcher* Instance();
 
     // Dispatch on the instance. Without a dispatcher the message is recycled
     // and no result is returned.

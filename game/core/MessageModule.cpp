@@ -14,7 +14,7 @@ MessageModule::MessageModule(Registration registration)
 MessageModule::~MessageModule()
 {
     // The dispatcher only borrows the table; never leave it a dangling pointer.
-    if (MessageDispatcher* dispatcher = MessageDispatcher::Instance())
+    if (MessageDispatcher* dispatcher = MessageDispatcher::Current())
         dispatcher->UnregisterTable(this);
 }
 
@@ -31,7 +31,7 @@ void MessageModule::ClearHandlers() { m_handlers.Clear(); }
 
 void MessageModule::RegisterWithDispatcher()
 {
-    MessageDispatcher* dispatcher = MessageDispatcher::Instance();
+    MessageDispatcher* dispatcher = MessageDispatcher::Current();
     if (!dispatcher) {
         engine::Log::Warning("MessageModule: no dispatcher yet, the table is not registered");
         return;

@@ -94,7 +94,7 @@ ModuleHost::~ModuleHost()
     *m_tickSlot = nullptr;
     // Later modules may refer to earlier ones, and every message module leaves
     // the dispatcher when destroyed: take them down newest first, dispatcher last.
-    if (MessageDispatcher* dispatcher = MessageDispatcher::Instance())
+    if (MessageDispatcher* dispatcher = MessageDispatcher::Current())
         dispatcher->UnregisterTable(this);
     Destroy(m_secondStage);
     Destroy(m_firstStage);
@@ -154,7 +154,7 @@ void ModuleHost::Destroy(Stage& stage)
 void ModuleHost::RegisterTick()
 {
     m_tickSlot = std::make_shared<ModuleHost*>(this);
-    TimeMgr* timeMgr = TimeMgr::Instance();
+    TimeMgr* timeMgr = TimeMgr::Current();
     if (!timeMgr) {
         engine::Log::Error("ModuleHost: no TimeMgr, the modules are not ticked");
         return;

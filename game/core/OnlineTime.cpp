@@ -12,8 +12,6 @@
 
 namespace {
 
-OnlineTime* g_current = nullptr;
-
 std::int64_t NowSeconds() { return static_cast<std::int64_t>(DateUtils::EpochSeconds()); }
 
 // The whole text must be a number of seconds since 1970; anything else
@@ -35,16 +33,6 @@ engine::KeyValueStore* RunStore()
 }
 
 } // namespace
-
-OnlineTime::OnlineTime() : m_previous(g_current) { g_current = this; }
-
-OnlineTime::~OnlineTime()
-{
-    if (g_current == this)
-        g_current = m_previous;
-}
-
-OnlineTime* OnlineTime::Current() { return g_current; }
 
 std::int64_t OnlineTime::_MaxTime() { return Current() ? Current()->LoadedMaxTime() : 0; }
 

@@ -8,17 +8,14 @@
 // one, normally owned by TimedCounterMgr). Without an instance the getters
 // answer 0 and the setters do nothing.
 
+#include "engine/core/ScopedCurrent.h"
+
 #include <cstdint>
 
-class OnlineTime {
+class OnlineTime : public engine::ScopedCurrent<OnlineTime> {
 public:
     static constexpr const char* _Key = "OnlineTime.MaxTime";
     static constexpr int _DiffUp = 7200; // seconds
-
-    OnlineTime();
-    ~OnlineTime();
-    OnlineTime(const OnlineTime&) = delete;
-    OnlineTime& operator=(const OnlineTime&) = delete;
 
     // Local epoch seconds of the last claim; loaded from the store at first use
     // (the current time, written back, when nothing usable is stored).
@@ -33,12 +30,10 @@ public:
     static void ResetTime();
 
 private:
-    static OnlineTime* Current();
     std::int64_t LoadedMaxTime();
     void StoreMaxTime(std::int64_t seconds);
     void Update();
 
     std::int64_t max_time = -1; // -1 = not yet loaded
     int m_showTime = 0;
-    OnlineTime* m_previous = nullptr;
 };

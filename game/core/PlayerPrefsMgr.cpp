@@ -4,19 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
-namespace {
-PlayerPrefsMgr* g_current = nullptr;
-}
+PlayerPrefsMgr::PlayerPrefsMgr() = default;
 
-PlayerPrefsMgr::PlayerPrefsMgr() : m_previous(g_current) { g_current = this; }
-
-PlayerPrefsMgr::~PlayerPrefsMgr()
-{
-    if (g_current == this)
-        g_current = m_previous;
-}
-
-PlayerPrefsMgr* PlayerPrefsMgr::Current() { return g_current; }
+PlayerPrefsMgr::~PlayerPrefsMgr() = default;
 
 engine::KeyValueStore* PlayerPrefsMgr::Store() const
 {

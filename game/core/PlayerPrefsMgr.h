@@ -9,9 +9,11 @@
 // focus or is paused, so the last second of play is not lost.
 //
 // Static-style API; the state lives in the component instance of the run (the
-// newest live one). Without one, reads answer the default and writes are dropped.
+// current one, ScopedCurrent). Without one, reads answer the default and writes
+// are dropped.
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedCurrent.h"
 #include "engine/kv/KeyValueStore.h"
 
 #include <map>
@@ -19,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-class PlayerPrefsMgr final : public engine::Component {
+class PlayerPrefsMgr final : public engine::Component, public engine::ScopedCurrent<PlayerPrefsMgr> {
 public:
     static constexpr float FlushPeriod = 1.0f; // seconds
 
@@ -54,7 +56,6 @@ private:
     using IntRecord = Record<int>;
     using StringRecord = Record<std::string>;
 
-    static PlayerPrefsMgr* Current();
     engine::KeyValueStore* Store() const;
     IntRecord& CachedInt(std::string_view key, int defaultValue);
     StringRecord& CachedString(std::string_view key);
@@ -67,5 +68,4 @@ private:
     std::vector<StringRecord*> m_pendingStrings;
     std::vector<engine::KeyValueStore::Entry> m_batch; // reused between flushes
     float m_flushTimer = FlushPeriod;
-    PlayerPrefsMgr* m_previous = nullptr;
 };

@@ -4,37 +4,15 @@
 
 #include <string>
 
-namespace {
-PoolManager* g_current = nullptr;
-}
-
-PoolManager::PoolManager() : m_previous(g_current)
-{
-    g_current = this;
-}
-
-PoolManager::~PoolManager()
-{
-    if (g_current == this)
-        g_current = m_previous;
-}
-
-PoolManager& PoolManager::Instance()
-{
-    if (!g_current) {
-        // Made on first use when no run owns a manager; lives until exit.
-        static PoolManager processManager;
-        if (!g_current)
-            g_current = &processManager;
-    }
-    return *g_current;
-}
-
 void PoolManager::Release(IPoolable* obj)
 {
     if (!obj)
         return;
-    ObjectPool* pool = Instance().Find(obj->PoolType());
+    if (!Current()) {
+        obj->Destroy();
+        return;
+    }
+    ObjectPool* pool = Current()->Find(obj->PoolType());
     if (!pool) {
         engine::Log::Warning("pools not have type list " + obj->PoolType().Name());
         obj->Destroy();
@@ -45,7 +23,7 @@ void PoolManager::Release(IPoolable* obj)
 
 void PoolManager::Clear(const PoolTypeId& type)
 {
-    ObjectPool* pool = Instance().Find(type);
+    ObjectPool* pool = FindPool(type);
     if (!pool) {
         engine::Log::Warning("字典中不存在的类型 == " + type.Name());
         return;
@@ -55,13 +33,15 @@ void PoolManager::Clear(const PoolTypeId& type)
 
 ObjectPool* PoolManager::FindPool(const PoolTypeId& type)
 {
-    return Instance().Find(type);
+    return Current() ? Current()->Find(type) : nullptr;
 }
 
 std::vector<ObjectPool*> PoolManager::Pools()
 {
     std::vector<ObjectPool*> pools;
-    for (const auto& pool : Instance().m_pools) {
+    if (!Current())
+        return pools;
+    for (const auto& pool : Current()->m_pools) {
         if (pool)
             pools.push_back(pool.get());
     }

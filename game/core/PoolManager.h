@@ -1,35 +1,29 @@
 #pragma once
 // PoolManager: one pool per pooled class, reached through a static API.
 //
-// The state lives in one PoolManager object per run. Whoever runs the game (the
-// app root, or a test that wants a fresh start) may construct one: it becomes
-// the current manager until it is destroyed, and then the previous one is
-// current again. When no one did, the first static call creates a manager that
-// lasts until the process exits. Destroying a manager destroys its pools and
-// the objects resting in them; objects in use belong to their holders.
+// The state lives in one PoolManager object per run, made by whoever runs the
+// game (the app root, or a test that wants a fresh start); it is the current
+// one while it lives (ScopedCurrent). Destroying a manager destroys its pools
+// and the objects resting in them; objects in use belong to their holders.
+// Without a manager nothing is pooled: Take makes a new object and Release
+// destroys it.
 
+#include "engine/core/ScopedCurrent.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/TypePool.h"
 
 #include <memory>
 #include <vector>
 
-class PoolManager {
+class PoolManager : public engine::ScopedCurrent<PoolManager> {
 public:
-    PoolManager();
-    ~PoolManager();
-    PoolManager(const PoolManager&) = delete;
-    PoolManager& operator=(const PoolManager&) = delete;
-
-    // The manager of the run in progress (created on first use).
-    static PoolManager& Instance();
-
     // An object of class T from its pool; the pool is made (capacity 30000)
     // on first use. T needs a parameterless constructor.
     template <class T>
     static T* Take()
     {
-        return static_cast<T*>(Instance().PoolFor(PoolTypeId::Of<T>(), &MakeNew<T>).Take());
+        PoolManager* pools = Current();
+        return pools ? static_cast<T*>(pools->PoolFor(PoolTypeId::Of<T>(), &MakeNew<T>).Take()) : new T();
     }
 
     // Gives an object back to the pool of its PoolType(). Null does nothing.
@@ -41,7 +35,8 @@ public:
     template <class T>
     static void SetCapacity(int capacity)
     {
-        Instance().PoolFor(PoolTypeId::Of<T>(), &MakeNew<T>, capacity).SetCapacity(capacity);
+        if (PoolManager* pools = Current())
+            pools->PoolFor(PoolTypeId::Of<T>(), &MakeNew<T>, capacity).SetCapacity(capacity);
     }
 
     // Destroys the objects resting in the pool of `type`; without such a pool
@@ -68,5 +63,4 @@ private:
 
     // Indexed by PoolTypeId::Index(); null where a class has no pool.
     std::vector<std::unique_ptr<ObjectPool>> m_pools;
-    PoolManager* m_previous = nullptr;
 };

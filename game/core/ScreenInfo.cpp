@@ -2,38 +2,31 @@
 
 #include "engine/core/Log.h"
 
-namespace {
-ScreenInfo* g_current = nullptr;
-}
+int ScreenInfo::ScreenWidth() { return Current() ? Current()->m_screenWidth : 0; }
 
-ScreenInfo::ScreenInfo() : m_previous(g_current)
+void ScreenInfo::SetScreenWidth(int pixels)
 {
-    g_current = this;
+    if (Current())
+        Current()->m_screenWidth = pixels;
 }
 
-ScreenInfo::~ScreenInfo()
+int ScreenInfo::UsableHeight() { return Current() ? Current()->m_usableHeight : 0; }
+
+void ScreenInfo::SetUsableHeight(int pixels)
 {
-    if (g_current == this)
-        g_current = m_previous;
+    if (Current())
+        Current()->m_usableHeight = pixels;
 }
 
-ScreenInfo& ScreenInfo::Current()
+engine::Vec2 ScreenInfo::UsableCentre() { return Current() ? Current()->m_usableCentre : engine::Vec2 {}; }
+
+void ScreenInfo::SetUsableCentre(engine::Vec2 centre)
 {
-    if (!g_current) {
-        static ScreenInfo processInfo;
-        if (!g_current)
-            g_current = &processInfo;
-    }
-    return *g_current;
+    if (Current())
+        Current()->m_usableCentre = centre;
 }
 
-int ScreenInfo::ScreenWidth() { return Current().m_screenWidth; }
-void ScreenInfo::SetScreenWidth(int pixels) { Current().m_screenWidth = pixels; }
-int ScreenInfo::UsableHeight() { return Current().m_usableHeight; }
-void ScreenInfo::SetUsableHeight(int pixels) { Current().m_usableHeight = pixels; }
-engine::Vec2 ScreenInfo::UsableCentre() { return Current().m_usableCentre; }
-void ScreenInfo::SetUsableCentre(engine::Vec2 centre) { Current().m_usableCentre = centre; }
-float ScreenInfo::ContentScaleFactor() { return Current().m_contentScaleFactor; }
+float ScreenInfo::ContentScaleFactor() { return Current() ? Current()->m_contentScaleFactor : 1.0f; }
 
 void ScreenInfo::SetContentScaleFactor(float factor)
 {
@@ -42,7 +35,8 @@ void ScreenInfo::SetContentScaleFactor(float factor)
         engine::Log::Warning("ScreenInfo: content scale factor must be above 0, kept the previous one");
         return;
     }
-    Current().m_contentScaleFactor = factor;
+    if (Current())
+        Current()->m_contentScaleFactor = factor;
 }
 
 int ScreenInfo::UiWidth() { return static_cast<int>(ScreenWidth() / ContentScaleFactor()); }

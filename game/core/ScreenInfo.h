@@ -1,20 +1,16 @@
 #pragma once
 // ScreenInfo: the screen as the game sees it, in pixels and in UI units.
 //
-// A static-style API over one ScreenInfo object per run: constructing one makes
-// it current until it is destroyed (then the previous one is current again).
-// When no run made one, the first static call makes one that lasts until exit.
-// GameMain fills it once the platform has reported the screen.
+// A static-style API over one ScreenInfo object per run (owned by MainScript,
+// or by a test), current while it lives (ScopedCurrent). GameMain fills it
+// once the platform has reported the screen. Without one the getters answer
+// 0 (a scale of 1) and the setters do nothing.
 
 #include "engine/core/Geometry.h"
+#include "engine/core/ScopedCurrent.h"
 
-class ScreenInfo {
+class ScreenInfo : public engine::ScopedCurrent<ScreenInfo> {
 public:
-    ScreenInfo();
-    ~ScreenInfo();
-    ScreenInfo(const ScreenInfo&) = delete;
-    ScreenInfo& operator=(const ScreenInfo&) = delete;
-
     // Screen width in pixels.
     static int ScreenWidth();
     static void SetScreenWidth(int pixels);
@@ -34,11 +30,8 @@ public:
     static int UiUsableHeight();
 
 private:
-    static ScreenInfo& Current();
-
     int m_screenWidth = 0;
     int m_usableHeight = 0;
     engine::Vec2 m_usableCentre;
     float m_contentScaleFactor = 1.0f;
-    ScreenInfo* m_previous = nullptr;
 };

@@ -9,8 +9,6 @@
 
 namespace {
 
-TimeMgr* g_instance = nullptr;
-
 // Frame times are sums of binary fractions (0.01 s steps add up to 0.0799999…);
 // whole microseconds keep a 10 ms frame from reading as 9.999 ms.
 double ToMilliseconds(double seconds) { return std::round(seconds * 1e6) / 1000.0; }
@@ -19,15 +17,9 @@ int WholeSteps(double elapsedMs) { return static_cast<int>(elapsedMs * 0.0625); 
 
 } // namespace
 
-TimeMgr::TimeMgr() : m_previousInstance(g_instance) { g_instance = this; }
+TimeMgr::TimeMgr() = default;
 
-TimeMgr::~TimeMgr()
-{
-    if (g_instance == this)
-        g_instance = m_previousInstance;
-}
-
-TimeMgr* TimeMgr::Instance() { return g_instance; }
+TimeMgr::~TimeMgr() = default;
 
 void TimeMgr::Start()
 {
@@ -45,11 +37,11 @@ TimerTask* TimeMgr::Register(TimerKind kind, TimerCallback callback)
 
 TimerTask* TimeMgr::AddInterval(TimerCallback callback, int intervalMs, int repeat)
 {
-    if (!g_instance) {
+    if (!Current()) {
         engine::Log::Error("TimeMgr.AddInterval: no TimeMgr");
         return nullptr;
     }
-    return g_instance->Append(TimerKind::Interval, std::move(callback), intervalMs, repeat);
+    return Current()->Append(TimerKind::Interval, std::move(callback), intervalMs, repeat);
 }
 
 TimerTask* TimeMgr::Append(TimerKind kind, TimerCallback callback, int intervalMs, int repeat)

@@ -12,12 +12,13 @@
 // same kind hang behind it through `Next`. The frame step allocates nothing.
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedCurrent.h"
 #include "game/core/TimerTask.h"
 
 #include <memory>
 #include <vector>
 
-class TimeMgr final : public engine::Component {
+class TimeMgr final : public engine::Component, public engine::ScopedCurrent<TimeMgr> {
 public:
     static constexpr int StepMs = 16;
     static constexpr int SmoothSteps = 5;
@@ -26,7 +27,6 @@ public:
     ~TimeMgr() override;
 
     // The TimeMgr of the run in progress, or nullptr.
-    static TimeMgr* Instance();
 
     // Adds a per-frame callback of `kind`; callbacks of one kind run in registration order.
     TimerTask* Register(TimerKind kind, TimerCallback callback);
@@ -55,5 +55,4 @@ private:
     std::vector<std::unique_ptr<TimerTask>> m_tasks;
     std::vector<TimerTask*> m_heads;
     double m_currentTime = 0.0;
-    TimeMgr* m_previousInstance = nullptr;
 };

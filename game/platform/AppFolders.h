@@ -7,18 +7,17 @@
 // The app makes one before the host object, with the folders it resolved
 // (the generated-assets folder, or --assets-dir; the data folder):
 //     AppFolders folders(streamingAssetsPath, dataDir);
-// It is the current one until it is destroyed. With none alive the shipped
-// data is the build's generated-assets folder and there is no persistent
-// folder, so file downloads fail.
+// It is the current one while it lives (ScopedCurrent). With none alive the
+// shipped data is the build's generated-assets folder and there is no
+// persistent folder, so file downloads fail.
+
+#include "engine/core/ScopedCurrent.h"
 
 #include <string>
 
-class AppFolders {
+class AppFolders : public engine::ScopedCurrent<AppFolders> {
 public:
     AppFolders(std::string streamingAssetsPath, std::string persistentDataPath);
-    ~AppFolders();
-    AppFolders(const AppFolders&) = delete;
-    AppFolders& operator=(const AppFolders&) = delete;
 
     static std::string StreamingAssetsPath();
     static std::string PersistentDataPath();
@@ -28,5 +27,4 @@ public:
 private:
     std::string m_streamingAssetsPath;
     std::string m_persistentDataPath;
-    AppFolders* m_previous = nullptr;
 };

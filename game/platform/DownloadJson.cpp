@@ -9,8 +9,6 @@
 
 namespace {
 
-DownloadJson* g_instance = nullptr;
-
 void LogFailure(const std::string& url, const engine::FetchResult& result)
 {
     engine::Log::Warning("download failed: " + url + " (" + result.Describe() + ")");
@@ -31,20 +29,9 @@ void DecodePicture(const std::string& bytes, DecodedPicture& decoded)
 
 } // namespace
 
-DownloadJson::DownloadJson()
-    : m_previous(g_instance)
-{
-    g_instance = this;
-}
+DownloadJson::DownloadJson() = default;
 
-DownloadJson::~DownloadJson()
-{
-    m_downloader.Shutdown();
-    if (g_instance == this)
-        g_instance = m_previous;
-}
-
-DownloadJson* DownloadJson::inst() { return g_instance; }
+DownloadJson::~DownloadJson() { m_downloader.Shutdown(); }
 
 void DownloadJson::Update(float)
 {

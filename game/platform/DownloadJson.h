@@ -15,10 +15,11 @@
 // the download worker as soon as their bytes arrive; the callback hands the
 // texture over on the main thread.
 //
-// The host component of the run: `inst()` is the newest one alive. After
-// OnQuit (or destruction) no callback runs.
+// The host component of the run, its current one while it lives
+// (ScopedCurrent). After OnQuit (or destruction) no callback runs.
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedCurrent.h"
 #include "engine/net/Downloader.h"
 
 #include <chrono>
@@ -30,7 +31,7 @@ namespace engine {
 class Texture;
 }
 
-class DownloadJson final : public engine::Component {
+class DownloadJson final : public engine::Component, public engine::ScopedCurrent<DownloadJson> {
 public:
     using TextCallback = std::function<void(const std::string&)>;
     using PictureCallback = std::function<void(std::unique_ptr<engine::Texture>)>;
@@ -40,8 +41,6 @@ public:
 
     DownloadJson();
     ~DownloadJson() override;
-
-    static DownloadJson* inst();
 
     // A text fetch when `name` is empty; otherwise a file fetch into the
     // persistent-data folder under `name`, a plain file name (a name with a
@@ -70,5 +69,4 @@ private:
 
     engine::FetchLimits m_limits;
     engine::Downloader m_downloader;
-    DownloadJson* m_previous = nullptr;
 };

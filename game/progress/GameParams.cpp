@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/res/Texture.h"
-#include "game/config/PerRunInstance.h"
+#include "engine/core/Assert.h"
 #include "game/core/MessageSender.h"
 #include "game/progress/ProgressStorage.h"
 #include "game/puzzle/PtLevels.h"
@@ -57,17 +57,17 @@ GameParams::GameParams()
 {
 }
 
-GameParams& GameParams::Instance()
+GameParams& GameParams::Self()
 {
-    static PerRunInstance<GameParams> instance;
-    return instance.Get();
+    PUZZLE_ASSERT(Current(), "no progress store in this run: the game's root makes one (a test makes its own)");
+    return *Current();
 }
 
 // --- Loading
 
 void GameParams::Init()
 {
-    GameParams& p = Instance();
+    GameParams& p = Self();
     PtLevels::LoadTxt();
     p.m_openMaxLv = ToUint16(ProgressStorage::ReadInt(kOpenMaxLvKey, 0, StoreRoute::Straight));
     p.m_starLv = ProgressStorage::ReadMap(kStarLvKey, {}, StoreRoute::Buffered);
@@ -91,7 +91,7 @@ void GameParams::InitCollectStar()
 
 int GameParams::_MaxLv() { return static_cast<int>(PtLevels::_LvUnit().size()); }
 
-std::uint16_t GameParams::_CurLv() { return Instance().m_curLv; }
+std::uint16_t GameParams::_CurLv() { return Self().m_curLv; }
 
 void GameParams::Set_CurLv(int value)
 {
@@ -100,27 +100,27 @@ void GameParams::Set_CurLv(int value)
         engine::Runtime* run = engine::Runtime::Current();
         value = run ? run->GetRandom().Range(0, maxLv) : 0;
     }
-    Instance().m_curLv = ToUint16(value);
+    Self().m_curLv = ToUint16(value);
 }
 
-int GameParams::_CurLvImg() { return Instance().m_curLv % _LevelNum + 1; }
+int GameParams::_CurLvImg() { return Self().m_curLv % _LevelNum + 1; }
 
-std::int16_t GameParams::_CurSpecialLv() { return Instance().m_curSpecialLv; }
-void GameParams::Set_CurSpecialLv(std::int16_t value) { Instance().m_curSpecialLv = value; }
-std::uint8_t GameParams::_CurStar() { return Instance().m_curStar; }
-void GameParams::Set_CurStar(std::uint8_t value) { Instance().m_curStar = value; }
-std::uint16_t GameParams::_OpenMaxLv() { return Instance().m_openMaxLv; }
-void GameParams::Set_OpenMaxLv(std::uint16_t value) { Instance().m_openMaxLv = value; }
-std::shared_ptr<engine::Texture> GameParams::_IconTex() { return Instance().m_iconTex; }
-void GameParams::Set_IconTex(std::shared_ptr<engine::Texture> texture) { Instance().m_iconTex = std::move(texture); }
+std::int16_t GameParams::_CurSpecialLv() { return Self().m_curSpecialLv; }
+void GameParams::Set_CurSpecialLv(std::int16_t value) { Self().m_curSpecialLv = value; }
+std::uint8_t GameParams::_CurStar() { return Self().m_curStar; }
+void GameParams::Set_CurStar(std::uint8_t value) { Self().m_curStar = value; }
+std::uint16_t GameParams::_OpenMaxLv() { return Self().m_openMaxLv; }
+void GameParams::Set_OpenMaxLv(std::uint16_t value) { Self().m_openMaxLv = value; }
+std::shared_ptr<engine::Texture> GameParams::_IconTex() { return Self().m_iconTex; }
+void GameParams::Set_IconTex(std::shared_ptr<engine::Texture> texture) { Self().m_iconTex = std::move(texture); }
 
 // --- Stars
 
-int GameParams::GetStar(int lv) { return Instance().m_starLv.Find(lv).value_or(0); }
+int GameParams::GetStar(int lv) { return Self().m_starLv.Find(lv).value_or(0); }
 
 void GameParams::SetStar(std::uint16_t v, int starNum)
 {
-    GameParams& p = Instance();
+    GameParams& p = Self();
     if (const std::optional<int> best = p.m_starLv.Find(v); best && *best >= starNum)
         return;
     p.m_starLv.Set(v, starNum);
@@ -140,14 +140,14 @@ void GameParams::UpdateStarLv(int v)
 
 int GameParams::GetSpecialStar(int lv, int _defult)
 {
-    if (const std::optional<int> best = Instance().m_specialStarLv.Find(lv))
+    if (const std::optional<int> best = Self().m_specialStarLv.Find(lv))
         return *best;
     return static_cast<std::int8_t>(_defult);
 }
 
 void GameParams::SetSpecialStar(int v, int starNum)
 {
-    GameParams& p = Instance();
+    GameParams& p = Self();
     const std::optional<int> best = p.m_specialStarLv.Find(v);
     if (!best || *best < starNum) {
         p.m_specialStarLv.Set(v, starNum);
@@ -182,23 +182,23 @@ void GameParams::SetSpecialPuzzleRewards()
 
 int GameParams::GetSumStar(int lv)
 {
-    const std::vector<OrderedIntMap::Entry>& entries = Instance().m_starLv.Entries();
+    const std::vector<OrderedIntMap::Entry>& entries = Self().m_starLv.Entries();
     return static_cast<int>(std::count_if(entries.begin(), entries.end(), [lv](const auto& e) { return e.value >= lv; }));
 }
 
 // --- Special series
 
-int GameParams::_MaxSpecialLv() { return Instance().m_maxSpecialLv; }
-std::uint16_t GameParams::_OpenSpecialMaxLv() { return Instance().m_openSpecialMaxLv; }
-int GameParams::_GameShowLvBegin() { return Instance().m_gameShowLvBegin; }
-void GameParams::Set_GameShowLvBegin(int value) { Instance().m_gameShowLvBegin = value; }
-int GameParams::_GameShowPage() { return Instance().m_gameShowPage; }
-void GameParams::Set_GameShowPage(int value) { Instance().m_gameShowPage = value; }
-void GameParams::SetSpecialMaxLv(int _Value) { Instance().m_maxSpecialLv = _Value; }
+int GameParams::_MaxSpecialLv() { return Self().m_maxSpecialLv; }
+std::uint16_t GameParams::_OpenSpecialMaxLv() { return Self().m_openSpecialMaxLv; }
+int GameParams::_GameShowLvBegin() { return Self().m_gameShowLvBegin; }
+void GameParams::Set_GameShowLvBegin(int value) { Self().m_gameShowLvBegin = value; }
+int GameParams::_GameShowPage() { return Self().m_gameShowPage; }
+void GameParams::Set_GameShowPage(int value) { Self().m_gameShowPage = value; }
+void GameParams::SetSpecialMaxLv(int _Value) { Self().m_maxSpecialLv = _Value; }
 
 void GameParams::SetOpenSpecialMaxLv(int _Begin, int _MaxNum)
 {
-    GameParams& p = Instance();
+    GameParams& p = Self();
     const int end = _Begin + _MaxNum;
     int open = _Begin;
     // No stop at a gap: one past the highest cleared level counts.
@@ -210,48 +210,48 @@ void GameParams::SetOpenSpecialMaxLv(int _Begin, int _MaxNum)
     p.m_curSpecialLv = static_cast<std::int16_t>(std::clamp(open, 0, int { std::numeric_limits<std::int16_t>::max() }));
 }
 
-int GameParams::GetSpecialPuzzleRewards(int key) { return Instance().m_specialPuzzleRewards.Find(key).value_or(0); }
+int GameParams::GetSpecialPuzzleRewards(int key) { return Self().m_specialPuzzleRewards.Find(key).value_or(0); }
 
 void GameParams::DoneSpecialPuzzleRewards(int key)
 {
-    GameParams& p = Instance();
+    GameParams& p = Self();
     p.m_specialPuzzleRewards.Set(key, kRewardTaken);
     ProgressStorage::WriteMap(kSpecialPuzzleRewardsKey, p.m_specialPuzzleRewards, StoreRoute::Buffered);
 }
 
-int GameParams::GetOpenSpecialPuzzle(int k) { return Instance().m_openSpecialPuzzle.Find(k).value_or(0); }
+int GameParams::GetOpenSpecialPuzzle(int k) { return Self().m_openSpecialPuzzle.Find(k).value_or(0); }
 
 void GameParams::SetOpenSpecialPuzzle(int k, int value)
 {
-    GameParams& p = Instance();
+    GameParams& p = Self();
     p.m_openSpecialPuzzle.Set(k, value);
     ProgressStorage::WriteMap(kOpenSpecialPuzzleKey, p.m_openSpecialPuzzle, StoreRoute::Straight);
 }
 
 // --- Themes
 
-int GameParams::GetThemeBg() { return Instance().m_themeBg.InUseTheme(); }
-int GameParams::GetThemeKuang() { return Instance().m_themeKuang.InUseTheme(); }
-void GameParams::SetThemeBg(int key, int status) { Instance().m_themeBg.Select(key, status); }
-void GameParams::SetThemeKuang(int key, int status) { Instance().m_themeKuang.Select(key, status); }
-void GameParams::AddThemeBg(int key, int status) { Instance().m_themeBg.Add(key, status); }
-void GameParams::AddThemeKuang(int key, int status) { Instance().m_themeKuang.Add(key, status); }
-int GameParams::RandomThemeBg() { return Instance().m_themeBg.GrantRandom(); }
-int GameParams::RandomThemeKuang() { return Instance().m_themeKuang.GrantRandom(); }
-int GameParams::OpenBgNum() { return Instance().m_themeBg.OwnedCount(); }
-int GameParams::OpenKuangNum() { return Instance().m_themeKuang.OwnedCount(); }
-const OrderedIntMap& GameParams::_ThemeBg() { return Instance().m_themeBg.Themes(); }
-const OrderedIntMap& GameParams::_ThemeKuang() { return Instance().m_themeKuang.Themes(); }
+int GameParams::GetThemeBg() { return Self().m_themeBg.InUseTheme(); }
+int GameParams::GetThemeKuang() { return Self().m_themeKuang.InUseTheme(); }
+void GameParams::SetThemeBg(int key, int status) { Self().m_themeBg.Select(key, status); }
+void GameParams::SetThemeKuang(int key, int status) { Self().m_themeKuang.Select(key, status); }
+void GameParams::AddThemeBg(int key, int status) { Self().m_themeBg.Add(key, status); }
+void GameParams::AddThemeKuang(int key, int status) { Self().m_themeKuang.Add(key, status); }
+int GameParams::RandomThemeBg() { return Self().m_themeBg.GrantRandom(); }
+int GameParams::RandomThemeKuang() { return Self().m_themeKuang.GrantRandom(); }
+int GameParams::OpenBgNum() { return Self().m_themeBg.OwnedCount(); }
+int GameParams::OpenKuangNum() { return Self().m_themeKuang.OwnedCount(); }
+const OrderedIntMap& GameParams::_ThemeBg() { return Self().m_themeBg.Themes(); }
+const OrderedIntMap& GameParams::_ThemeKuang() { return Self().m_themeKuang.Themes(); }
 
 // --- Tips
 
-int GameParams::_TipNum() { return Instance().m_freeTip + MessageSender::CoinCount() / _TipCoin; }
+int GameParams::_TipNum() { return Self().m_freeTip + MessageSender::CoinCount() / _TipCoin; }
 
-int GameParams::free_tip() { return Instance().m_freeTip; }
+int GameParams::free_tip() { return Self().m_freeTip; }
 
 void GameParams::SetTips(int rewardNum)
 {
-    GameParams& p = Instance();
+    GameParams& p = Self();
     p.m_freeTip += rewardNum;
     ProgressStorage::WriteInt(kFreeTipKey, p.m_freeTip, StoreRoute::Straight);
     MessageSender::Send<MessageId::TipsChanged>();
@@ -259,7 +259,7 @@ void GameParams::SetTips(int rewardNum)
 
 void GameParams::UseTip(int v)
 {
-    GameParams& p = Instance();
+    GameParams& p = Self();
     if (p.m_freeTip <= 0) {
         MessageSender::ChargeCoins(_TipCoin);
         return;
@@ -295,7 +295,7 @@ void GameParams::SetCollectStar(int lv, int _Num)
 
 OrderedIntMap& GameParams::CollectStars(int tier)
 {
-    GameParams& p = Instance();
+    GameParams& p = Self();
     if (tier == 1)
         return p.m_collectStars1;
     if (tier == 2)

@@ -28,7 +28,9 @@
 //
 // Sections: loading; current play; stars; special series; themes; tips; star collection.
 
+#include "engine/core/ScopedCurrent.h"
 #include "game/progress/OrderedIntMap.h"
+#include "game/puzzle/PtLevels.h"
 #include "game/progress/ThemeCollection.h"
 
 #include <cstdint>
@@ -39,7 +41,7 @@ namespace engine {
 class Texture;
 }
 
-class GameParams {
+class GameParams : public engine::ScopedCurrent<GameParams> {
 public:
     static constexpr int _TipCoin = 50;     // coins per hint when no free tip is left
     static constexpr int _LevelNum = 110;   // level pictures; normal level i shows picture (i mod 110) + 1
@@ -141,11 +143,12 @@ public:
     static bool GetCollectStar(int v, int _Num);
     static void SetCollectStar(int lv, int _Num);
 
-    // One run's progress; use the static API.
+    // The run's progress (the game's root makes it), current while it lives;
+    // use the static API. It holds the run's level catalogue too.
     GameParams();
 
 private:
-    static GameParams& Instance();
+    static GameParams& Self();
     static OrderedIntMap& CollectStars(int tier);
     static const char* CollectStarsKey(int tier);
     void InitCollectStar();
@@ -172,4 +175,5 @@ private:
     OrderedIntMap m_collectStars2;
     OrderedIntMap m_collectStars3;
     std::shared_ptr<engine::Texture> m_iconTex;
+    PtLevels m_levels;
 };

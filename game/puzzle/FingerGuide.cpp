@@ -8,7 +8,6 @@
 #include "engine/ui/Timers.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/UIPackage.h"
-#include "game/config/PerRunInstance.h"
 #include "game/ui/UIUtils.h"
 
 #include <memory>
@@ -52,16 +51,10 @@ const char* PressName(int dianjiType)
 
 } // namespace
 
-FingerGuide& FingerGuide::Instance()
-{
-    static PerRunInstance<FingerGuide> instance;
-    return instance.Get();
-}
-
-engine::GComponent* FingerGuide::_Hand() { return AsComponent(Instance().m_hand); }
-engine::GComponent* FingerGuide::_Ring() { return AsComponent(Instance().m_ring); }
-int FingerGuide::_Generation() { return Instance().m_generation; }
-bool FingerGuide::_Stopped() { return Instance().m_stopped; }
+engine::GComponent* FingerGuide::_Hand() { return Current() ? AsComponent(Current()->m_hand) : nullptr; }
+engine::GComponent* FingerGuide::_Ring() { return Current() ? AsComponent(Current()->m_ring) : nullptr; }
+int FingerGuide::_Generation() { return Current() ? Current()->m_generation : 0; }
+bool FingerGuide::_Stopped() { return Current() ? Current()->m_stopped : true; }
 
 void FingerGuide::EnsureParts()
 {
@@ -76,26 +69,26 @@ void FingerGuide::EnsureParts()
 
 void FingerGuide::OnTouch(engine::Vec2 start, Callback callback, int _PlayCount, int _DianjiType)
 {
-    FingerGuide& guide = Instance();
-    if (_PlayCount <= 0)
+    FingerGuide* guide = Current();
+    if (!guide || _PlayCount <= 0)
         return;
-    guide.m_stopped = false;
-    guide.EnsureParts();
-    BringToTop(guide.m_ring.Get());
-    engine::GComponent* hand = AsComponent(guide.m_hand);
+    guide->m_stopped = false;
+    guide->EnsureParts();
+    BringToTop(guide->m_ring.Get());
+    engine::GComponent* hand = AsComponent(guide->m_hand);
     if (!hand)
         return;
     BringToTop(hand);
     // Never placed, or parked by HideHand: appear at the start instead of flying in.
     if (hand->X() < 1.0f)
         hand->SetPosition(start);
-    PressAt(start, std::move(callback), _PlayCount, _DianjiType, guide.m_generation);
+    PressAt(start, std::move(callback), _PlayCount, _DianjiType, guide->m_generation);
 }
 
 // The steps below run from tween and transition completions; they reach the
-// guide through Instance() rather than a captured pointer, so a completion
-// that outlives its run finds a fresh guide and stops.
-bool FingerGuide::IsCurrent(int generation) { return Instance().m_generation == generation; }
+// guide through Current() rather than a captured pointer, so a completion
+// that outlives its guide (or its run) finds none, or a newer one, and stops.
+bool FingerGuide::IsCurrent(int generation) { return Current() && Current()->m_generation == generation; }
 
 void FingerGuide::PressAt(engine::Vec2 start, Callback callback, int playCount, int dianjiType, int generation)
 {
@@ -143,8 +136,10 @@ void FingerGuide::NextTap(engine::Vec2 start, const Callback& callback, int play
 void FingerGuide::OnTouchMove(engine::Vec2 start, engine::Vec2 end, float duration, int count, bool force,
                               int dianji_type)
 {
-    FingerGuide& guide = Instance();
-    if (count <= 0 || (guide.m_stopped && !force))
+    FingerGuide* guide = Current();
+    if (!guide)
+        return;
+    if (count <= 0 || (guide->m_stopped && !force))
         return;
     OnTouch(start, [start, end, duration, count, dianji_type] {
         engine::GComponent* hand = _Hand();
@@ -158,9 +153,11 @@ void FingerGuide::OnTouchMove(engine::Vec2 start, engine::Vec2 end, float durati
 
 void FingerGuide::ShowRing(engine::Vec2 p)
 {
-    FingerGuide& guide = Instance();
-    guide.EnsureParts();
-    engine::GComponent* ring = AsComponent(guide.m_ring);
+    FingerGuide* guide = Current();
+    if (!guide)
+        return;
+    guide->EnsureParts();
+    engine::GComponent* ring = AsComponent(guide->m_ring);
     if (!ring)
         return;
     ring->SetPosition(p);
@@ -173,10 +170,12 @@ void FingerGuide::ShowRing(engine::Vec2 p)
 
 void FingerGuide::HideHand()
 {
-    FingerGuide& guide = Instance();
-    guide.m_stopped = true;
-    ++guide.m_generation;
-    engine::GComponent* hand = AsComponent(guide.m_hand);
+    FingerGuide* guide = Current();
+    if (!guide)
+        return;
+    guide->m_stopped = true;
+    ++guide->m_generation;
+    engine::GComponent* hand = AsComponent(guide->m_hand);
     if (!hand)
         return;
     engine::GTween::Kill(hand, false);

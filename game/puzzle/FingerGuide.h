@@ -15,6 +15,7 @@
 // progress. Points are in UI root units. Main thread only.
 
 #include "engine/core/Geometry.h"
+#include "engine/core/ScopedCurrent.h"
 #include "engine/ui/GObjectRef.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ namespace engine {
 class GComponent;
 }
 
-class FingerGuide {
+class FingerGuide : public engine::ScopedCurrent<FingerGuide> {
 public:
     using Callback = std::function<void()>;
 
@@ -52,11 +53,11 @@ public:
     static int _Generation();
     static bool _Stopped();
 
-    // One run's guide; use the static API.
+    // The run's guide (owned by the game module), current while it lives;
+    // use the static API.
     FingerGuide() = default;
 
 private:
-    static FingerGuide& Instance();
     void EnsureParts();
     static bool IsCurrent(int generation);
     static void PressAt(engine::Vec2 start, Callback callback, int playCount, int dianjiType, int generation);

@@ -74,7 +74,7 @@ GameWnd::GameWnd(const IGuide* guide) : m_guide(guide) {}
 GameWnd::~GameWnd()
 {
     if (m_pictureFetch != 0) {
-        if (DownloadJson* downloads = DownloadJson::inst())
+        if (DownloadJson* downloads = DownloadJson::Current())
             downloads->Cancel(m_pictureFetch);
     }
     // The pieces' views go with the content (the base destroys it); the layout goes back to its pool.
@@ -308,7 +308,7 @@ void GameWnd::SetPieces()
     // full pictures are never held at once for nothing.
     GameParams::Set_IconTex(nullptr);
     ShowBoard(false);
-    DownloadJson* downloads = DownloadJson::inst();
+    DownloadJson* downloads = DownloadJson::Current();
     if (m_pictureFetch != 0 && downloads)
         downloads->Cancel(m_pictureFetch);
     m_pictureFetch = 0;

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/res/Resources.h"
-#include "game/config/PerRunInstance.h"
 #include "game/config/EncodedText.h"
 
 namespace {
@@ -36,17 +35,15 @@ int RandomInt(int min, int maxExclusive)
 
 } // namespace
 
-PtLevels& PtLevels::Instance()
-{
-    static PerRunInstance<PtLevels> instance;
-    return instance.Get();
-}
-
 bool PtLevels::LoadTxt()
 {
-    PtLevels& levels = Instance();
-    const bool normal = LoadList(kLevelsPath, levels.m_lvUnit);
-    const bool special = LoadList(kSpecialLevelsPath, levels.m_specialLvUnit);
+    PtLevels* levels = Current();
+    if (!levels) {
+        engine::Log::Error("PtLevels: no level catalogue in this run");
+        return false;
+    }
+    const bool normal = LoadList(kLevelsPath, levels->m_lvUnit);
+    const bool special = LoadList(kSpecialLevelsPath, levels->m_specialLvUnit);
     return normal && special;
 }
 
@@ -95,7 +92,7 @@ int PtLevels::Column(int difficulty)
 
 std::string PtLevels::GetUnit(int value1, int value2)
 {
-    const LevelList& lines = Instance().m_lvUnit;
+    const LevelList& lines = _LvUnit();
     const int count = static_cast<int>(lines.size());
     if (value1 < 0 || value1 >= count) {
         // The lines from 1000 on are the replay pool; a short list (tests,
@@ -107,7 +104,7 @@ std::string PtLevels::GetUnit(int value1, int value2)
 
 std::string PtLevels::GetSpecialUnit(int value1, int value2)
 {
-    return Field(Instance().m_specialLvUnit, value1, value2, kSpecialLevelsPath);
+    return Field(_SpecialLvUnit(), value1, value2, kSpecialLevelsPath);
 }
 
 std::string PtLevels::Field(const LevelList& list, int line, int difficulty, std::string_view listName)
@@ -121,6 +118,12 @@ std::string PtLevels::Field(const LevelList& list, int line, int difficulty, std
     return list[line][column];
 }
 
-const PtLevels::LevelList& PtLevels::_LvUnit() { return Instance().m_lvUnit; }
+const PtLevels::LevelList& PtLevels::_LvUnit() { return Current() ? Current()->m_lvUnit : NoLevels(); }
 
-const PtLevels::LevelList& PtLevels::_SpecialLvUnit() { return Instance().m_specialLvUnit; }
+const PtLevels::LevelList& PtLevels::_SpecialLvUnit() { return Current() ? Current()->m_specialLvUnit : NoLevels(); }
+
+const PtLevels::LevelList& PtLevels::NoLevels()
+{
+    static const LevelList none;
+    return none;
+}

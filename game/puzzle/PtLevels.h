@@ -13,12 +13,14 @@
 // Static-style API; the lists belong to the run in progress (a fresh run starts
 // with empty lists). Main thread only.
 
+#include "engine/core/ScopedCurrent.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class PtLevels {
+class PtLevels : public engine::ScopedCurrent<PtLevels> {
 public:
     using LevelLine = std::vector<std::string>;
     using LevelList = std::vector<LevelLine>;
@@ -50,11 +52,12 @@ public:
     // The lines of a level text; std::nullopt when the encoded form does not decode.
     static std::optional<LevelList> ParseText(std::string_view text);
 
-    // One run's lists; use the static API.
+    // The run's lists (owned by the progress store, GameParams), current
+    // while they live; use the static API. Without them every list is empty.
     PtLevels() = default;
 
 private:
-    static PtLevels& Instance();
+    static const LevelList& NoLevels();
     static bool LoadList(std::string_view path, LevelList& into);
     static std::string Field(const LevelList& list, int line, int difficulty, std::string_view listName);
 

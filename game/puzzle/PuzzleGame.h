@@ -18,6 +18,7 @@
 // Creating the module registers these, joins the dispatcher and loads the
 // progress store (GameParams::Init); Init adds 71 and 72 (GameCore).
 
+#include "game/puzzle/FingerGuide.h"
 #include "game/puzzle/GameCore.h"
 #include "game/puzzle/PuzzleGuide.h"
 
@@ -55,6 +56,8 @@ private:
     void StartGuide();
     void OfferTheme();
 
+    // The tutorial hand of the run; made first so the windows that point it go before it.
+    FingerGuide m_fingerGuide;
     std::unique_ptr<GameWnd> m_gameWnd;
     // A play window closing after the player left; dropped at the next leave or with the module.
     std::unique_ptr<GameWnd> m_closingWnd;

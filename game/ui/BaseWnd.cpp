@@ -23,7 +23,7 @@ BaseWnd::~BaseWnd()
 {
     // A window going away with its module takes its content with it, so no
     // callback of the content can reach this object afterwards.
-    if (WindowMgr* manager = WindowMgr::Instance()) {
+    if (WindowMgr* manager = WindowMgr::Current()) {
         if (manager->Contains(*this) || IsOpen())
             manager->Remove(*this);
     }
@@ -64,7 +64,7 @@ void BaseWnd::CloseThen(Action action)
 bool BaseWnd::OnClose()
 {
     if (IsOpen()) {
-        if (WindowMgr* manager = WindowMgr::Instance())
+        if (WindowMgr* manager = WindowMgr::Current())
             manager->Remove(*this);
         SetContent(nullptr);
     }
@@ -190,7 +190,7 @@ bool BaseWnd::Build()
     const std::string package = _PkgName();
     engine::UIPackage::AddPackage("UI/" + package);
     std::unique_ptr<engine::GComponent> built = engine::UIPackage::CreateObject(package, _WndName());
-    WindowMgr* manager = WindowMgr::Instance();
+    WindowMgr* manager = WindowMgr::Current();
     if (!built || !manager) {
         if (!manager)
             engine::Log::Error("BaseWnd: no WindowMgr to open " + _WndName());

@@ -4,14 +4,15 @@
 // here (Set); the window manager only calls Play, so this folder needs
 // nothing of theirs. With nothing registered, Play does nothing.
 //
-// State is per run (made again when a new engine::Runtime starts), so a
-// registration never outlives the run that made it.
+// The window manager owns the run's hook (ScopedCurrent), so a registration
+// never outlives the run that made it; without one Set does nothing.
 
 #include "engine/core/Geometry.h"
+#include "engine/core/ScopedCurrent.h"
 
 #include <functional>
 
-class TouchEffectHook {
+class TouchEffectHook : public engine::ScopedCurrent<TouchEffectHook> {
 public:
     // Receives the click position in UI units of the root.
     using Effect = std::function<void(engine::Vec2)>;

@@ -19,8 +19,6 @@
 
 namespace {
 
-WindowMgr* g_instance = nullptr;
-
 std::uint8_t BannerByte(const IWindow& window)
 {
     const auto* status = dynamic_cast<const IAdsStatus*>(&window);
@@ -37,18 +35,10 @@ WindowMgr::~WindowMgr()
         if (engine::GComponent* parent = layer->Parent())
             parent->RemoveChild(layer);
     }
-    if (m_registered && g_instance == this)
-        g_instance = m_previous;
 }
-
-WindowMgr* WindowMgr::Instance() { return g_instance; }
 
 void WindowMgr::Init()
 {
-    m_previous = g_instance;
-    g_instance = this;
-    m_registered = true;
-
     auto layer = std::make_unique<engine::GComponent>();
     layer->SetName("WindowLayer");
     layer->SetSize({ engine::GRoot::kDesignWidth, engine::GRoot::kDesignHeight });
@@ -75,7 +65,8 @@ void WindowMgr::Init()
         return IntResult::Create(1);
     });
     RegisterHandler<MessageId::LanguageChanged>([this](SignalMessage&) -> IntResult* {
-        if (engine::UIContext* ui = engine::UIContext::Current())
+        engine::GComponent* layer = Layer();
+        if (engine::UIContext* ui = layer ? layer->Context() : nullptr)
             ui->SetTextLanguage(LanguageMgr::GetLanguage());
         for (IWindow* window : std::vector<IWindow*>(m_windows)) {
             if (Contains(*window))

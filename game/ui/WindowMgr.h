@@ -16,10 +16,12 @@
 // the counter steps back 2200 ms, so it repeats every 2200 ms until a touch.
 
 #include "engine/core/Geometry.h"
+#include "engine/core/ScopedCurrent.h"
 #include "engine/ui/GObjectRef.h"
 #include "game/core/IModule.h"
 #include "game/core/ITickable.h"
 #include "game/core/MessageModule.h"
+#include "game/ui/TouchEffectHook.h"
 
 #include <memory>
 #include <vector>
@@ -30,7 +32,7 @@ struct EventContext;
 }
 class IWindow;
 
-class WindowMgr final : public MessageModule, public IModule, public ITickable {
+class WindowMgr final : public MessageModule, public IModule, public ITickable, public engine::ScopedCurrent<WindowMgr> {
 public:
     static constexpr int BannerPeriodMs = 100;
     static constexpr int IdleLimitMs = 30000;
@@ -42,8 +44,7 @@ public:
     WindowMgr();
     ~WindowMgr() override;
 
-    // The window manager of the run, from its Init until it is destroyed.
-    static WindowMgr* Instance();
+    // The window manager of the run is its current one while it lives (ScopedCurrent).
 
     // Makes the layer and puts it on the run's UI root; answers CoinsChanged and LanguageChanged.
     void Init() override;
@@ -79,6 +80,5 @@ private:
     int m_bannerCounter = 0;
     std::vector<IWindow*> m_windows; // borrowed: their modules own them
     engine::GObjectRef m_layer;      // owned by the UI root
-    WindowMgr* m_previous = nullptr;
-    bool m_registered = false;
+    TouchEffectHook m_touchEffect;   // the run's hook: the effects register into it
 };

@@ -114,7 +114,7 @@ TEST(PlayFlowE2E, HomeShowsTheStarsAndACellStartsTheChosenDifficulty)
     TestDriver game({.store = &store});
     PlayBoard board(game);
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
-    auto* home = dynamic_cast<MainWnd*>(WindowMgr::Instance()->Windows().back());
+    auto* home = dynamic_cast<MainWnd*>(WindowMgr::Current()->Windows().back());
     ASSERT_NE(home, nullptr);
     const int rows = MainWnd::RowCount(GameParams::_MaxLv());
     engine::GObject* row = home->List()->GetItemObject(MainWnd::RowOf(0, rows));

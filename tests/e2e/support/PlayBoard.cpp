@@ -14,7 +14,7 @@
 
 GameWnd* PlayBoard::Window()
 {
-    const WindowMgr* manager = WindowMgr::Instance();
+    const WindowMgr* manager = WindowMgr::Current();
     if (!manager)
         return nullptr;
     for (IWindow* window : manager->Windows()) {

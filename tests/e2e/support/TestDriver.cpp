@@ -92,7 +92,7 @@ bool TestDriver::RunUntil(const std::function<bool()>& done, double seconds)
 
 std::string TestDriver::TopWindow() const
 {
-    const WindowMgr* manager = WindowMgr::Instance();
+    const WindowMgr* manager = WindowMgr::Current();
     if (!manager || manager->Windows().empty())
         return {};
     return manager->Windows().back()->_WndName();
@@ -100,7 +100,7 @@ std::string TestDriver::TopWindow() const
 
 engine::GObject* TestDriver::Find(std::string_view path) const
 {
-    const WindowMgr* manager = WindowMgr::Instance();
+    const WindowMgr* manager = WindowMgr::Current();
     engine::GObject* at = manager ? manager->Layer() : nullptr;
     size_t start = 0;
     bool first = true;

@@ -93,8 +93,8 @@ TEST(PackagePrefetch, APrefetchedPackageIsTheSameAsOneAddedPlainly)
     EXPECT_GT(a->ComponentCount(), 10) << "the parts were merged";
     for (const std::string& name : a->ComponentNames()) {
         EXPECT_EQ(*a->GetComponent(name), *b->GetComponent(name)) << name;
-        std::unique_ptr<GComponent> fromPlain = ObjectBuilder(plain).BuildComponent(*a, name);
-        std::unique_ptr<GComponent> fromPrefetch = ObjectBuilder(prefetched).BuildComponent(*b, name);
+        std::unique_ptr<GComponent> fromPlain = ObjectBuilder(plain, &root.Context()).BuildComponent(*a, name);
+        std::unique_ptr<GComponent> fromPrefetch = ObjectBuilder(prefetched, &root.Context()).BuildComponent(*b, name);
         ASSERT_NE(fromPlain, nullptr) << name;
         ASSERT_NE(fromPrefetch, nullptr) << name;
         std::string plainTree;

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/kv/MemoryStore.h"
 #include "engine/res/Resources.h"
+#include "game/config/GameConfig.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ struct ConfigTestRun {
     engine::MemoryStore store;
     engine::Resources resources;
     engine::Runtime runtime { clock, random, store, resources };
+    GameConfig config;
 
     void SetTable(const std::string& name, std::string text) { resources.SetText("cfg/" + name, std::move(text)); }
     int LoadCount(const std::string& name) const { return resources.LoadCount("cfg/" + name); }

@@ -314,9 +314,9 @@ TEST(MessageDispatcherLifetime, SendWithoutADispatcherRecyclesAndAnswersNone)
     PoolManager pools;
     {
         MessageDispatcher dispatcher;
-        EXPECT_EQ(MessageDispatcher::Instance(), &dispatcher);
+        EXPECT_EQ(MessageDispatcher::Current(), &dispatcher);
     }
-    EXPECT_EQ(MessageDispatcher::Instance(), nullptr);
+    EXPECT_EQ(MessageDispatcher::Current(), nullptr);
     IntMessage* message = IntMessage::Create(MessageId::AddCoins, 5);
     EXPECT_EQ(MessageSender::Send(message), nullptr);
     EXPECT_TRUE(message->InPool());
@@ -334,6 +334,30 @@ TEST(MessageDispatcherLifetime, DestroyingTheDispatcherRecyclesQueuedResults)
         ASSERT_NE(result, nullptr);
     }
     EXPECT_TRUE(result->InPool());
+}
+
+} // namespace
+
+namespace {
+
+// A message built by hand in another kind than its id's is a caller's error:
+// debug builds stop at the dispatch instead of letting the handler read it.
+TEST(MessageDispatcherDeathTest, AMessageOfAnotherKindThanItsIdsStopsADebugBuild)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the kind check is compiled only into debug builds";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            PoolManager pools;
+            MessageDispatcher dispatcher;
+            TestModule module;
+            module.RegisterHandler<MessageId::AddCoins>([](IntMessage&) { return IntResult::True(); });
+            MessageSender::Send(LongMessage::Create(MessageId::AddCoins, std::int64_t { 1 } << 40));
+        },
+        "another payload kind than its id's");
+#endif
 }
 
 } // namespace

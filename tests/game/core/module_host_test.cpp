@@ -110,7 +110,7 @@ TEST(ModuleHost, FirstStageIsBuiltThenInitialisedInTableOrder)
     EXPECT_FALSE(r.host->SecondStageReady());
     EXPECT_EQ(r.host->ModuleNames(), (std::vector<std::string>{"MessageDispatcher", "splash", "counter"}));
     // The first-stage tables, then the host's own.
-    EXPECT_EQ(MessageDispatcher::Instance()->TableCount(), 3);
+    EXPECT_EQ(MessageDispatcher::Current()->TableCount(), 3);
 }
 
 TEST(ModuleHost, SecondStageTicksInTheFrameThat83ArrivesAfterTheFirstStage)
@@ -154,7 +154,7 @@ TEST(ModuleHost, ARepeated83DoesNotBuildTheSecondStageAgain)
     const size_t modules = r.host->ModuleNames().size();
     EXPECT_EQ(MessageSender::Send<MessageId::InitModules>()->AsInt(), 1);
     EXPECT_EQ(r.host->ModuleNames().size(), modules);
-    EXPECT_EQ(MessageDispatcher::Instance()->TableCount(), 3 + 3);
+    EXPECT_EQ(MessageDispatcher::Current()->TableCount(), 3 + 3);
 }
 
 TEST(ModuleHost, ADestroyedHostIsNoLongerTickedByTimeMgr)
@@ -208,13 +208,13 @@ struct StartedGame {
 TEST(MainScript, AddsTheServiceComponentsInOrderAndBuildsTheHost)
 {
     StartedGame game;
-    EXPECT_EQ(MainScript::Instance(), game.mainScript);
+    EXPECT_EQ(MainScript::Current(), game.mainScript);
     EXPECT_NE(game.run.host.GetComponent<TimeMgr>(), nullptr);
     EXPECT_NE(game.run.host.GetComponent<PlayerPrefsMgr>(), nullptr);
     EXPECT_NE(game.run.host.GetComponent<SDKUtils>(), nullptr);
     ASSERT_NE(game.mainScript->Root(), nullptr);
     EXPECT_NE(game.mainScript->Root()->GetModuleHost(), nullptr);
-    EXPECT_NE(MessageDispatcher::Instance(), nullptr);
+    EXPECT_NE(MessageDispatcher::Current(), nullptr);
 }
 
 TEST(MainScript, TheScreenIsReportedOnceAfterATenthOfASecond)

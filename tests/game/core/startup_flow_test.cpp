@@ -40,7 +40,7 @@ struct Launch {
     // The newest open window and one of its children by path.
     engine::GObject* Child(const char* path)
     {
-        const auto& windows = WindowMgr::Instance()->Windows();
+        const auto& windows = WindowMgr::Current()->Windows();
         return windows.empty() ? nullptr : windows.back()->GetContent()->GetChildByPath(path);
     }
 
@@ -70,8 +70,8 @@ TEST(StartupFlow, FirstLaunchShowsTheSplashThenStartsTheFirstLevel)
     EXPECT_EQ(launch.run.store.GetInt("AutoFirst").value_or(0), 1);
 
     // The splash is gone, and so is its package; the first level is on screen.
-    ASSERT_EQ(WindowMgr::Instance()->Windows().size(), 1u);
-    EXPECT_EQ(WindowMgr::Instance()->Windows().back()->_WndName(), "GameWnd");
+    ASSERT_EQ(WindowMgr::Current()->Windows().size(), 1u);
+    EXPECT_EQ(WindowMgr::Current()->Windows().back()->_WndName(), "GameWnd");
     EXPECT_EQ(engine::UIPackage::GetByName("SplashWnd"), nullptr);
 }
 
@@ -88,7 +88,7 @@ TEST(StartupFlow, ThePlayPackageIsReadWhenTheSplashOpensAndAddedWhenAWindowNeeds
 
     run.Run(2000);
     ASSERT_NE(engine::UIPackage::GetByName("PT"), nullptr);
-    EXPECT_EQ(WindowMgr::Instance()->Windows().back()->_WndName(), "GameWnd");
+    EXPECT_EQ(WindowMgr::Current()->Windows().back()->_WndName(), "GameWnd");
     EXPECT_EQ(run.resources.LoadCount("UI/PT.json"), 1) << "the window took the prefetched files";
 }
 
@@ -135,7 +135,7 @@ TEST(StartupFlow, ExitWindowAsksAndQuitsEvenWithoutAnInterstitial)
     auto* question = dynamic_cast<engine::GTextField*>(launch.Child("_BtmPanel._DescLab"));
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->Text(), "Do you want to quit the game?");
-    EXPECT_EQ(static_cast<int>(dynamic_cast<IAdsStatus*>(WindowMgr::Instance()->Windows().back())->_CanShowAdsBanner()), 6);
+    EXPECT_EQ(static_cast<int>(dynamic_cast<IAdsStatus*>(WindowMgr::Current()->Windows().back())->_CanShowAdsBanner()), 6);
 
     launch.run.Tap(*launch.Child("_BtmPanel._OkBtn"));
     EXPECT_TRUE(launch.run.runtime.QuitRequested());
@@ -163,17 +163,17 @@ TEST(StartupFlow, ExitWindowClosesOnNoAndOnTheBlankAndOpensAgain)
 {
     Launch launch;
     launch.run.Run(2000);
-    const size_t below = WindowMgr::Instance()->Windows().size(); // the first level
+    const size_t below = WindowMgr::Current()->Windows().size(); // the first level
     for (const char* how : { "no", "blank" }) {
         MessageSender::Send<MessageId::OpenExitWindow>();
         launch.run.Run(600);
-        ASSERT_EQ(WindowMgr::Instance()->Windows().size(), below + 1) << how;
+        ASSERT_EQ(WindowMgr::Current()->Windows().size(), below + 1) << how;
         if (std::string(how) == "no")
             launch.run.Tap(*launch.Child("_BtmPanel._NoBtn"));
         else
             launch.run.Tap(engine::Vec2 { 360, 1200 });
         launch.run.Run(600);
-        EXPECT_EQ(WindowMgr::Instance()->Windows().size(), below) << how;
+        EXPECT_EQ(WindowMgr::Current()->Windows().size(), below) << how;
     }
     EXPECT_FALSE(launch.run.runtime.QuitRequested());
 }
@@ -190,7 +190,7 @@ TEST(StartupFlow, WelcomeBackGreetsAndPaysOneHundredCoinsForAVideo)
     log.Watch<MessageId::FlyItem>([](FlyItemMessage&) -> IntResult* { return IntResult::Create(1); });
     log.Watch<MessageId::ShowInterstitial>();
     launch.run.Run(2000);
-    const size_t below = WindowMgr::Instance()->Windows().size(); // the first level
+    const size_t below = WindowMgr::Current()->Windows().size(); // the first level
     MessageSender::Send<MessageId::ShowWelcomeBack>();
     launch.run.Run(600);
 
@@ -211,7 +211,7 @@ TEST(StartupFlow, WelcomeBackGreetsAndPaysOneHundredCoinsForAVideo)
     ASSERT_EQ(log.Count(MessageId::AddCoins), 1);
     EXPECT_EQ(log.Of(MessageId::AddCoins)[0].ints, std::vector<int> { 100 });
     launch.run.Run(600);
-    EXPECT_EQ(WindowMgr::Instance()->Windows().size(), below);
+    EXPECT_EQ(WindowMgr::Current()->Windows().size(), below);
     EXPECT_EQ(log.Count(MessageId::ShowInterstitial), 1);
 }
 
@@ -220,12 +220,12 @@ TEST(StartupFlow, WelcomeBackContinueClosesAfterAskingForAnInterstitial)
     Launch launch;
     launch.Log().Watch<MessageId::ShowInterstitial>();
     launch.run.Run(2000);
-    const size_t below = WindowMgr::Instance()->Windows().size(); // the first level
+    const size_t below = WindowMgr::Current()->Windows().size(); // the first level
     MessageSender::Send<MessageId::ShowWelcomeBack>();
     launch.run.Run(600);
     launch.run.Tap(*launch.Child("_BtmPanel._ContinueBtn"));
     launch.run.Run(600);
-    EXPECT_EQ(WindowMgr::Instance()->Windows().size(), below);
+    EXPECT_EQ(WindowMgr::Current()->Windows().size(), below);
     EXPECT_EQ(launch.Log().Count(MessageId::ShowInterstitial), 1);
     EXPECT_EQ(launch.Log().Count(MessageId::AddCoins), 0);
 }

@@ -227,15 +227,15 @@ TEST_F(TimeMgrTest, TheFrameStepAllocatesNothing)
 
 TEST(TimeMgrInstance, IsTheNewestLiveManager)
 {
-    EXPECT_EQ(TimeMgr::Instance(), nullptr);
+    EXPECT_EQ(TimeMgr::Current(), nullptr);
     EXPECT_EQ(TimeMgr::AddInterval([](int, float) {}, 10, 1), nullptr);
     {
         ComponentRun run;
         TimeMgr* mgr = run.host.AddComponent(std::make_unique<TimeMgr>());
-        EXPECT_EQ(TimeMgr::Instance(), mgr);
+        EXPECT_EQ(TimeMgr::Current(), mgr);
         EXPECT_NE(TimeMgr::AddInterval([](int, float) {}, 10, 1), nullptr);
     }
-    EXPECT_EQ(TimeMgr::Instance(), nullptr);
+    EXPECT_EQ(TimeMgr::Current(), nullptr);
 }
 
 } // namespace

@@ -65,12 +65,12 @@ protected:
 
 TEST_F(DownloadJsonTest, IsTheRunsInstanceWhileItLives)
 {
-    EXPECT_EQ(DownloadJson::inst(), &m_downloads);
+    EXPECT_EQ(DownloadJson::Current(), &m_downloads);
     {
         DownloadJson newer;
-        EXPECT_EQ(DownloadJson::inst(), &newer);
+        EXPECT_EQ(DownloadJson::Current(), &newer);
     }
-    EXPECT_EQ(DownloadJson::inst(), &m_downloads);
+    EXPECT_EQ(DownloadJson::Current(), &m_downloads);
 }
 
 struct TextCase {

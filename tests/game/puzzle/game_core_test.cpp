@@ -87,7 +87,7 @@ TEST(GameCore, LeavingClosesThePlayWindowAndTheNextStartMakesANewOne)
     EXPECT_EQ(run.game->PlayWindow(), nullptr);
     EXPECT_EQ(run.log->Count(MessageId::OpenMainWnd), 1);
     run.Run(1000);
-    EXPECT_FALSE(WindowMgr::Instance()->Contains(*first));
+    EXPECT_FALSE(WindowMgr::Current()->Contains(*first));
 
     ASSERT_TRUE(run.Start(1));
     EXPECT_NE(run.Window(), nullptr);

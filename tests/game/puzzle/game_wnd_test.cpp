@@ -57,7 +57,7 @@ protected:
 
 TEST_F(GameWndTest, TheWindowIsNamedSoPathsFindItsChildren)
 {
-    engine::GComponent* layer = WindowMgr::Instance()->Layer();
+    engine::GComponent* layer = WindowMgr::Current()->Layer();
     for (const char* path : { "GameWnd/_HelpBtn", "GameWnd/_Bar", "GameWnd/_Root/_TouchPanel", "GameWnd/_BgImg/icon_4",
                               "GameWnd/_LibaoBtn", "GameWnd/_Point4_2", "GameWnd/_GuideLab2", "GameWnd/_CoinBtn" })
         EXPECT_NE(layer->GetChildByPath(path), nullptr) << path;
@@ -235,7 +235,7 @@ TEST_F(GameWndTest, WithNoHintLeftTheHintButtonOffersMore)
     run.Tap(*run.Window()->FindChild("_HelpBtn"));
     EXPECT_EQ(run.Layout().HomeCount(), 0) << "no hint was given";
     bool buyOpen = false;
-    for (IWindow* window : WindowMgr::Instance()->Windows())
+    for (IWindow* window : WindowMgr::Current()->Windows())
         buyOpen |= window->_WndName() == "BuyToolsWnd";
     EXPECT_TRUE(buyOpen);
 }
@@ -284,7 +284,7 @@ TEST_F(GameWndTest, TheGiftFliesOnlyWhenAVideoIsReady)
     ASSERT_EQ(run.log->Count(MessageId::ShowRewardedVideo), 1);
     run.log->Of(MessageId::ShowRewardedVideo)[0].callback(true);
     bool giftOpen = false;
-    for (IWindow* open : WindowMgr::Instance()->Windows())
+    for (IWindow* open : WindowMgr::Current()->Windows())
         giftOpen |= open->_WndName() == "TipToolsWnd";
     EXPECT_TRUE(giftOpen);
 }

@@ -18,7 +18,7 @@ namespace {
 
 IWindow* NewestWindow()
 {
-    const auto& windows = WindowMgr::Instance()->Windows();
+    const auto& windows = WindowMgr::Current()->Windows();
     return windows.empty() ? nullptr : windows.back();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "game/config/GameConfig.h"
 #include "engine/kv/MemoryStore.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/GRoot.h"
@@ -82,6 +83,7 @@ protected:
     engine::MemoryStore m_store;
     engine::Resources m_resources;
     engine::Runtime m_runtime { m_clock, m_random, m_store, m_resources };
+    GameConfig m_config;
     engine::SilentAudio m_audio;
     PlayerPrefsMgr m_prefs;
     PoolManager m_pools;

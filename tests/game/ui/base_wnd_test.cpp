@@ -107,7 +107,7 @@ TEST_F(WindowTest, ReopeningAnOpenWindowBringsItToTheFrontWithoutAddingItAgain)
     first.Open();
     EXPECT_EQ(first.GetContent(), content);
     EXPECT_EQ(journal, (Journal { "Plain.Opened", "Plain.OnShow" }));
-    const WindowMgr& manager = *WindowMgr::Instance();
+    const WindowMgr& manager = *WindowMgr::Current();
     EXPECT_EQ(manager.Windows(), (std::vector<IWindow*> { &first, &second }));
     engine::GComponent* layer = manager.Layer();
     EXPECT_EQ(layer->GetChildAt(layer->NumChildren() - 1), content);
@@ -121,12 +121,12 @@ TEST_F(WindowTest, AClosedWindowIsRebuiltAndBoundAgainOnReopening)
     window.Close();
     EXPECT_FALSE(firstBuild);
     EXPECT_EQ(window.TitleField(), nullptr);
-    EXPECT_TRUE(WindowMgr::Instance()->Windows().empty());
+    EXPECT_TRUE(WindowMgr::Current()->Windows().empty());
 
     window.Open();
     ASSERT_TRUE(window.IsOpen());
     EXPECT_NE(window.TitleField(), nullptr);
-    EXPECT_EQ(WindowMgr::Instance()->Windows().size(), 1u);
+    EXPECT_EQ(WindowMgr::Current()->Windows().size(), 1u);
 }
 
 TEST_F(WindowTest, TheCloseButtonClosesOnceAfterAFifthOfASecondHoweverOftenItIsTapped)
@@ -280,7 +280,7 @@ TEST_F(WindowTest, AWindowWithoutItsComponentDoesNotOpen)
     window.Open();
     EXPECT_FALSE(window.IsOpen());
     EXPECT_TRUE(journal.empty());
-    EXPECT_TRUE(WindowMgr::Instance()->Windows().empty());
+    EXPECT_TRUE(WindowMgr::Current()->Windows().empty());
 }
 
 } // namespace

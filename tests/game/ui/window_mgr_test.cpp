@@ -39,6 +39,7 @@ struct WindowMgrTest : ::testing::Test {
     }
 
     uirun::WindowRun run;
+    FingerGuide guide; // the tutorial hand a touch after idling hides
     MessageRecorder& log;
     Journal journal;
     std::vector<std::unique_ptr<TestWnd>> windows;
@@ -86,7 +87,7 @@ TEST_F(WindowMgrTest, IdlingIsReportedAfterThirtySecondsThenEvery2200Ms)
     EXPECT_EQ(log.Count(MessageId::WindowIdle), 0);
     run.Frame(16);
     EXPECT_EQ(log.Count(MessageId::WindowIdle), 1);
-    EXPECT_TRUE(WindowMgr::Instance()->IdleReported());
+    EXPECT_TRUE(WindowMgr::Current()->IdleReported());
     run.Run(34500 - 30000);
     const std::vector<Seen> idle = log.Of(MessageId::WindowIdle);
     ASSERT_EQ(idle.size(), 3u);
@@ -101,7 +102,7 @@ TEST_F(WindowMgrTest, ATouchAnywhereOnTheLayerStartsTheIdleCountAgain)
     FingerGuide::OnTouchMove({ 100, 100 }, { 300, 300 }, 2.0f, 9999, true, 1);
     ASSERT_FALSE(FingerGuide::_Stopped());
     run.Tap(engine::Vec2 { 10, 10 });
-    EXPECT_FALSE(WindowMgr::Instance()->IdleReported());
+    EXPECT_FALSE(WindowMgr::Current()->IdleReported());
     EXPECT_TRUE(FingerGuide::_Stopped()) << "the first touch after idling hides the tutorial hand";
     log.Clear();
     run.Run(29000);
@@ -177,16 +178,16 @@ TEST_F(WindowMgrTest, OpenWindowsAreTickedInOpeningOrderAndClosedOnesNoMore)
     run.Run(160);
     EXPECT_EQ(first.ticks, 10);
     EXPECT_EQ(second.ticks, 20);
-    EXPECT_EQ(WindowMgr::Instance()->Windows(), (std::vector<IWindow*> { &second }));
+    EXPECT_EQ(WindowMgr::Current()->Windows(), (std::vector<IWindow*> { &second }));
 }
 
 TEST_F(WindowMgrTest, AWindowDestroyedWhileOpenLeavesTheListAndTheLayer)
 {
     OpenWindow(4, "Plain");
-    const int before = WindowMgr::Instance()->Layer()->NumChildren();
+    const int before = WindowMgr::Current()->Layer()->NumChildren();
     windows.clear();
-    EXPECT_TRUE(WindowMgr::Instance()->Windows().empty());
-    EXPECT_EQ(WindowMgr::Instance()->Layer()->NumChildren(), before - 1);
+    EXPECT_TRUE(WindowMgr::Current()->Windows().empty());
+    EXPECT_EQ(WindowMgr::Current()->Layer()->NumChildren(), before - 1);
     run.Run(200);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // ComponentRun: one run of the game for component tests: a stepped clock, a
-// store (in memory unless one is given), a Runtime and the host object "main".
+// store (in memory unless one is given), a Runtime, the run's configuration
+// and progress store, and the host object "main".
 // Frame(ms) moves the clock and runs one frame as the frame loop does.
 
 #include "engine/core/Clock.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/kv/MemoryStore.h"
 #include "engine/res/Resources.h"
+#include "game/config/GameConfig.h"
+#include "game/progress/GameParams.h"
 
 struct ComponentRun {
     // Stamps frame 0 at time 0, so that every Frame(ms) lasts exactly ms.
@@ -30,5 +33,7 @@ struct ComponentRun {
     engine::KeyValueStore& store;
     engine::Resources resources;
     engine::Runtime runtime{clock, random, store, resources};
+    GameConfig config;
+    GameParams progress;
     engine::HostObject host{"main", runtime};
 };

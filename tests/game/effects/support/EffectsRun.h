@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "game/config/GameConfig.h"
 #include "engine/kv/MemoryStore.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/GRoot.h"
@@ -42,6 +43,7 @@ protected:
     engine::MemoryStore m_store;
     engine::Resources m_resources { { PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR } };
     engine::Runtime m_runtime { m_clock, m_random, m_store, m_resources };
+    GameConfig m_config;
     PoolManager m_pools;
     std::unique_ptr<engine::GRoot> m_root;
     MessageDispatcher m_dispatcher;

@@ -32,6 +32,7 @@
 #include "game/core/TimeMgr.h"
 #include "game/economy/ShopMgr.h"
 #include "game/effects/FlyItemMgr.h"
+#include "game/config/GameConfig.h"
 #include "game/progress/GameParams.h"
 #include "game/progress/PendingRewardMgr.h"
 #include "game/ui/UtilsPkgLoader.h"
@@ -120,6 +121,8 @@ public:
     engine::KeyValueStore& store;
     engine::Resources resources;
     engine::Runtime runtime { clock, random, store, resources };
+    GameConfig config;
+    GameParams progress;
     std::unique_ptr<engine::GRoot> root;
     std::unique_ptr<engine::HostObject> host = std::make_unique<engine::HostObject>("main", runtime);
     PlayerPrefsMgr* prefs = nullptr;

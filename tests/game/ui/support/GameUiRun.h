@@ -27,6 +27,7 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GRoot.h"
 #include "support/MessageRecorder.h"
+#include "game/config/GameConfig.h"
 #include "game/core/IMessage.h"
 #include "game/core/MainScript.h"
 #include "game/core/MessageDispatcher.h"
@@ -38,6 +39,7 @@
 #include "game/core/PoolManager.h"
 #include "game/core/ScreenInfo.h"
 #include "game/core/TimeMgr.h"
+#include "game/progress/GameParams.h"
 #include "game/ui/UtilsPkgLoader.h"
 #include "game/ui/WindowMgr.h"
 
@@ -142,6 +144,10 @@ public:
     engine::MemoryStore store;
     engine::Resources resources;
     engine::Runtime runtime { clock, random, store, resources };
+    // The run's configuration and progress, as the game's root makes them
+    // (GameRun's MainScript makes its own, which then hide these).
+    GameConfig config;
+    GameParams progress;
     std::unique_ptr<engine::GRoot> root;
     std::unique_ptr<engine::HostObject> host = std::make_unique<engine::HostObject>("main", runtime);
     std::unique_ptr<MessageRecorder> log;

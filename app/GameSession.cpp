@@ -5,7 +5,7 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GRoot.h"
 #include "engine/ui/Transition.h"
-#include "game/core/MainScript.h"
+#include "game/MainScript.h"
 #include "game/puzzle/GameWnd.h"
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PieceLayout.h"

@@ -41,7 +41,7 @@
 #include "engine/core/Geometry.h"
 #include "game/core/IMessage.h"
 #include "game/core/PoolManager.h"
-#include "game/tasks/TaskType.h"
+#include "game/core/TaskType.h"
 
 #include <cstdint>
 #include <functional>

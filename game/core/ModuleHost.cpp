@@ -1,82 +1,10 @@
 #include "game/core/ModuleHost.h"
 
 #include "engine/core/Log.h"
-#include "game/config/ConfigMgr.h"
 #include "game/core/ITickable.h"
 #include "game/core/MessageDispatcher.h"
 #include "game/core/MessageResults.h"
 #include "game/core/TimeMgr.h"
-#include "game/core/TimedCounterMgr.h"
-#include "game/effects/ButtonFlashEffect.h"
-#include "game/economy/ShopMgr.h"
-#include "game/effects/FlyItemMgr.h"
-#include "game/progress/PendingRewardMgr.h"
-#include "game/settings/SoundMgr.h"
-#include "game/settings/VibrateMgr.h"
-#include "game/core/EntryMgr.h"
-#include "game/core/LaunchPrompter.h"
-#include "game/core/SplashMgr.h"
-#include "game/core/StopMgr.h"
-#include "game/puzzle/PuzzleGame.h"
-#include "game/ui/UtilsPkgLoader.h"
-#include "game/ui/WindowMgr.h"
-
-namespace {
-
-template <class T>
-ModuleHost::Entry Module(const char* name)
-{
-    return {name, [] { return std::unique_ptr<IModule>(std::make_unique<T>()); }};
-}
-
-} // namespace
-
-// The first stage, in creation order. Modules whose subsystems are not built
-// yet join here, one line each, at their place in the order:
-//   MessageDispatcher, ConfigMgr, WindowMgr, SplashMgr, AnalyticsMgr,
-//   TimedCounterMgr, UtilsPkgLoader.
-ModuleHost::StageTable ModuleHost::FirstStageTable()
-{
-    return {
-        Module<MessageDispatcher>("MessageDispatcher"),
-        Module<ConfigMgr>("ConfigMgr"),
-        Module<WindowMgr>("WindowMgr"),
-        Module<SplashMgr>("SplashMgr"),
-        // AnalyticsMgr
-        Module<TimedCounterMgr>("TimedCounterMgr"),
-        Module<UtilsPkgLoader>("UtilsPkgLoader"),
-    };
-}
-
-// The second stage, in creation order, built on InitModules. The modules
-// not built yet join with one line each, at their place in this order:
-//   MoreGameMgr, PuzzleGame, TaskMgr, AdsMgr, PauseMgr, ButtonFlashEffect,
-//   RankMgr, ShopMgr, SoundMgr, VibrateMgr, SettingMgr, RateMgr, SocialMgr,
-//   AchievementTipMgr, UserSdkMgr, ThemeMgr, EntryMgr, FlyItemMgr, StopMgr,
-//   LaunchPrompter.
-ModuleHost::StageTable ModuleHost::SecondStageTable()
-{
-    return {
-        // MoreGameMgr
-        Module<PuzzleGame>("PuzzleGame"),
-        // TaskMgr, AdsMgr, PauseMgr
-        Module<ButtonFlashEffect>("ButtonFlashEffect"),
-        // RankMgr
-        Module<ShopMgr>("ShopMgr"),
-        // Not one of the design's modules: it pays rewards a closed game had
-        // claimed but not yet received, so it needs ShopMgr initialised first.
-        Module<PendingRewardMgr>("PendingRewardMgr"),
-        Module<SoundMgr>("SoundMgr"),
-        Module<VibrateMgr>("VibrateMgr"),
-        // SettingMgr, RateMgr, SocialMgr, AchievementTipMgr, UserSdkMgr, ThemeMgr
-        Module<EntryMgr>("EntryMgr"),
-        Module<FlyItemMgr>("FlyItemMgr"),
-        Module<StopMgr>("StopMgr"),
-        Module<LaunchPrompter>("LaunchPrompter"),
-    };
-}
-
-ModuleHost::ModuleHost() : ModuleHost(FirstStageTable(), SecondStageTable()) {}
 
 ModuleHost::ModuleHost(StageTable firstStage, StageTable secondStage)
     : MessageModule(Registration::Deferred), m_secondStageTable(std::move(secondStage))

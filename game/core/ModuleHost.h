@@ -1,9 +1,11 @@
 #pragma once
 // ModuleHost: creates every module of the game, in two stages, and ticks them.
+// Which modules, in which order, is the composition root's business
+// (game/GameModules.h); the host only builds the tables it is given.
 //
 // Construction builds the first stage in table order (the dispatcher first, so
 // every later message module joins its table list in creation order), calls
-// Init() on each, then registers the host's own table with its handler for InitModules
+// Init() on each, then registers the host's own table with its handler for
 // InitModules and its tick with TimeMgr as a FixedStep callback.
 // On InitModules the second stage is built the same way and answers IntResult 1.
 // Tick: the ITickable modules of the first stage, then of the second stage, in
@@ -30,12 +32,7 @@ public:
     };
     using StageTable = std::vector<Entry>;
 
-    // The game's own stages (see ModuleHost.cpp for the tables).
-    static StageTable FirstStageTable();
-    static StageTable SecondStageTable();
-
-    ModuleHost();
-    // Tests swap in their own stages; the first must start with a MessageDispatcher.
+    // The first stage must start with a MessageDispatcher.
     ModuleHost(StageTable firstStage, StageTable secondStage);
     ~ModuleHost() override;
 

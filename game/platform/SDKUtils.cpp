@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/GRoot.h"
 #include "game/core/ScreenInfo.h"
-#include "game/core/MainScript.h"
+#include "game/core/IGameMain.h"
 
 void SDKUtils::Start()
 {
@@ -27,7 +27,7 @@ void SDKUtils::InitScreen(int fit)
 
     const ScreenPixels size = m_screenSize ? m_screenSize() : ScreenPixels{};
     // GameMain is reached by the object both components sit on.
-    MainScript* mainScript = Host() ? Host()->GetComponent<MainScript>() : nullptr;
+    IGameMain* mainScript = Host() ? Host()->GetComponent<IGameMain>() : nullptr;
     if (!mainScript) {
         engine::Log::Error("SDKUtils: no MainScript on the host object, the screen is not reported");
         return;

@@ -6,7 +6,7 @@
 #include "engine/core/Assert.h"
 #include "game/core/MessageSender.h"
 #include "game/progress/ProgressStorage.h"
-#include "game/puzzle/PtLevels.h"
+#include "game/config/PtLevels.h"
 
 #include <algorithm>
 #include <limits>

@@ -30,7 +30,7 @@
 
 #include "engine/core/ScopedCurrent.h"
 #include "game/progress/OrderedIntMap.h"
-#include "game/puzzle/PtLevels.h"
+#include "game/config/PtLevels.h"
 #include "game/progress/ThemeCollection.h"
 
 #include <cstdint>

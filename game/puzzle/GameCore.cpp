@@ -1,6 +1,6 @@
 #include "game/puzzle/GameCore.h"
 
-#include "game/core/EntryMgr.h"
+#include "game/config/GameSettings.h"
 #include "game/core/MessageResults.h"
 #include "game/core/MessageSender.h"
 
@@ -10,7 +10,7 @@ GameCore::~GameCore() = default;
 
 void GameCore::Release() { ClearHandlers(); }
 
-std::string GameCore::LeaderboardId() const { return EntryMgr::LevelLeaderboardId(); }
+std::string GameCore::LeaderboardId() const { return GameSettings::LevelLeaderboardId(); }
 
 int GameCore::PauseWndKind() const { return 0; }
 

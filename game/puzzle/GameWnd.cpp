@@ -22,11 +22,11 @@
 #include "game/platform/DownloadJson.h"
 #include "game/progress/GameParams.h"
 #include "game/puzzle/BuyToolsWnd.h"
-#include "game/puzzle/FingerGuide.h"
+#include "game/ui/FingerGuide.h"
 #include "game/puzzle/IGuide.h"
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PieceLayout.h"
-#include "game/puzzle/PtLevels.h"
+#include "game/config/PtLevels.h"
 #include "game/puzzle/TipToolsWnd.h"
 #include "game/ui/LgeText.h"
 

@@ -8,7 +8,7 @@
 #include "game/core/MessageSender.h"
 #include "game/core/Messages.h"
 #include "game/progress/GameParams.h"
-#include "game/puzzle/FingerGuide.h"
+#include "game/ui/FingerGuide.h"
 #include "game/puzzle/GameOverWnd.h"
 #include "game/puzzle/GameWnd.h"
 

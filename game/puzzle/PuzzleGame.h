@@ -18,7 +18,7 @@
 // Creating the module registers these, joins the dispatcher and loads the
 // progress store (GameParams::Init); Init adds 71 and 72 (GameCore).
 
-#include "game/puzzle/FingerGuide.h"
+#include "game/ui/FingerGuide.h"
 #include "game/puzzle/GameCore.h"
 #include "game/puzzle/PuzzleGuide.h"
 

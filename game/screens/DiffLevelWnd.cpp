@@ -4,7 +4,7 @@
 #include "engine/ui/GButton.h"
 #include "game/core/MessageSender.h"
 #include "game/progress/GameParams.h"
-#include "game/puzzle/PtLevels.h"
+#include "game/config/PtLevels.h"
 #include "game/ui/LgeText.h"
 
 #include <charconv>

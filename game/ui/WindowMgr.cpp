@@ -1,6 +1,6 @@
 #include "game/ui/WindowMgr.h"
 
-#include "game/puzzle/FingerGuide.h"
+#include "game/ui/FingerGuide.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"

@@ -12,9 +12,9 @@
 #include "engine/ui/GList.h"
 #include "game/core/MessageSender.h"
 #include "game/progress/GameParams.h"
-#include "game/puzzle/FingerGuide.h"
+#include "game/ui/FingerGuide.h"
 #include "game/puzzle/GameWnd.h"
-#include "game/puzzle/PtLevels.h"
+#include "game/config/PtLevels.h"
 #include "game/screens/MainWnd.h"
 #include "game/ui/WindowMgr.h"
 

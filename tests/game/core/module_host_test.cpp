@@ -1,7 +1,5 @@
-#include "game/core/AppRoot.h"
 #include "game/core/IModule.h"
 #include "game/core/ITickable.h"
-#include "game/core/MainScript.h"
 #include "game/core/MessageDispatcher.h"
 #include "game/core/MessageModule.h"
 #include "game/core/MessageResults.h"
@@ -10,7 +8,6 @@
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/core/PoolManager.h"
 #include "game/core/TimeMgr.h"
-#include "game/platform/SDKUtils.h"
 
 #include "support/ComponentRun.h"
 
@@ -23,14 +20,14 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// A module that writes "<name>.init", "<name>.tick" and, on 27, "<name>.27".
+// A module that writes "<name>.init", "<name>.tick" and, on AppFocused, "<name>.focused".
 class TestModule : public MessageModule, public IModule, public ITickable {
 public:
     TestModule(std::string name, Log& log, bool tickable = true)
         : m_name(std::move(name)), m_log(log), m_tickable(tickable)
     {
         RegisterHandler<MessageId::AppFocused>([this](SignalMessage&) {
-            m_log.push_back(m_name + ".27");
+            m_log.push_back(m_name + ".focused");
         });
     }
     void Init() override { m_log.push_back(m_name + ".init"); }
@@ -55,7 +52,7 @@ public:
     void Release() override {}
 };
 
-// Stands in for the splash: in the tick of frame `sendOnTick` it sends 83.
+// Stands in for the splash: in the tick of frame `sendOnTick` it sends InitModules.
 class SplashStandIn : public TestModule {
 public:
     SplashStandIn(Log& log, int sendOnTick, int& answer) : TestModule("splash", log), m_sendOn(sendOnTick), m_answer(answer) {}
@@ -78,7 +75,7 @@ struct HostRun {
     ComponentRun run;
     PoolManager pools;
     Log log;
-    int answer83 = -1;
+    int answerInitModules = -1;
     std::unique_ptr<ModuleHost> host;
 
     HostRun() { run.host.AddComponent(std::make_unique<TimeMgr>()); }
@@ -88,7 +85,7 @@ struct HostRun {
         host = std::make_unique<ModuleHost>(
             ModuleHost::StageTable{
                 {"MessageDispatcher", [] { return std::unique_ptr<IModule>(std::make_unique<MessageDispatcher>()); }},
-                {"splash", [this, splashSendsOnTick] { return std::unique_ptr<IModule>(std::make_unique<SplashStandIn>(log, splashSendsOnTick, answer83)); }},
+                {"splash", [this, splashSendsOnTick] { return std::unique_ptr<IModule>(std::make_unique<SplashStandIn>(log, splashSendsOnTick, answerInitModules)); }},
                 {"counter", [this] { return std::unique_ptr<IModule>(std::make_unique<TestModule>("counter", log)); }},
             },
             ModuleHost::StageTable{
@@ -113,7 +110,7 @@ TEST(ModuleHost, FirstStageIsBuiltThenInitialisedInTableOrder)
     EXPECT_EQ(MessageDispatcher::Current()->TableCount(), 3);
 }
 
-TEST(ModuleHost, SecondStageTicksInTheFrameThat83ArrivesAfterTheFirstStage)
+TEST(ModuleHost, SecondStageTicksInTheFrameThatInitModulesArrivesAfterTheFirstStage)
 {
     HostRun r;
     r.Build(2);
@@ -125,7 +122,7 @@ TEST(ModuleHost, SecondStageTicksInTheFrameThat83ArrivesAfterTheFirstStage)
 
     r.log.clear();
     r.run.Frame(16);
-    EXPECT_EQ(r.answer83, 1);
+    EXPECT_EQ(r.answerInitModules, 1);
     EXPECT_TRUE(r.host->SecondStageReady());
     // Built and initialised inside the splash's tick, ticked after the first
     // stage in this same frame; non-tickable modules are skipped.
@@ -143,10 +140,10 @@ TEST(ModuleHost, SecondStageTablesFollowTheHostInRegistrationOrder)
     EXPECT_EQ(MessageSender::Send<MessageId::InitModules>()->AsInt(), 1);
     r.log.clear();
     MessageSender::Send<MessageId::AppFocused>();
-    EXPECT_EQ(r.log, (Log{"splash.27", "counter.27", "a.27", "b.27", "c.27"}));
+    EXPECT_EQ(r.log, (Log{"splash.focused", "counter.focused", "a.focused", "b.focused", "c.focused"}));
 }
 
-TEST(ModuleHost, ARepeated83DoesNotBuildTheSecondStageAgain)
+TEST(ModuleHost, ARepeatedInitModulesDoesNotBuildTheSecondStageAgain)
 {
     HostRun r;
     r.Build(99);
@@ -165,125 +162,6 @@ TEST(ModuleHost, ADestroyedHostIsNoLongerTickedByTimeMgr)
     r.log.clear();
     r.run.Frame(16);  // must not reach the destroyed host
     EXPECT_TRUE(r.log.empty());
-}
-
-TEST(ModuleHost, GameTablesAnswerConfigReadyRightAfterTheFirstStage)
-{
-    HostRun r;
-    r.host = std::make_unique<ModuleHost>();
-    EXPECT_EQ(r.host->ModuleNames(),
-              (std::vector<std::string>{"MessageDispatcher", "ConfigMgr", "WindowMgr", "SplashMgr",
-                                        "TimedCounterMgr", "UtilsPkgLoader"}));
-    IMessageResult* ready = MessageSender::Send<MessageId::QueryConfigReady>();
-    ASSERT_NE(ready, nullptr);
-    EXPECT_TRUE(ready->AsBool());
-    EXPECT_EQ(MessageSender::Send<MessageId::InitModules>()->AsInt(), 1);
-    EXPECT_TRUE(r.host->SecondStageReady());
-}
-
-// Counts ShowSplash; joins the dispatcher when made.
-class SplashCounter : public MessageModule {
-public:
-    SplashCounter()
-    {
-        RegisterHandler<MessageId::ShowSplash>([this](SignalMessage&) -> IntResult* {
-            ++shown;
-            return IntResult::Create(0);
-        });
-    }
-    int shown = 0;
-};
-
-// The whole start-up as the app runs it: MainScript on "main".
-struct StartedGame {
-    ComponentRun run;
-    MainScript* mainScript = nullptr;
-
-    StartedGame()
-    {
-        mainScript = run.host.AddComponent(std::make_unique<MainScript>([] { return ScreenPixels{450, 800}; }));
-    }
-};
-
-TEST(MainScript, AddsTheServiceComponentsInOrderAndBuildsTheHost)
-{
-    StartedGame game;
-    EXPECT_EQ(MainScript::Current(), game.mainScript);
-    EXPECT_NE(game.run.host.GetComponent<TimeMgr>(), nullptr);
-    EXPECT_NE(game.run.host.GetComponent<PlayerPrefsMgr>(), nullptr);
-    EXPECT_NE(game.run.host.GetComponent<SDKUtils>(), nullptr);
-    ASSERT_NE(game.mainScript->Root(), nullptr);
-    EXPECT_NE(game.mainScript->Root()->GetModuleHost(), nullptr);
-    EXPECT_NE(MessageDispatcher::Current(), nullptr);
-}
-
-TEST(MainScript, TheScreenIsReportedOnceAfterATenthOfASecond)
-{
-    StartedGame game;
-    SplashCounter splash;
-    auto* sdk = game.run.host.GetComponent<SDKUtils>();
-
-    for (int frame = 0; frame < 5; ++frame)
-        game.run.Frame(16);  // 0.08 s
-    EXPECT_EQ(splash.shown, 0);
-    EXPECT_EQ(ScreenInfo::ScreenWidth(), 0);
-
-    game.run.Frame(16);
-    game.run.Frame(16);
-    EXPECT_EQ(splash.shown, 1);
-    EXPECT_EQ(ScreenInfo::ScreenWidth(), 450);
-    EXPECT_EQ(ScreenInfo::UsableHeight(), 800);
-
-    // A later report (the native side answering late) is ignored.
-    sdk->InitScreen(60);
-    for (int frame = 0; frame < 20; ++frame)
-        game.run.Frame(16);
-    EXPECT_EQ(splash.shown, 1);
-    EXPECT_EQ(ScreenInfo::UsableHeight(), 800);
-}
-
-TEST(MainScript, AnEarlyInsetReportWinsOverTheFallback)
-{
-    StartedGame game;
-    SplashCounter splash;
-    game.run.host.GetComponent<SDKUtils>()->InitScreen(40);
-    for (int frame = 0; frame < 20; ++frame)
-        game.run.Frame(16);
-    EXPECT_EQ(splash.shown, 1);
-    EXPECT_EQ(ScreenInfo::UsableHeight(), 760);
-}
-
-// Counts AppFocused.
-class FocusCounter : public MessageModule {
-public:
-    FocusCounter()
-    {
-        RegisterHandler<MessageId::AppFocused>([this](SignalMessage&) {
-            ++focused;
-        });
-    }
-    int focused = 0;
-};
-
-TEST(MainScript, RegainingFocusSends27AndLosingItDoesNot)
-{
-    StartedGame game;
-    FocusCounter counter;
-    game.run.host.SetFocus(false);
-    EXPECT_EQ(counter.focused, 0);
-    game.run.host.SetFocus(true);
-    EXPECT_EQ(counter.focused, 1);
-}
-
-TEST(MainScript, QuitWritesTheLastPreferencesToTheStore)
-{
-    StartedGame game;
-    game.run.Frame(16);
-    PlayerPrefsMgr::SetInt("AutoFirst", 3);
-    PlayerPrefsMgr::SetString("lge", "en");
-    game.run.host.Quit();
-    EXPECT_EQ(game.run.memoryStore.GetInt("AutoFirst"), 3);
-    EXPECT_EQ(game.run.memoryStore.GetString("lge"), "en");
 }
 
 } // namespace

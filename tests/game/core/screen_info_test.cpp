@@ -1,4 +1,4 @@
-#include "game/core/MainScript.h"
+#include "game/MainScript.h"
 #include "game/core/ScreenInfo.h"
 
 #include "engine/core/Log.h"

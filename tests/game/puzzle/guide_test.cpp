@@ -6,7 +6,7 @@
 
 #include "engine/ui/GProgressBar.h"
 #include "engine/ui/GTextField.h"
-#include "game/puzzle/FingerGuide.h"
+#include "game/ui/FingerGuide.h"
 
 #include <gtest/gtest.h>
 

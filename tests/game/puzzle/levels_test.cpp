@@ -1,4 +1,4 @@
-#include "game/puzzle/PtLevels.h"
+#include "game/config/PtLevels.h"
 
 #include "engine/core/Base64.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "game/screens/DiffLevelWnd.h"
 
-#include "game/puzzle/PtLevels.h"
+#include "game/config/PtLevels.h"
 
 #include "game/screens/support/HomeRun.h"
 

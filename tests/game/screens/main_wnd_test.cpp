@@ -3,7 +3,7 @@
 #include "engine/ui/GList.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/UIPackage.h"
-#include "game/core/EntryMgr.h"
+#include "game/startup/EntryMgr.h"
 #include "game/core/MessageSender.h"
 #include "game/core/OnlineTime.h"
 #include "game/progress/CollectStarsWnd.h"

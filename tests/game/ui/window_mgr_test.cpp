@@ -1,4 +1,4 @@
-#include "game/puzzle/FingerGuide.h"
+#include "game/ui/FingerGuide.h"
 #include "engine/ui/GComponent.h"
 #include "game/config/LanguageMgr.h"
 #include "game/core/MessageSender.h"

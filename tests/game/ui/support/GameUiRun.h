@@ -29,7 +29,7 @@
 #include "support/MessageRecorder.h"
 #include "game/config/GameConfig.h"
 #include "game/core/IMessage.h"
-#include "game/core/MainScript.h"
+#include "game/MainScript.h"
 #include "game/core/MessageDispatcher.h"
 #include "game/core/MessageModule.h"
 #include "game/core/MessageResults.h"

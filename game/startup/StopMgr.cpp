@@ -1,6 +1,6 @@
-#include "game/core/StopMgr.h"
+#include "game/startup/StopMgr.h"
 
-#include "game/core/StopWindow.h"
+#include "game/startup/StopWindow.h"
 
 StopMgr::StopMgr() = default;
 

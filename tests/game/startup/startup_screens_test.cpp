@@ -7,9 +7,9 @@
 #include "engine/text/FontTextRasterizer.h"
 #include "engine/ui/UIContext.h"
 #include "game/config/Localization.h"
-#include "game/core/ExitWindow.h"
-#include "game/core/SplashWnd.h"
-#include "game/core/StopWindow.h"
+#include "game/startup/ExitWindow.h"
+#include "game/startup/SplashWnd.h"
+#include "game/startup/StopWindow.h"
 
 #include "game/ui/support/GameUiRun.h"
 #include "game/ui/support/ScreenShot.h"

@@ -1,4 +1,4 @@
-#include "game/core/ExitWindow.h"
+#include "game/startup/ExitWindow.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/GObject.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ScopedCurrent.h"
+#include "game/core/IGameMain.h"
 #include "game/core/ScreenInfo.h"
 #include "game/platform/SDKUtils.h"
 
@@ -15,7 +16,7 @@
 
 class AppRoot;
 
-class MainScript final : public engine::Component, public engine::ScopedCurrent<MainScript> {
+class MainScript final : public engine::Component, public IGameMain, public engine::ScopedCurrent<MainScript> {
 public:
     // The host object's name is part of the contract: the platform bridge
     // reaches MainScript on the object of this name.
@@ -30,7 +31,7 @@ public:
 
     // The platform's screen report: {screen width px, screen height px, top
     // inset px}. Fills ScreenInfo, then sends ShowSplash.
-    void GameMain(const std::vector<int>& values);
+    void GameMain(const std::vector<int>& values) override;
 
     AppRoot* Root() const { return m_appRoot.get(); }
 

@@ -1,8 +1,8 @@
-#include "game/core/SplashMgr.h"
+#include "game/startup/SplashMgr.h"
 
 #include "engine/ui/UIPackage.h"
 #include "game/core/MessageResults.h"
-#include "game/core/SplashWnd.h"
+#include "game/startup/SplashWnd.h"
 
 SplashMgr::SplashMgr() = default;
 

@@ -1,8 +1,8 @@
-#include "game/core/MainScript.h"
+#include "game/MainScript.h"
 
 #include "engine/core/HostObject.h"
 #include "engine/core/Log.h"
-#include "game/core/AppRoot.h"
+#include "game/AppRoot.h"
 #include "game/core/MessageSender.h"
 
 MainScript::MainScript(ScreenSizeSource screenSize) : m_screenSize(std::move(screenSize)) {}

@@ -1,4 +1,4 @@
-#include "game/core/SplashWnd.h"
+#include "game/startup/SplashWnd.h"
 
 #include "engine/ui/GComponent.h"
 #include "engine/ui/Timers.h"

@@ -27,8 +27,6 @@ public:
 
     // True on the first entry ever: "FirstLogin" was 0; it is 1 from now on.
     static bool FirstLogin();
-    // The leaderboard of levels from the service settings ("" when unset).
-    static std::string LevelLeaderboardId();
 
     ExitWindow* Exit() const { return m_exitWindow.get(); }
     MainWnd* Main() const { return m_mainWnd.get(); }

@@ -1,4 +1,4 @@
-#include "game/core/StopWindow.h"
+#include "game/startup/StopWindow.h"
 
 #include "engine/ui/GLoader.h"
 #include "game/core/MessageSender.h"

@@ -1,6 +1,7 @@
-#include "game/core/AppRoot.h"
+#include "game/AppRoot.h"
 
 #include "engine/core/HostObject.h"
+#include "game/GameModules.h"
 #include "game/core/ModuleHost.h"
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/core/TimeMgr.h"
@@ -20,5 +21,5 @@ void AppRoot::SetUp(engine::HostObject& host, ScreenSizeSource screenSize)
     // The stepwise task scheduler joins here with the downloads.
     host.AddComponent(std::make_unique<SDKUtils>(std::move(screenSize)));
     // The analytics facade AnalyseUtils joins here with analytics.
-    m_moduleHost = std::make_unique<ModuleHost>();
+    m_moduleHost = std::make_unique<ModuleHost>(GameModules::FirstStage(), GameModules::SecondStage());
 }

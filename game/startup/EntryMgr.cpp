@@ -1,14 +1,12 @@
-#include "game/core/EntryMgr.h"
+#include "game/startup/EntryMgr.h"
 
-#include "engine/core/Runtime.h"
-#include "engine/res/Resources.h"
-#include "game/core/ExitWindow.h"
+#include "game/config/GameSettings.h"
 #include "game/core/MessageResults.h"
 #include "game/core/MessageSender.h"
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/screens/MainWnd.h"
+#include "game/startup/ExitWindow.h"
 
-#include <nlohmann/json.hpp>
 
 EntryMgr::EntryMgr() = default;
 
@@ -38,25 +36,10 @@ bool EntryMgr::FirstLogin()
     return stored == 0;
 }
 
-std::string EntryMgr::LevelLeaderboardId()
-{
-    engine::Runtime* run = engine::Runtime::Current();
-    if (!run)
-        return {};
-    std::optional<std::string> text = run->GetResources().LoadText("settings.json");
-    if (!text)
-        return {};
-    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
-    const nlohmann::json::json_pointer path("/services/leaderboards/levels");
-    if (settings.is_discarded() || !settings.contains(path) || !settings[path].is_string())
-        return {};
-    return settings[path].get<std::string>();
-}
-
 void EntryMgr::OpenMainWnd()
 {
     if (FirstLogin()) {
-        MessageSender::Send<MessageId::BeginRealTimeRank>(std::string_view(LevelLeaderboardId()));
+        MessageSender::Send<MessageId::BeginRealTimeRank>(std::string_view(GameSettings::LevelLeaderboardId()));
         MessageSender::Send<MessageId::StartLevel>(0, 0, 0);
         return;
     }

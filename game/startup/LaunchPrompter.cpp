@@ -1,4 +1,4 @@
-#include "game/core/LaunchPrompter.h"
+#include "game/startup/LaunchPrompter.h"
 
 #include "engine/ui/Timers.h"
 #include "game/core/MessageResults.h"

@@ -3,7 +3,6 @@
 // that parses can be played and drawn for a few seconds in bounded time and
 // memory, as the game would do with it.
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleAsset.h"
 #include "engine/fx/ParticleSystem.h"
@@ -43,12 +42,6 @@ void Play(const engine::ParticleEmitterSettings& settings)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        engine::Log::SetSink(nullptr);
-        return true;
-    }();
-    (void)quiet;
-
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<engine::ParticleAsset> asset = engine::ParticleAsset::Parse(text, &Resolve, "fuzz");
     if (!asset)

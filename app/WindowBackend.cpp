@@ -50,7 +50,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& error)
 }
 
 WindowBackend::WindowBackend(SDL_Window* window, std::unique_ptr<engine::Renderer> renderer)
-    : m_window(window), m_renderer(std::move(renderer)), m_lastFrameEndMs(SDL_GetTicks64())
+    : m_window(window), m_renderer(std::move(renderer)), m_fullScreen(window), m_lastFrameEndMs(SDL_GetTicks64())
 {
 }
 
@@ -64,103 +64,19 @@ WindowBackend::~WindowBackend()
 void WindowBackend::PollEvents(std::vector<AppEvent>& events)
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
-        Translate(event, events);
-}
-
-void WindowBackend::Translate(const SDL_Event& event, std::vector<AppEvent>& events)
-{
-    switch (event.type) {
-    case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-        events.push_back(AppEvent::Quit);
-        break;
-    case SDL_APP_WILLENTERBACKGROUND:
-        events.push_back(AppEvent::Paused);
-        break;
-    case SDL_APP_DIDENTERFOREGROUND:
-        events.push_back(AppEvent::Resumed);
-        break;
-    case SDL_KEYDOWN:
-        if (event.key.repeat)
-            break;
-        if (event.key.keysym.sym == SDLK_F11)
-            ToggleFullScreen();
-        else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
-            events.push_back(AppEvent::BackKey);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && !m_fingerDown) {
-            m_mouseDown = true;
-            events.push_back({AppEvent::TouchBegin, ToDesign(float(event.button.x), float(event.button.y))});
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (m_mouseDown && event.motion.which != SDL_TOUCH_MOUSEID)
-            events.push_back({AppEvent::TouchMove, ToDesign(float(event.motion.x), float(event.motion.y))});
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (m_mouseDown && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            m_mouseDown = false;
-            events.push_back({AppEvent::TouchEnd, ToDesign(float(event.button.x), float(event.button.y))});
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        TranslateFinger(event, events);
-        break;
-    case SDL_WINDOWEVENT:
-        TranslateWindowEvent(event, events);
-        break;
-    default:
-        break;
+    while (SDL_PollEvent(&event)) {
+        if (m_translator.Translate(event, CurrentMapping(), events) == WindowRequest::ToggleFullScreen)
+            m_fullScreen.Toggle();
     }
+    m_translator.CheckOutputSize(CurrentMapping(), events);
 }
 
-void WindowBackend::TranslateWindowEvent(const SDL_Event& event, std::vector<AppEvent>& events)
+WindowMapping WindowBackend::CurrentMapping() const
 {
-    switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back(AppEvent::FocusGained); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back(AppEvent::FocusLost); break;
-    case SDL_WINDOWEVENT_MINIMIZED: events.push_back(AppEvent::Paused); break;
-    case SDL_WINDOWEVENT_RESTORED: events.push_back(AppEvent::Resumed); break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: events.push_back(AppEvent::Resized); break;
-    // The window system may have thrown the picture away.
-    case SDL_WINDOWEVENT_EXPOSED: events.push_back(AppEvent::Resized); break;
-    default: break;
-    }
-}
-
-void WindowBackend::TranslateFinger(const SDL_Event& event, std::vector<AppEvent>& events)
-{
-    // Finger positions are fractions of the window.
-    int width = 0, height = 0;
-    SDL_GetWindowSize(m_window, &width, &height);
-    const engine::Vec2 at = ToDesign(event.tfinger.x * width, event.tfinger.y * height);
-    const auto finger = static_cast<std::int64_t>(event.tfinger.fingerId);
-    if (event.type == SDL_FINGERDOWN) {
-        if (m_fingerDown || m_mouseDown)
-            return;
-        m_fingerDown = true;
-        m_finger = finger;
-        events.push_back({AppEvent::TouchBegin, at});
-    } else if (m_fingerDown && finger == m_finger) {
-        const bool up = event.type == SDL_FINGERUP;
-        m_fingerDown = !up;
-        events.push_back({up ? AppEvent::TouchEnd : AppEvent::TouchMove, at});
-    }
-}
-
-engine::Vec2 WindowBackend::ToDesign(float windowX, float windowY) const
-{
-    return m_renderer->WindowToDesign({windowX, windowY});
-}
-
-void WindowBackend::ToggleFullScreen()
-{
-    const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+    m_renderer->OutputSize(outputWidth, outputHeight);
+    return {windowWidth, windowHeight, outputWidth, outputHeight};
 }
 
 void WindowBackend::EndFrame(bool idle)

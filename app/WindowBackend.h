@@ -1,18 +1,19 @@
 #pragma once
 // WindowBackend: the SDL2 window the player sees. It owns the window and its
-// renderer (accelerated, vsync), turns SDL's events into AppEvents — the
-// mouse and the first finger become touches in design units, Escape the back
-// key — toggles full screen on F11, and paces the loop: vsync (or a short
-// sleep) while frames are drawn, a wait for input while the game is idle.
+// renderer (accelerated, vsync), has SDL's events turned into AppEvents by an
+// EventTranslator, toggles full screen on F11, and paces the loop: vsync (or
+// a short sleep) while frames are drawn, a wait for input while the game is
+// idle.
 
 #include "app/Backend.h"
+#include "app/EventTranslator.h"
+#include "app/FullScreenToggle.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
-union SDL_Event;
 
 class WindowBackend final : public Backend {
 public:
@@ -35,17 +36,13 @@ public:
 
 private:
     WindowBackend(SDL_Window* window, std::unique_ptr<engine::Renderer> renderer);
-    void Translate(const SDL_Event& event, std::vector<AppEvent>& events);
-    void TranslateWindowEvent(const SDL_Event& event, std::vector<AppEvent>& events);
-    void TranslateFinger(const SDL_Event& event, std::vector<AppEvent>& events);
-    engine::Vec2 ToDesign(float windowX, float windowY) const;
-    void ToggleFullScreen();
+    // The window and its output as they are now.
+    WindowMapping CurrentMapping() const;
 
     SDL_Window* m_window = nullptr;
     std::unique_ptr<engine::Renderer> m_renderer;
     engine::RealClock m_clock;
+    EventTranslator m_translator;
+    FullScreenToggle m_fullScreen;
     std::uint64_t m_lastFrameEndMs = 0;
-    bool m_mouseDown = false;
-    bool m_fingerDown = false;
-    std::int64_t m_finger = 0; // the one finger that counts (multi-touch is off)
 };

@@ -8,7 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -16,14 +19,37 @@ namespace {
 
 using json = nlohmann::json;
 
+// More particles than this in one emitter, or per second, or in one burst, is
+// a slip of the pen that would stall the frame; such values are cut to it.
+constexpr float kMostParticles = 10000.0f;
+
+// A number a float holds: a larger one (JSON allows 1e400) would make
+// infinities, and from them NaNs, in the particles' motion and colours.
+bool IsFloat(const json& value)
+{
+    return value.is_number() && std::isfinite(value.get<double>()) &&
+           std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool IsFloatPair(const json& value)
+{
+    return value.is_array() && value.size() == 2 && IsFloat(value[0]) && IsFloat(value[1]);
+}
+
+// A count between 0 and kMostParticles, whatever number `value` holds.
+int ToCount(float value)
+{
+    return static_cast<int>(std::clamp(value, 0.0f, kMostParticles));
+}
+
 void ReadRange(const json& emitter, const char* key, float& low, float& high)
 {
     const auto it = emitter.find(key);
     if (it == emitter.end())
         return;
-    if (it->is_number()) {
+    if (IsFloat(*it)) {
         low = high = it->get<float>();
-    } else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
+    } else if (IsFloatPair(*it)) {
         low = (*it)[0].get<float>();
         high = (*it)[1].get<float>();
     }
@@ -32,14 +58,27 @@ void ReadRange(const json& emitter, const char* key, float& low, float& high)
 float ReadFloat(const json& emitter, const char* key, float fallback)
 {
     const auto it = emitter.find(key);
-    return it != emitter.end() && it->is_number() ? it->get<float>() : fallback;
+    return it != emitter.end() && IsFloat(*it) ? it->get<float>() : fallback;
+}
+
+// json::value throws when the key holds another type; these fall back instead.
+bool ReadBool(const json& emitter, const char* key, bool fallback)
+{
+    const auto it = emitter.find(key);
+    return it != emitter.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+std::string ReadString(const json& emitter, const char* key, const std::string& fallback)
+{
+    const auto it = emitter.find(key);
+    return it != emitter.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 Vec2 ReadVec(const json& emitter, const char* key, Vec2 fallback)
 {
     float x = fallback.x, y = fallback.y;
     const auto it = emitter.find(key);
-    if (it != emitter.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
+    if (it != emitter.end() && IsFloatPair(*it)) {
         x = (*it)[0].get<float>();
         y = (*it)[1].get<float>();
     }
@@ -82,17 +121,17 @@ ParticleEmitterSettings ReadEmitter(const json& e, const ParticleAsset::TextureR
                 Log::Warning(std::string(source) + ": no texture " + name.dump());
         }
     }
-    if (e.value("blend", std::string("alpha")) == "additive")
+    if (ReadString(e, "blend", "alpha") == "additive")
         s.blend = BlendMode::Additive;
     s.duration = ReadFloat(e, "duration", s.duration);
-    s.rate = ReadFloat(e, "rate", s.rate);
+    s.rate = std::min(ReadFloat(e, "rate", s.rate), kMostParticles);
     if (const auto it = e.find("bursts"); it != e.end() && it->is_array()) {
         for (const json& burst : *it) {
-            if (burst.is_array() && burst.size() == 2 && burst[0].is_number() && burst[1].is_number())
-                s.bursts.push_back({ burst[0].get<float>(), burst[1].get<int>() });
+            if (IsFloatPair(burst))
+                s.bursts.push_back({ burst[0].get<float>(), ToCount(burst[1].get<float>()) });
         }
     }
-    s.maxParticles = static_cast<int>(ReadFloat(e, "max", static_cast<float>(s.maxParticles)));
+    s.maxParticles = ToCount(ReadFloat(e, "max", static_cast<float>(s.maxParticles)));
     s.spawnBox = ReadVec(e, "spawnBox", s.spawnBox);
     s.spawnRadius = ReadFloat(e, "spawnRadius", s.spawnRadius);
     ReadRange(e, "lifetime", s.lifetimeMin, s.lifetimeMax);
@@ -105,7 +144,7 @@ ParticleEmitterSettings ReadEmitter(const json& e, const ParticleAsset::TextureR
     ReadRange(e, "startScale", s.startScaleMin, s.startScaleMax);
     s.endScale = ReadFloat(e, "endScale", s.endScale);
     ReadRange(e, "spin", s.spinMin, s.spinMax);
-    s.randomRotation = e.value("randomRotation", s.randomRotation);
+    s.randomRotation = ReadBool(e, "randomRotation", s.randomRotation);
     ReadRange(e, "flip", s.flipMin, s.flipMax);
     if (const auto it = e.find("colors"); it != e.end() && it->is_array()) {
         s.startColors.clear();

@@ -12,7 +12,9 @@
 //     "spin": [-180, 180], "randomRotation": true, "flip": [0, 0],
 //     "colors": ["#FFE27A", "#FF7AB8"], "endColor": "#FFFFFF",
 //     "alpha": [1, 0], "fadeIn": 0.1 } ] }
-// Every key is optional; a range may also be one number.
+// Every key is optional; a range may also be one number. A value of the wrong
+// type, or a number beyond a float, keeps the default; counts and the rate
+// are cut to 10000.
 
 #include "engine/fx/ParticleEmitterSettings.h"
 

@@ -149,9 +149,11 @@ void ParticleSystem::Draw(const DrawContext& context) const
             color.g = LerpByte(p.color.g, s.endColor.g, t);
             color.b = LerpByte(p.color.b, s.endColor.b, t);
         }
-        color.a = static_cast<std::uint8_t>(std::clamp(color.a * alpha * context.alpha, 0.0f, 255.0f));
-        if (color.a == 0)
+        // Written so that a NaN alpha (from extreme settings) draws nothing.
+        const float opacity = color.a * alpha * context.alpha;
+        if (!(opacity >= 1.0f))
             continue;
+        color.a = static_cast<std::uint8_t>(std::min(opacity, 255.0f));
         const float edge = s.size * p.startScale * Lerp(1.0f, s.endScale, t) * unit;
         // A flipping piece shows its edge-on side half of the time.
         const float flip = p.flipSpeed != 0.0f ? std::max(0.15f, std::fabs(std::cos(p.flipPhase * 6.2831853f))) : 1.0f;

@@ -46,7 +46,8 @@ enum class Outcome { Decoded, Failed, Unsupported };
 
 // Plain C on purpose: longjmp skips destructors, so nothing here has one and
 // everything set after setjmp that the error path reads is volatile.
-Outcome DecodeRgba(const unsigned char* data, std::size_t size, SDL_Surface** out, ErrorTrap* trap)
+Outcome DecodeRgba(const unsigned char* data, std::size_t size, std::uint64_t maxPixels, SDL_Surface** out,
+                   ErrorTrap* trap)
 {
     jpeg_decompress_struct info = {};  // so destroying it is safe whatever fails
     info.err = jpeg_std_error(&trap->manager);
@@ -63,6 +64,14 @@ Outcome DecodeRgba(const unsigned char* data, std::size_t size, SDL_Surface** ou
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // Checked before libjpeg allocates its own buffers, which are as large
+    // as the picture for a progressive file.
+    if (static_cast<std::uint64_t>(info.image_width) * info.image_height > maxPixels) {
+        std::snprintf(trap->message, sizeof trap->message, "picture too large: %ux%u pixels", info.image_width,
+            info.image_height);
+        jpeg_destroy_decompress(&info);
+        return Outcome::Failed;
+    }
     if (!GivesRgba(info.jpeg_color_space)) {
         jpeg_destroy_decompress(&info);
         return Outcome::Unsupported;
@@ -98,12 +107,12 @@ bool JpegDecoder::IsJpeg(const void* data, std::size_t size)
     return size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-JpegDecoder::Result JpegDecoder::Decode(const void* data, std::size_t size)
+JpegDecoder::Result JpegDecoder::Decode(const void* data, std::size_t size, std::uint64_t maxPixels)
 {
     Result result;
     ErrorTrap trap;
     SDL_Surface* surface = nullptr;
-    const Outcome outcome = DecodeRgba(static_cast<const unsigned char*>(data), size, &surface, &trap);
+    const Outcome outcome = DecodeRgba(static_cast<const unsigned char*>(data), size, maxPixels, &surface, &trap);
     result.surface = surface;
     result.unsupported = outcome == Outcome::Unsupported;
     if (outcome == Outcome::Failed)

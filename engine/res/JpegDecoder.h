@@ -4,6 +4,7 @@
 // a few ms of a full-screen picture at start-up). Safe on worker threads.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 struct SDL_Surface;
@@ -20,8 +21,9 @@ public:
 
     // True when the data starts with a JPEG's start-of-image marker.
     static bool IsJpeg(const void* data, std::size_t size);
-    // Decodes the whole picture; a picture cut short fails.
-    static Result Decode(const void* data, std::size_t size);
+    // Decodes the whole picture; a picture cut short fails, and so does one
+    // whose header claims more than `maxPixels`, before anything is allocated.
+    static Result Decode(const void* data, std::size_t size, std::uint64_t maxPixels);
 };
 
 } // namespace engine

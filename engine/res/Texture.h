@@ -27,8 +27,13 @@ public:
     // (SDL keeps its own per thread, so it must be read on the decoding thread).
     // JPEGs decode straight to RGBA with libjpeg, the rest with SDL_image.
     static std::unique_ptr<Texture> Decode(const std::string& file, std::string& error);
-    // The same for the bytes of a PNG or JPEG in memory (a download).
+    // The same for the bytes of a PNG or JPEG in memory (a download). Other
+    // formats fail, and so does a picture of more than MaxDecodedPixels.
     static std::unique_ptr<Texture> DecodeBytes(const std::string& bytes, std::string& error);
+
+    // The largest picture decoded, 64 MiB of RGBA: a file of a few bytes may
+    // claim billions of pixels, and is refused before they are allocated.
+    static constexpr std::uint64_t MaxDecodedPixels = 4096 * 4096;
 
     int Width() const;
     int Height() const;

@@ -1,7 +1,6 @@
 // Stored JSON from anywhere (a damaged save, an edited file): reading must
 // never throw or crash, and what reads back must write and read the same.
 
-#include "engine/core/Log.h"
 #include "game/config/Serialization.h"
 
 #include <cstdint>
@@ -40,12 +39,6 @@ void CheckRoundTrip(const std::string& text, Same same)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        engine::Log::SetSink(nullptr);
-        return true;
-    }();
-    (void)quiet;
-
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto sameList = [](const auto& a, const auto& b) { return a.target == b.target; };
     CheckRoundTrip<Serialization<int>>(text, sameList);

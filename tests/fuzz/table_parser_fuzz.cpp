@@ -6,7 +6,6 @@
 // its own Base64 with markers cut in at places the input picks.
 
 #include "engine/core/Base64.h"
-#include "engine/core/Log.h"
 #include "game/config/TableParser.h"
 #include "game/config/Task.h"
 #include "game/config/Utf8.h"
@@ -46,12 +45,6 @@ std::string WithMarkers(const std::string& encoded, const std::string& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        engine::Log::SetSink(nullptr);
-        return true;
-    }();
-    (void)quiet;
-
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::string plain = Fingerprint(TableParser::ParseText(Task::Type(), "fuzz", input));
     TableParser::ParseText(Task::Type(), "fuzz", "travune" + input);

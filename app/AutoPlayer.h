@@ -20,6 +20,7 @@
 // be written, or nothing moves on for StuckSeconds of game time.
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 
 #include <chrono>
 #include <cstdint>
@@ -29,9 +30,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class GObject;
-}
 class GameSession;
 class GameWnd;
 class IWindow;

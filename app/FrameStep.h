@@ -18,15 +18,15 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Forward.h"
 
 #include <cstdint>
 
 namespace engine {
-class GRoot;
 class HostObject;
 class Renderer;
 class Runtime;
-}
+} // namespace engine
 
 class FrameStep {
 public:

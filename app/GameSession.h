@@ -19,6 +19,7 @@
 #include "engine/core/TaskPool.h"
 #include "engine/res/Resources.h"
 #include "engine/text/FontTextRasterizer.h"
+#include "engine/ui/Forward.h"
 #include "game/platform/AppFolders.h"
 
 #include <cstdint>
@@ -29,10 +30,9 @@
 namespace engine {
 class AudioBackend;
 class Clock;
-class GRoot;
 class KeyValueStore;
 class Renderer;
-}
+} // namespace engine
 
 struct SessionSetup {
     engine::Clock& clock;

@@ -7,13 +7,10 @@
 // with none set it does nothing.
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/TouchDispatcher.h"
 
 #include <functional>
-
-namespace engine {
-class GRoot;
-}
 
 class InputRouter {
 public:

@@ -49,7 +49,6 @@ bool MemoryStore::WriteBatch(const std::vector<Entry>& entries)
         m_values.insert_or_assign(entry.key, entry.value);
         ++m_writeCount;
     }
-    ++m_batchCount;
     return true;
 }
 

@@ -20,13 +20,11 @@ public:
 
     // How many writes reached the store (single writes and batch entries).
     int WriteCount() const { return m_writeCount; }
-    int BatchCount() const { return m_batchCount; }
     size_t Size() const { return m_values.size(); }
 
 private:
     std::map<std::string, Value, std::less<>> m_values;
     int m_writeCount = 0;
-    int m_batchCount = 0;
 };
 
 } // namespace engine

@@ -8,6 +8,33 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// The character that starts at text[at] and its length in bytes; length 0
+// when no well-formed character starts there (overlong forms, surrogates and
+// values past U+10FFFF are not characters).
+struct Decoded {
+    char32_t code = 0;
+    int length = 0;
+};
+
+Decoded DecodeAt(std::string_view text, size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || at + length > text.size())
+        return {};
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const unsigned char byte = static_cast<unsigned char>(text[at + k]);
+        if (!IsContinuation(byte))
+            return {};
+        code = (code << 6) | (byte & 0x3F);
+    }
+    static const char32_t kMinimum[5] = { 0, 0, 0x80, 0x800, 0x10000 };
+    if (code < kMinimum[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return {};
+    return { code, length };
+}
+
 } // namespace
 
 std::vector<char32_t> DecodeUtf8(std::string_view text)
@@ -16,31 +43,22 @@ std::vector<char32_t> DecodeUtf8(std::string_view text)
     codes.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        unsigned char lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
-            codes.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            unsigned char byte = static_cast<unsigned char>(text[i + k]);
-            valid = valid && IsContinuation(byte);
-            code = (code << 6) | (byte & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters.
-        static const char32_t kMinimum[5] = { 0, 0, 0x80, 0x800, 0x10000 };
-        if (!valid || code < kMinimum[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-            codes.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        codes.push_back(code);
-        i += length;
+        const Decoded decoded = DecodeAt(text, i);
+        codes.push_back(decoded.length ? decoded.code : kReplacement);
+        i += decoded.length ? decoded.length : 1;
     }
     return codes;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const int length = DecodeAt(text, i).length;
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 void AppendUtf8(std::string& out, char32_t code)

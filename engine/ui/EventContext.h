@@ -10,6 +10,10 @@ class GObject;
 
 enum class EventType { TouchBegin, TouchMove, TouchEnd, Click };
 
+// How far (design units) a finger may move and still tap: less is jitter of
+// a tap, more is a drag (a list scrolls, a click is cancelled, a piece moves).
+inline constexpr float kTouchSlop = 8.0f;
+
 struct EventContext {
     EventType type = EventType::Click;
     GObject* initiator = nullptr; // the object the event started at

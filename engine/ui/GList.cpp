@@ -14,11 +14,6 @@
 namespace engine {
 
 namespace {
-constexpr float kDragThreshold = 10.0f;    // design units the finger moves before the list scrolls
-constexpr float kInertiaSeconds = 0.35f;   // how far a fling carries: velocity x this
-constexpr float kInertiaDuration = 0.6f;
-constexpr float kMinFlingSpeed = 50.0f;    // design units per second
-constexpr double kStillBeforeRelease = 0.1; // a finger resting this long before lifting flings nothing
 }
 
 GList::GList()
@@ -228,12 +223,9 @@ void GList::StopScrollTween()
     }
 }
 
-void GList::StartInertia()
+void GList::GlideTo(float target)
 {
-    const float target = std::clamp(m_scrollY + m_velocity * kInertiaSeconds, 0.0f, MaxScrollY());
-    if (std::fabs(m_velocity) < kMinFlingSpeed || target == m_scrollY)
-        return;
-    GTweener* tween = Tweens().Create(m_scrollY, target, kInertiaDuration)->SetEase(EaseType::CubicOut)->SetOwner(this);
+    GTweener* tween = Tweens().Create(m_scrollY, target, DragScroll::FlingSeconds)->SetEase(EaseType::CubicOut)->SetOwner(this);
     tween->OnUpdate([this](GTweener& t) { SetScrollY(t.Value()); });
     m_scrollTween = tween->Id();
 }
@@ -244,41 +236,15 @@ void GList::HandleEvent(EventContext& context)
     switch (context.type) {
     case EventType::TouchBegin:
         StopScrollTween();
-        m_touching = true;
-        m_dragging = false;
-        m_touchStartY = m_lastTouchY = context.position.y;
-        m_scrollAtTouch = m_scrollY;
-        m_lastTouchTime = now;
-        m_velocity = 0.0f;
+        m_drag.Begin(context, m_scrollY, now);
         break;
-    case EventType::TouchMove: {
-        if (!m_touching)
-            break;
-        const float dy = context.position.y - m_touchStartY;
-        if (!m_dragging && std::fabs(dy) > kDragThreshold) {
-            m_dragging = true;
-            context.CancelClick();
-        }
-        if (!m_dragging)
-            break;
-        SetScrollY(m_scrollAtTouch - dy);
-        const double dt = now - m_lastTouchTime;
-        if (dt > 0.0) {
-            const float speed = -(context.position.y - m_lastTouchY) / static_cast<float>(dt);
-            m_velocity = m_velocity * 0.3f + speed * 0.7f;
-            m_lastTouchY = context.position.y;
-            m_lastTouchTime = now;
-        }
+    case EventType::TouchMove:
+        if (const std::optional<float> scroll = m_drag.Move(context, now))
+            SetScrollY(*scroll);
         break;
-    }
     case EventType::TouchEnd:
-        if (m_dragging) {
-            if (now - m_lastTouchTime > kStillBeforeRelease)
-                m_velocity = 0.0f;
-            StartInertia();
-        }
-        m_touching = false;
-        m_dragging = false;
+        if (const std::optional<float> fling = m_drag.End(m_scrollY, MaxScrollY(), now))
+            GlideTo(*fling);
         break;
     case EventType::Click: {
         if (!m_onClickItem)

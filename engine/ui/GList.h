@@ -3,6 +3,7 @@
 // drawn by an item renderer. A virtual list keeps only the items in view and
 // reuses them as it scrolls. Dragging scrolls it, with inertia, within bounds.
 
+#include "engine/ui/DragScroll.h"
 #include "engine/ui/GComponent.h"
 
 #include <cstdint>
@@ -36,7 +37,6 @@ public:
     void Refresh();
 
     void SetVirtual(bool isVirtual);
-    bool IsVirtual() const { return m_virtual; }
     void SetColumns(int columns);
     void SetLineGap(float gap);
     void SetColumnGap(float gap);
@@ -71,7 +71,7 @@ private:
     int Rows() const;
     void Layout();
     void StopScrollTween();
-    void StartInertia();
+    void GlideTo(float target);
     int IndexOfItemObject(const GObject* object) const;
 
     std::string m_defaultItem;
@@ -92,13 +92,7 @@ private:
     bool m_rerenderAll = false;
 
     // Dragging
-    bool m_touching = false;
-    bool m_dragging = false;
-    float m_touchStartY = 0.0f;
-    float m_scrollAtTouch = 0.0f;
-    float m_lastTouchY = 0.0f;
-    double m_lastTouchTime = 0.0;
-    float m_velocity = 0.0f; // scroll units per second
+    DragScroll m_drag;
     std::uint64_t m_scrollTween = 0;
 };
 

@@ -10,9 +10,6 @@ namespace engine {
 
 namespace {
 
-// How far (design units) a draggable object may move before its click is off.
-constexpr float kClickCancelDistance = 10.0f;
-
 struct Hit {
     GObject* object = nullptr;
     int layer = INT_MIN;
@@ -131,7 +128,7 @@ void TouchDispatcher::Drag(GObject& target, Vec2 position)
         target.SetPosition(target.Position() + delta);
     }
     const Vec2 moved = position - m_beginPosition;
-    if (std::hypot(moved.x, moved.y) > kClickCancelDistance)
+    if (std::hypot(moved.x, moved.y) > kTouchSlop)
         m_clickCancelled = true;
 }
 

@@ -1,7 +1,7 @@
 #include "game/config/EncodedText.h"
 
 #include "engine/core/Base64.h"
-#include "game/config/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace EncodedText {
 
@@ -23,7 +23,7 @@ std::string RemoveMarkers(std::string_view text)
 std::optional<std::string> Decode(std::string_view text)
 {
     std::optional<std::string> bytes = engine::Base64::Decode(RemoveMarkers(text));
-    if (!bytes || !Utf8::IsValid(*bytes))
+    if (!bytes || !engine::IsValidUtf8(*bytes))
         return std::nullopt;
     return bytes;
 }

@@ -39,6 +39,7 @@
 //   StringIntActionMessage      Text, Value, Done
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 #include "game/core/IMessage.h"
 #include "game/core/PoolManager.h"
 #include "game/core/TaskType.h"
@@ -50,11 +51,6 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
-
-namespace engine {
-class GObject;
-class GComponent;
-} // namespace engine
 
 struct TaskData;
 

@@ -6,11 +6,8 @@
 // version gate here.
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 #include "game/core/IModule.h"
-
-namespace engine {
-class GImage;
-}
 
 class FlashBand;
 

@@ -9,14 +9,11 @@
 //   time   0 ------ loopTime ------ loopTime + interval   (repeats)
 //   band   sweeps left to right      not drawn
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObject.h"
 #include "engine/ui/GObjectRef.h"
 
 #include <cstdint>
-
-namespace engine {
-class GImage;
-}
 
 struct FlashSettings {
     engine::Color flashColor { 255, 255, 255, 255 };

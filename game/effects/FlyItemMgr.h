@@ -10,6 +10,7 @@
 // It also registers the touch sparkle with the window manager's hook.
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 #include "game/core/IModule.h"
 #include "game/core/ITickable.h"
 #include "game/core/MessageModule.h"
@@ -18,10 +19,6 @@
 
 class FlyItem;
 #include "game/core/Messages.h"
-
-namespace engine {
-class GObject;
-}
 
 class FlyItemMgr final : public MessageModule, public IModule, public ITickable {
 public:

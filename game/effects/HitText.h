@@ -9,17 +9,13 @@
 //   alpha      1                          fades to 0 ------> done  back to the pool
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
 #include "game/core/IPoolable.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace engine {
-class GComponent;
-class GTextField;
-}
 
 class HitText final : public IPoolable {
 public:

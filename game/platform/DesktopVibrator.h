@@ -4,11 +4,9 @@
 // instead; without a window (headless) the request is logged as
 // "vibrate <ms> <amplitude>". Tests call Shake directly.
 
-#include <cstdint>
+#include "engine/ui/Forward.h"
 
-namespace engine {
-class GRoot;
-}
+#include <cstdint>
 
 class DesktopVibrator {
 public:

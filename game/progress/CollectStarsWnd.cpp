@@ -75,7 +75,7 @@ void CollectStarsWnd::BuildTier(int tier)
     }
     AddFiller(*panel);
     panel->SetSize({ panel->Width(), _TopOffset + _SlotCount * MarkerSpacing + FillerSize });
-    auto scroller = std::make_unique<DragScroller>(*bar, *panel);
+    auto scroller = std::make_unique<engine::PanelScroller>(*bar, *panel);
     scroller->ScrollTo(scrollTarget);
     m_scrollers.push_back(std::move(scroller));
 }

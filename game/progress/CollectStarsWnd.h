@@ -10,7 +10,8 @@
 // shows the marker claimed. A game closed during the flight pays them at the
 // next start (RewardFlight).
 
-#include "game/progress/DragScroller.h"
+#include "engine/ui/Forward.h"
+#include "engine/ui/PanelScroller.h"
 #include "game/ui/BaseWnd.h"
 
 #include <array>
@@ -18,10 +19,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class GComponent;
-}
 
 class CollectStarsWnd final : public BaseWnd {
 public:
@@ -68,6 +65,6 @@ private:
     engine::GComponent* Panel(int tier) const;
 
     std::function<void()> m_onClosed;
-    std::vector<std::unique_ptr<DragScroller>> m_scrollers; // tiers 1..3, for the content of this opening
+    std::vector<std::unique_ptr<engine::PanelScroller>> m_scrollers; // tiers 1..3, for the content of this opening
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

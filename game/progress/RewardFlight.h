@@ -9,15 +9,12 @@
 // is paid regardless, `landed` only while `owner` still lives.
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 #include "game/progress/PendingRewards.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace engine {
-class GObject;
-}
 
 class RewardFlight {
 public:

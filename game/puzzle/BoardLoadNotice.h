@@ -4,11 +4,8 @@
 // to load (page 1: a picture that did not come, "图片加载失败" and a button home, which
 // leaves the level with LeaveLevel).
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
-
-namespace engine {
-class GComponent;
-}
 
 class BoardLoadNotice {
 public:

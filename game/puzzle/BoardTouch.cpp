@@ -106,7 +106,7 @@ void BoardTouch::OnTouchMove(engine::Vec2 rootPoint)
     if (!m_selected || !Board())
         return;
     // A finger that stays within the slop is still tapping; once past it, the drag has begun for good.
-    if (m_tapPending && Distance(rootPoint, m_touchStart) < TapSlop)
+    if (m_tapPending && Distance(rootPoint, m_touchStart) < engine::kTouchSlop)
         return;
     m_tapPending = false;
     const engine::Vec2 p = ToBoard(rootPoint) + m_grabOffset;

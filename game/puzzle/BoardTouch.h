@@ -6,8 +6,8 @@
 //   touch                       what happens
 //   begin on a free piece       it is lifted and raised: Selected, TapPending
 //   begin on a home piece       it bumps; nothing is selected
-//   move under TapSlop          nothing: a tap may jitter a little
-//   move beyond TapSlop         the piece follows the finger; the nearest free
+//   move under kTouchSlop       nothing: a tap may jitter a little
+//   move beyond kTouchSlop      the piece follows the finger; the nearest free
 //                               piece of its group within SnapRadius that is
 //                               nearer than its own start slot is the target
 //   end after a move            swap with the target, or back to the slot
@@ -19,18 +19,16 @@
 // up, never targets, never swapped, so they never move again.
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/EventContext.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
 
-namespace engine {
-class GComponent;
-}
 class Piece;
 class PieceLayout;
 
 class BoardTouch {
 public:
     // Finger movement (root units) that still counts as a tap.
-    static constexpr float TapSlop = 8.0f;
     static constexpr float SwapSeconds = 0.4f;
     static constexpr float GuideUpdateDelay = 0.6f;
     static constexpr int VibrateMs = 3;
@@ -47,7 +45,6 @@ public:
     void Cancel();
 
     Piece* Selected() const { return m_selected; }
-    Piece* DropTarget() const { return m_dropTarget; }
     bool TapPending() const { return m_tapPending; }
 
     // The idle piece whose slot is nearest to `p` (board units), if nearer

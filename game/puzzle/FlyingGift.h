@@ -6,15 +6,11 @@
 // it pays out, the reward is 1 tip or 10 to 49 coins, with equal chance.
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
 
 #include <array>
 #include <functional>
-
-namespace engine {
-class GButton;
-class GComponent;
-}
 
 class FlyingGift {
 public:

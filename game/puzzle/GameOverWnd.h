@@ -18,6 +18,7 @@
 // claim is saved before the flight starts, so a game closed during the flight
 // still pays it at the next start (RewardFlight, PendingRewards).
 
+#include "engine/ui/Forward.h"
 #include "game/ui/BaseWnd.h"
 
 #include <functional>
@@ -27,10 +28,8 @@
 class LevelRewardWnd;
 
 namespace engine {
-class GButton;
-class GComponent;
 class Texture;
-}
+} // namespace engine
 
 class GameOverWnd final : public BaseWnd {
 public:

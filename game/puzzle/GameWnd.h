@@ -17,6 +17,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/net/FetchQueue.h"
+#include "engine/ui/Forward.h"
 #include "game/puzzle/BoardLoadNotice.h"
 #include "game/puzzle/BoardTouch.h"
 #include "game/puzzle/FlyingGift.h"
@@ -27,16 +28,8 @@
 #include <string>
 
 namespace engine {
-class Controller;
-class GButton;
-class GComponent;
-class GLoader;
-class GObject;
-class GProgressBar;
-class GTextField;
 class Texture;
-class Transition;
-}
+} // namespace engine
 class BuyToolsWnd;
 class IGuide;
 class PieceLayout;

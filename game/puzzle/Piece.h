@@ -17,18 +17,15 @@
 //   PopIn           0 at once, -> 1 over 0.5, back out, after a delay
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
 
 #include <memory>
 #include <string_view>
 
 namespace engine {
-class GComponent;
-class GLoader;
-class PackageItem;
 class Texture;
-class Transition;
-}
+} // namespace engine
 class PieceImage;
 struct PixelRect;
 

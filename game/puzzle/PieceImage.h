@@ -11,15 +11,15 @@
 // Changes fade over FadeSeconds. The shadow falls further while the piece is
 // scaled up (lifted).
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObject.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace engine {
-class PackageItem;
 class Texture;
-}
+} // namespace engine
 
 class PieceImage : public engine::GObject {
 public:

@@ -12,6 +12,7 @@
 // Pieces move only among the home slots of their own group. A group of one
 // piece cannot be dealt away from home; such a piece simply starts home.
 
+#include "engine/ui/Forward.h"
 #include "game/core/IPoolable.h"
 #include "game/puzzle/PieceComposer.h"
 
@@ -22,11 +23,8 @@
 #include <vector>
 
 namespace engine {
-class GComponent;
-class GLoader;
-class PackageItem;
 class Texture;
-}
+} // namespace engine
 class Piece;
 
 class PieceLayout : public IPoolable {

@@ -21,14 +21,11 @@
 // Messages: OpenShopWnd (0), OpenChallengeWnd (0), OpenMainWnd,
 // OpenSpecialPuzzleWnd, OpenThemeWnd (0: opened from the bar).
 
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
 
 #include <memory>
 
-namespace engine {
-class Controller;
-class GComponent;
-}
 class BaseWnd;
 
 class BottomBar {

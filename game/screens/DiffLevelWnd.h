@@ -14,15 +14,12 @@
 // Each button also shows the pieces of the level's layout at that difficulty
 // ("pieces"), and its "_Done" controller shows whether it was cleared there.
 
+#include "engine/ui/Forward.h"
 #include "game/ui/BaseWnd.h"
 
 #include <array>
 #include <functional>
 #include <string_view>
-
-namespace engine {
-class GButton;
-}
 
 class DiffLevelWnd final : public BaseWnd {
 public:

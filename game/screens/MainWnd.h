@@ -19,17 +19,12 @@
 // other-games button while 26 says the list is ready and runs the gift
 // countdown from OnlineTime.
 
+#include "engine/ui/Forward.h"
 #include "game/ui/BaseWnd.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace engine {
-class Controller;
-class GButton;
-class GList;
-class GTextField;
-}
 class BottomBar;
 class CollectStarsWnd;
 class Countdown;

@@ -18,6 +18,7 @@
 // Children that are missing leave their feature out.
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
 #include "game/core/ITickable.h"
 #include "game/ui/IAdsStatus.h"
@@ -30,15 +31,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class GButton;
-class GComponent;
-class GLoader;
-class GObject;
-class GTextField;
-struct EventContext;
-}
 
 class BaseWnd : public IWindow, public IAdsStatus, public ITickable {
 public:

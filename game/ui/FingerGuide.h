@@ -16,13 +16,10 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/ScopedCurrent.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
 
 #include <functional>
-
-namespace engine {
-class GComponent;
-}
 
 class FingerGuide : public engine::ScopedCurrent<FingerGuide> {
 public:

@@ -2,11 +2,9 @@
 // IWindow: what the window manager needs of a window. The operations are in
 // the order every window implements them.
 
-#include <string>
+#include "engine/ui/Forward.h"
 
-namespace engine {
-class GComponent;
-}
+#include <string>
 
 class IWindow {
 public:

@@ -2,13 +2,11 @@
 // Translated texts on UI objects in one step. The object is a text field or a
 // button (its title); other objects are left alone.
 
+#include "engine/ui/Forward.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class GObject;
-}
 
 // An empty key sets an empty text as it stands (nothing is looked up, nothing
 // is logged); any other key shows its translation, or nothing when there is none.

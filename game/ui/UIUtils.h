@@ -1,12 +1,13 @@
 #pragma once
 // UIUtils: small helpers on UI objects and orders.
 
+#include "engine/ui/Forward.h"
+
 #include <vector>
 
 namespace engine {
-class GObject;
 class Random;
-}
+} // namespace engine
 
 class UIUtils {
 public:

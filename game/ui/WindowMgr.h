@@ -17,6 +17,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/ScopedCurrent.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
 #include "game/core/IModule.h"
 #include "game/core/ITickable.h"
@@ -26,10 +27,6 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
-class GComponent;
-struct EventContext;
-}
 class IWindow;
 
 class WindowMgr final : public MessageModule, public IModule, public ITickable, public engine::ScopedCurrent<WindowMgr> {

@@ -11,12 +11,10 @@
 //   -, -                  0   0         nothing           close entry 0
 // "Nothing" runs the completion at once.
 
+#include "engine/ui/Forward.h"
+
 #include <array>
 #include <functional>
-
-namespace engine {
-class Transition;
-}
 
 class WndTransition {
 public:

@@ -8,7 +8,7 @@
 #include "engine/core/Base64.h"
 #include "game/config/TableParser.h"
 #include "game/config/Task.h"
-#include "game/config/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 
     // The encoded form only carries UTF-8, and a text holding the marker is
     // itself read as encoded, so only those inputs have a plain twin.
-    if (input.find("travune") == std::string::npos && Utf8::IsValid(input)) {
+    if (input.find("travune") == std::string::npos && engine::IsValidUtf8(input)) {
         const std::string encoded = WithMarkers(engine::Base64::Encode(input), input);
         if (Fingerprint(TableParser::ParseText(Task::Type(), "fuzz", encoded)) != plain)
             std::abort();

@@ -58,6 +58,8 @@ public:
     // Runs the callbacks of the fetches finished since the last frame.
     void Update(float deltaSeconds) override;
     std::size_t Poll() { return m_downloader.Poll(); }
+    // Fetches finished on the worker whose callbacks wait for the next poll.
+    std::size_t Ready() const { return m_downloader.Ready(); }
     void OnQuit() override { m_downloader.Shutdown(); }
 
     // How long a stepped frame waits at most for fetches in flight (a slow

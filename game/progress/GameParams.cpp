@@ -257,6 +257,14 @@ void GameParams::SetTips(int rewardNum)
     MessageSender::Send<MessageId::TipsChanged>();
 }
 
+void GameParams::SetTips(int rewardNum, const std::string& alsoKey, int alsoValue)
+{
+    GameParams& p = Self();
+    p.m_freeTip += rewardNum;
+    ProgressStorage::WriteIntsTogether({ { kFreeTipKey, p.m_freeTip }, { alsoKey, alsoValue } });
+    MessageSender::Send<MessageId::TipsChanged>();
+}
+
 void GameParams::UseTip(int v)
 {
     GameParams& p = Self();

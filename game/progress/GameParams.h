@@ -133,6 +133,9 @@ public:
     static int _TipNum();
     static int free_tip();
     static void SetTips(int rewardNum);
+    // SetTips, with `alsoKey` = `alsoValue` written in the same transaction
+    // (what is still owed of a claimed reward, so a crash cannot pay it twice).
+    static void SetTips(int rewardNum, const std::string& alsoKey, int alsoValue);
     // Uses a free tip, or else spends _TipCoin coins (the caller checked _TipNum).
     static void UseTip(int v);
 

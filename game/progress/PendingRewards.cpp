@@ -4,6 +4,7 @@
 #include "game/core/MessageSender.h"
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/progress/GameParams.h"
+#include "game/progress/ProgressStorage.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,37 +20,45 @@ void PendingRewards::Record(RewardKind kind, int amount)
 
 void PendingRewards::Settle(RewardKind kind, int amount)
 {
-    if (amount <= 0 || !Pay(kind, amount))
-        return;
-    Store(kind, std::max(0, Pending(kind) - amount));
+    if (amount > 0)
+        PayAndOwe(kind, amount, std::max(0, Pending(kind) - amount));
 }
 
 void PendingRewards::SettleAll()
 {
     for (RewardKind kind : { RewardKind::Coins, RewardKind::Tips }) {
-        const int owed = Pending(kind);
-        if (owed > 0 && Pay(kind, owed))
-            Store(kind, 0);
+        if (const int owed = Pending(kind); owed > 0)
+            PayAndOwe(kind, owed, 0);
     }
 }
 
-int PendingRewards::Pending(RewardKind kind) { return std::max(0, PlayerPrefsMgr::GetInt(Key(kind), 0)); }
+int PendingRewards::Pending(RewardKind kind)
+{
+    return std::max(0, ProgressStorage::ReadInt(Key(kind), 0, Route(kind)));
+}
 
 std::string_view PendingRewards::Key(RewardKind kind) { return kind == RewardKind::Coins ? CoinsKey : TipsKey; }
 
-void PendingRewards::Store(RewardKind kind, int amount)
+StoreRoute PendingRewards::Route(RewardKind kind)
 {
-    PlayerPrefsMgr::SetInt(Key(kind), amount);
-    // Written now, together with the balance the payment may have left pending.
-    PlayerPrefsMgr::FlushPending();
+    return kind == RewardKind::Coins ? StoreRoute::Buffered : StoreRoute::Straight;
 }
 
-bool PendingRewards::Pay(RewardKind kind, int amount)
+void PendingRewards::Store(RewardKind kind, int amount)
+{
+    ProgressStorage::WriteInt(Key(kind), amount, Route(kind));
+    // Written now, together with the balance the payment may have left pending.
+    if (Route(kind) == StoreRoute::Buffered)
+        PlayerPrefsMgr::FlushPending();
+}
+
+void PendingRewards::PayAndOwe(RewardKind kind, int amount, int owedAfter)
 {
     if (kind == RewardKind::Tips) {
-        GameParams::SetTips(amount);
-        return true;
+        GameParams::SetTips(amount, TipsKey, owedAfter);
+        return;
     }
     IMessageResult* answer = MessageSender::Send<MessageId::AddCoins>(amount);
-    return answer && answer->AsBool();
+    if (answer && answer->AsBool())
+        Store(kind, owedAfter);
 }

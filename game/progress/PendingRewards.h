@@ -14,7 +14,10 @@
 // Coins are paid with AddCoins; while no module answers it the coins stay
 // recorded for a later settle. Coins and their record reach the store in one
 // batch of the buffered preferences, so neither can land without the other.
-// Tips are paid with GameParams::SetTips (written straight).
+// Tips are written straight to the store, and so is their record: both in one
+// transaction (GameParams::SetTips with the record), for the same reason.
+
+#include "game/progress/ProgressStorage.h"
 
 #include <string_view>
 
@@ -36,7 +39,9 @@ public:
 
 private:
     static std::string_view Key(RewardKind kind);
+    static StoreRoute Route(RewardKind kind);
     static void Store(RewardKind kind, int amount);
-    // False when nobody took the payment (the coins module is missing).
-    static bool Pay(RewardKind kind, int amount);
+    // Pays `amount` and leaves `owedAfter` recorded, in one transaction; coins
+    // nobody took (the coins module is missing) stay owed.
+    static void PayAndOwe(RewardKind kind, int amount, int owedAfter);
 };

@@ -35,6 +35,19 @@ void ProgressStorage::WriteInt(std::string_view key, int value, StoreRoute route
         engine::Log::Error("存档写入失败：" + std::string(key));
 }
 
+bool ProgressStorage::WriteIntsTogether(const std::vector<std::pair<std::string, int>>& values)
+{
+    std::vector<engine::KeyValueStore::Entry> batch;
+    for (const auto& [key, value] : values)
+        batch.push_back({ key, value });
+    engine::KeyValueStore* store = RunStore();
+    if (store && store->WriteBatch(batch))
+        return true;
+    for (const auto& [key, value] : values)
+        engine::Log::Error("存档写入失败：" + key);
+    return false;
+}
+
 std::string ProgressStorage::ReadString(std::string_view key, StoreRoute route)
 {
     if (route == StoreRoute::Buffered)

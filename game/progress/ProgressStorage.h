@@ -11,6 +11,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 enum class StoreRoute { Buffered, Straight };
 
@@ -21,6 +23,8 @@ public:
 
     static int ReadInt(std::string_view key, int defaultValue, StoreRoute route);
     static void WriteInt(std::string_view key, int value, StoreRoute route);
+    // Straight to the store in one transaction: all of them land, or none.
+    static bool WriteIntsTogether(const std::vector<std::pair<std::string, int>>& values);
     // The map under `key`; `fallback` when absent, empty or unparsable.
     static OrderedIntMap ReadMap(std::string_view key, OrderedIntMap fallback, StoreRoute route);
     static void WriteMap(std::string_view key, const OrderedIntMap& map, StoreRoute route);

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,11 +17,10 @@
 namespace {
 
 // Frames until the autoplayer is finished; it gives up by itself when stuck,
-// the real-time limit only guards against a fault in that.
+// the frame budget (an hour of game time) only guards against a fault in that.
 void Play(TestDriver& game, AutoPlayer& player)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!player.Finished() && std::chrono::steady_clock::now() < giveUp) {
+    for (int frame = 0; frame < 60 * 3600 && !player.Finished(); ++frame) {
         game.Step();
         player.AfterFrame();
     }

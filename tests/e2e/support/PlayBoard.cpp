@@ -9,8 +9,6 @@
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
 
-#include <chrono>
-#include <thread>
 
 GameWnd* PlayBoard::Window()
 {
@@ -40,13 +38,12 @@ bool PlayBoard::AtRest() const
 
 bool PlayBoard::WaitUntilAtRest()
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < giveUp) {
+    // Frame by frame: with the stepped clock a picture in flight lands in the
+    // next frame, so ten seconds of game time is far more than any board needs.
+    for (int frame = 0; frame < 600; ++frame) {
         m_game.Step();
         if (AtRest())
             return true;
-        if (Window() && Window()->LoadNotice().IsShown())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
 }

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 
 std::unique_ptr<engine::Texture> ScreenPicture::Take(TestDriver& game, const std::string& name,
                                                      const std::string& language)
@@ -23,7 +22,6 @@ std::unique_ptr<engine::Texture> ScreenPicture::Take(TestDriver& game, const std
         ADD_FAILURE() << "no frame for " << file;
         return nullptr;
     }
-    EXPECT_GT(picture::DistinctColours(*frame), 200) << file;
-    EXPECT_EQ(game.MissingGlyphTexts(), 0) << file;
+    picture::ExpectScreenLooksRight(*frame, file, game.MissingGlyphTexts());
     return frame;
 }

@@ -1,5 +1,7 @@
 #include "e2e/support/TestDriver.h"
 
+#include "support/UiQuery.h"
+
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
@@ -15,16 +17,6 @@
 namespace {
 
 // The topmost child of the layer called `name`.
-engine::GObject* TopChildNamed(const engine::GComponent& layer, std::string_view name)
-{
-    for (int i = layer.NumChildren() - 1; i >= 0; --i) {
-        engine::GObject* child = layer.GetChildAt(i);
-        if (child->Name() == name)
-            return child;
-    }
-    return nullptr;
-}
-
 bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
 {
     for (; object; object = object->Parent()) {
@@ -92,37 +84,13 @@ bool TestDriver::RunUntil(const std::function<bool()>& done, double seconds)
 
 std::string TestDriver::TopWindow() const
 {
-    const WindowMgr* manager = WindowMgr::Current();
-    if (!manager || manager->Windows().empty())
-        return {};
-    return manager->Windows().back()->_WndName();
+    const IWindow* window = ui_query::NewestWindow();
+    return window ? window->_WndName() : std::string();
 }
 
-engine::GObject* TestDriver::Find(std::string_view path) const
-{
-    const WindowMgr* manager = WindowMgr::Current();
-    engine::GObject* at = manager ? manager->Layer() : nullptr;
-    size_t start = 0;
-    bool first = true;
-    while (at && start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        const std::string_view name = path.substr(start, end - start);
-        const engine::GComponent* parent = at->AsComponent();
-        if (!parent)
-            return nullptr;
-        at = first ? TopChildNamed(*parent, name) : parent->FindDescendant(name);
-        first = false;
-        start = end + 1;
-    }
-    return at;
-}
+engine::GObject* TestDriver::Find(std::string_view path) const { return ui_query::Find(path); }
 
-engine::Vec2 TestDriver::CentreOf(const engine::GObject& object)
-{
-    return object.LocalToGlobal({object.Width() * 0.5f, object.Height() * 0.5f});
-}
+engine::Vec2 TestDriver::CentreOf(const engine::GObject& object) { return ui_query::CentreOf(object); }
 
 bool TestDriver::Tap(std::string_view path)
 {

@@ -114,20 +114,30 @@ TEST_F(ImagePrefetchTest, WithoutWorkersPrefetchLeavesTheDecodeToGet)
     EXPECT_NE(image->Get(), nullptr);
 }
 
-TEST_F(ImagePrefetchTest, GetWaitsForADecodeInFlight)
+// The gate keeps the one worker busy, so the decode has not started when Get
+// needs it: Get decodes it itself rather than waiting for a worker.
+TEST_F(ImagePrefetchTest, GetTakesADecodeQueuedBehindABusyWorker)
 {
     m_gate.Hold();
     std::shared_ptr<ImageFile> image = m_resources->Image("art/ramp.png");
     image->Prefetch();
-    std::thread opener([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        m_gate.Open();
-    });
+    EXPECT_TRUE(image->Decoding());
     Texture* texture = image->Get();
-    opener.join();
-    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(texture, nullptr) << "taken while the worker is still held";
     EXPECT_EQ(texture->Width(), 40);
     EXPECT_EQ(texture->Height(), 30);
+    EXPECT_FALSE(image->Decoding());
+}
+
+TEST_F(ImagePrefetchTest, GetTakesADecodeAWorkerFinished)
+{
+    std::shared_ptr<ImageFile> image = m_resources->Image("art/ramp.png");
+    image->Prefetch();
+    m_gate.Drain();
+    Texture* texture = image->Get();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 40);
+    EXPECT_TRUE(image->Loaded());
 }
 
 TEST_F(ImagePrefetchTest, AskingAgainKeepsTheOneDecode)

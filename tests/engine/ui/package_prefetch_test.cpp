@@ -105,20 +105,17 @@ TEST(PackagePrefetch, APrefetchedPackageIsTheSameAsOneAddedPlainly)
     }
 }
 
-TEST_F(PrefetchTest, AddWaitsForAParseStillInFlightAndReadsEachFileOnce)
+// The gate keeps the one worker busy, so the parse has not started when Add
+// needs it: Add parses it itself, and every file is still read once.
+TEST_F(PrefetchTest, AddTakesAParseQueuedBehindABusyWorkerAndReadsEachFileOnce)
 {
     m_gate.Hold();
     Registry().Prefetch("UI/PT");
     Registry().Prefetch("UI/PT.json");
     EXPECT_EQ(Registry().Count(), 0) << "a prefetch adds nothing yet";
 
-    std::thread opener([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        m_gate.Open();
-    });
     UIPackage* package = UIPackage::AddPackage("UI/PT");
-    opener.join();
-    ASSERT_NE(package, nullptr);
+    ASSERT_NE(package, nullptr) << "added while the worker is still held";
     EXPECT_NE(package->GetItem("brick"), nullptr);
     EXPECT_NE(package->GetComponent("Panel"), nullptr);
     EXPECT_NE(package->GetComponent("Row"), nullptr);

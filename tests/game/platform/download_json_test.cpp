@@ -235,8 +235,9 @@ TEST_F(DownloadJsonTest, CallbacksRunOnlyFromTheFramesPoll)
     });
     m_downloads.DownImg("not an address", [&](std::unique_ptr<engine::Texture>) { ++calls; });
     EXPECT_EQ(calls, 0) << "not even a refused address calls back at once";
-    ASSERT_TRUE(nettest::PollUntil([] { return 0; }, [&] { return m_server.Hits() == 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Both are finished and waiting; only the frame's poll may call them back.
+    ASSERT_TRUE(nettest::PollUntil([] { return 0; }, [&] { return m_downloads.Ready() == 2; }));
+    EXPECT_EQ(m_server.Hits(), 1);
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(nettest::PollUntil([&] {
         m_downloads.Update(0.016f);

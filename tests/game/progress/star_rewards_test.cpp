@@ -253,13 +253,17 @@ TEST_P(StarPictures, TheStarCollectionAndTheSeriesRewardAreDrawn)
         CollectStarsWnd window;
         window.Open();
         run.Run(500);
-        uirun::ShootScreen(*run.root, std::string("collect_stars_") + GetParam().code);
+        uirun::ShootScreen(*run.root, std::string("collect_stars_") + GetParam().code,
+                           { { 60, 500, { 255, 208, 104, 255 }, 24, "first tier's bar filled up to 67 stars" },
+                             { 60, 750, { 90, 58, 32, 255 }, 24, "first tier's bar empty past 67 stars" } });
     }
     LevelRewardWnd reward;
     reward.Open();
     reward.SetValue(100);
     run.Run(1200);
-    uirun::ShootScreen(*run.root, std::string("level_reward_") + GetParam().code);
+    uirun::ShootScreen(*run.root, std::string("level_reward_") + GetParam().code,
+                       { { 250, 915, { 115, 194, 80, 255 }, 24, "claim button" },
+                         { 20, 1200, { 0, 0, 0, 255 }, 8, "dimmed backdrop" } });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StarPictures,

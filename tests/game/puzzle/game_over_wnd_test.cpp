@@ -406,7 +406,10 @@ TEST_P(GameOverPictures, TheLevelCompleteWindowIsDrawn)
     run.window.Open();
     run.Run(1600);
 
-    uirun::ShootScreen(*run.root, std::string("game_over_") + GetParam().code);
+    uirun::ShootScreen(*run.root, std::string("game_over_") + GetParam().code,
+                       { { 250, 1190, { 112, 192, 76, 255 }, 24, "next level button" },
+                         { 115, 1190, { 79, 164, 223, 255 }, 24, "home button" },
+                         { 190, 300, { 255, 210, 81, 255 }, 24, "first star won" } });
     // The stars have popped in by now.
     EXPECT_EQ(run.UpPanel()->GetChild("star2")->Scale().x, 1.0f);
 }

@@ -375,6 +375,15 @@ TEST(GameWndPicture, TheNextLevelLetsGoOfTheLastPictureBeforeLoadingItsOwn)
 
 namespace screens {
 
+// The play window around the board: the pause button, the wooden frame of the
+// default theme, the hint count's badge.
+std::vector<picture::KeyPixel> BoardChrome()
+{
+    return { { 70, 70, { 102, 175, 228, 255 }, 24, "pause button" },
+             { 12, 650, { 185, 119, 60, 255 }, 24, "wooden frame" },
+             { 668, 1175, { 238, 97, 85, 255 }, 24, "hint badge" } };
+}
+
 TEST(GameWndScreens, MidGameAndFinishedBoardInEnglish)
 {
     engine::FontTextRasterizer text;
@@ -397,7 +406,7 @@ TEST(GameWndScreens, MidGameAndFinishedBoardInEnglish)
     run.Move(at + engine::Vec2 { 20, 30 });
     run.Move(at + engine::Vec2 { 60, 90 });
     run.Run(400);
-    uirun::ShootScreen(*run.root, "game_mid_en");
+    uirun::ShootScreen(*run.root, "game_mid_en", BoardChrome());
     run.Up(at + engine::Vec2 { 60, 90 });
     run.Run(600);
 
@@ -413,7 +422,7 @@ TEST(GameWndScreens, MidGameAndFinishedBoardInEnglish)
         if (run.PieceAt(i).Image())
             run.PieceAt(i).Image()->FinishFade();
     }
-    uirun::ShootScreen(*run.root, "game_finished_en");
+    uirun::ShootScreen(*run.root, "game_finished_en", BoardChrome());
 }
 
 } // namespace screens

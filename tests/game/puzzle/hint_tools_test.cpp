@@ -204,13 +204,17 @@ TEST_P(HintPictures, TheHintWindowsAreDrawn)
         BuyToolsWnd window;
         window.Open();
         run.Run(500);
-        uirun::ShootScreen(*run.root, std::string("buy_tools_") + GetParam().code);
+        uirun::ShootScreen(*run.root, std::string("buy_tools_") + GetParam().code,
+                           { { 120, 890, { 110, 191, 74, 255 }, 24, "free-for-a-video button" },
+                             { 600, 895, { 242, 186, 62, 255 }, 24, "buy-with-diamonds button" } });
     }
     TipToolsWnd gift;
     gift.Open();
     gift.Grant(0, 30);
     run.Run(700);
-    uirun::ShootScreen(*run.root, std::string("tip_tools_") + GetParam().code);
+    uirun::ShootScreen(*run.root, std::string("tip_tools_") + GetParam().code,
+                       { { 330, 640, { 161, 114, 226, 255 }, 24, "reward bag" },
+                         { 360, 800, { 250, 235, 208, 255 }, 24, "panel" } });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HintPictures,

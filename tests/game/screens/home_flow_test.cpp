@@ -11,16 +11,13 @@
 #include "game/ui/WindowMgr.h"
 
 #include "game/screens/support/HomeRun.h"
+#include "support/UiQuery.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-IWindow* NewestWindow()
-{
-    const auto& windows = WindowMgr::Current()->Windows();
-    return windows.empty() ? nullptr : windows.back();
-}
+using ui_query::NewestWindow;
 
 TEST(HomeFlow, HomeShowsTheSavedStarsAndACellStartsTheChosenDifficulty)
 {

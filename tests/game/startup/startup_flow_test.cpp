@@ -10,6 +10,7 @@
 #include "game/ui/WindowMgr.h"
 
 #include "game/ui/support/GameUiRun.h"
+#include "support/UiQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,7 @@ struct Launch {
     // The newest open window and one of its children by path.
     engine::GObject* Child(const char* path)
     {
-        const auto& windows = WindowMgr::Current()->Windows();
-        return windows.empty() ? nullptr : windows.back()->GetContent()->GetChildByPath(path);
+        return ui_query::NewestWindowChild(path);
     }
 
     uirun::GameRun run;

@@ -38,6 +38,7 @@
 #include "game/ui/UtilsPkgLoader.h"
 #include "game/ui/WindowMgr.h"
 #include "game/ui/support/GameUiRun.h"
+#include "support/UiQuery.h"
 
 #include <memory>
 #include <string>
@@ -108,7 +109,7 @@ public:
     // Taps the centre of an object, in design units.
     engine::ClickReport Tap(const engine::GObject& object)
     {
-        const engine::Vec2 at = object.LocalToGlobal({ object.Width() * 0.5f, object.Height() * 0.5f });
+        const engine::Vec2 at = ui_query::CentreOf(object);
         root->TouchBegin(at);
         return root->TouchEnd(at);
     }

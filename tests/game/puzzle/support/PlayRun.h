@@ -21,10 +21,9 @@
 #include "game/puzzle/PuzzleGuide.h"
 
 #include "game/ui/support/GameUiRun.h"
+#include "support/UiQuery.h"
 
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace playrun {
@@ -67,12 +66,11 @@ public:
     }
     bool WaitForBoard()
     {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        // Frame by frame: with the stepped clock a picture in flight lands in
+        // the next frame, so ten seconds of game time is far more than it needs.
         auto loading = [this] { return Window()->LoadNotice().IsShown() && Page("_LoadPanel", "state") == 0; };
-        while (Window() && loading() && std::chrono::steady_clock::now() < giveUp) {
+        for (int frame = 0; frame < 600 && Window() && loading(); ++frame)
             Frame(16);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         if (!Window() || Window()->LoadNotice().IsShown())
             return false;
         Run(5000); // the pop-in of up to 40 pieces
@@ -127,10 +125,7 @@ public:
 
     int Page(const char* childPath, const char* controller) const
     {
-        engine::GObject* child = Window()->GetContent()->GetChildByPath(childPath);
-        engine::GComponent* component = child ? child->AsComponent() : nullptr;
-        engine::Controller* found = component ? component->GetController(controller) : nullptr;
-        return found ? found->SelectedIndex() : -1;
+        return ui_query::PageOf(Window()->GetContent()->GetChildByPath(childPath), controller);
     }
 
     DownloadJson* downloads = nullptr;

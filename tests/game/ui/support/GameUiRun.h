@@ -42,6 +42,7 @@
 #include "game/progress/GameParams.h"
 #include "game/ui/UtilsPkgLoader.h"
 #include "game/ui/WindowMgr.h"
+#include "support/UiQuery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +129,7 @@ public:
     }
     engine::ClickReport Tap(const engine::GObject& object)
     {
-        return Tap(object.LocalToGlobal({ object.Width() * 0.5f, object.Height() * 0.5f }));
+        return Tap(ui_query::CentreOf(object));
     }
 
     // Joins the dispatcher after every module built so far.

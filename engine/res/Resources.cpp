@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace engine {
 
@@ -46,6 +47,23 @@ std::string Resources::Resolve(std::string_view path) const
 bool Resources::Exists(std::string_view path) const
 {
     return m_memory.find(path) != m_memory.end() || !Resolve(path).empty();
+}
+
+std::vector<std::string> Resources::FindParts(std::string_view path, std::string_view extension) const
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder(slash == std::string_view::npos ? std::string_view {} : path.substr(0, slash));
+    const std::string prefix = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)) + "@";
+    std::set<std::string> parts;
+    for (const std::string& root : m_roots) {
+        std::error_code ec;
+        for (fs::directory_iterator it(fs::path(root) / folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string file = it->path().filename().string();
+            if (file.starts_with(prefix) && file.ends_with(extension) && it->is_regular_file(ec))
+                parts.insert(folder.empty() ? file : folder + "/" + file);
+        }
+    }
+    return { parts.begin(), parts.end() };
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path)

@@ -23,6 +23,11 @@ public:
     void AddRoot(std::string root) { m_roots.push_back(std::move(root)); }
     const std::vector<std::string>& Roots() const { return m_roots; }
 
+    // The parts that go with the resource `path` ("UI/PT" -> "UI/PT@game.json"
+    // for extension ".json"; "cfg/locales/en" -> "cfg/locales/en@settings" for
+    // none): files "<stem>@<anything><extension>" in the same folder of any
+    // root, sorted by name, each once.
+    std::vector<std::string> FindParts(std::string_view path, std::string_view extension) const;
     // The text of the resource: the file "<root>/<path>" or "<root>/<path>.txt"
     // in the first root that has one. std::nullopt when none does or the path
     // is not a plain relative path (no "..", not absolute).

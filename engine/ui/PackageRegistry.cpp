@@ -31,34 +31,11 @@ std::string_view FileStem(std::string_view path)
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::string_view Folder(std::string_view path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? std::string_view {} : path.substr(0, slash);
-}
-
 } // namespace
 
 PackageRegistry::PackageRegistry(Resources& resources) : m_resources(resources) {}
 
 PackageRegistry::~PackageRegistry() = default;
-
-std::vector<std::string> PackageRegistry::FindParts(std::string_view path) const
-{
-    const std::string prefix = std::string(FileStem(path)) + "@";
-    const std::string folder(Folder(path));
-    std::set<std::string> parts;
-    for (const std::string& root : m_resources.Roots()) {
-        std::error_code ec;
-        const fs::path dir = fs::path(root) / folder;
-        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string file = it->path().filename().string();
-            if (file.starts_with(prefix) && file.ends_with(".json") && it->is_regular_file(ec))
-                parts.insert(folder.empty() ? file : folder + "/" + file);
-        }
-    }
-    return { parts.begin(), parts.end() };
-}
 
 UIPackage* PackageRegistry::FindByPath(std::string_view path) const
 {
@@ -69,7 +46,7 @@ UIPackage* PackageRegistry::FindByPath(std::string_view path) const
 std::shared_ptr<PackageFiles> PackageRegistry::ReadFiles(const std::string& path)
 {
     std::vector<std::string> sources { path + ".json" };
-    for (std::string& part : FindParts(path))
+    for (std::string& part : m_resources.FindParts(path, ".json"))
         sources.push_back(std::move(part));
     return std::make_shared<PackageFiles>(m_resources, sources);
 }

@@ -44,7 +44,6 @@ private:
         TaskHandle parsed;
     };
 
-    std::vector<std::string> FindParts(std::string_view path) const;
     UIPackage* FindByPath(std::string_view path) const;
     std::shared_ptr<PackageFiles> ReadFiles(const std::string& path);
     // The parsed files of `path`: a prefetch's once it is done, or read and parsed now.

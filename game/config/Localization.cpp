@@ -58,8 +58,16 @@ void Localization::EnsureLoaded()
     const std::string code = CodeOf(language);
     if (!run || code.empty())
         return;
-    if (std::optional<std::string> text = run->GetResources().LoadText("cfg/locales/" + code))
-        ParseInto(*text, m_translations);
+    // The main file first, then its parts ("cfg/locales/en@settings"): a key
+    // keeps the first value it was given.
+    const std::string path = "cfg/locales/" + code;
+    std::vector<std::string> files { path };
+    for (std::string& part : run->GetResources().FindParts(path, ""))
+        files.push_back(std::move(part));
+    for (const std::string& file : files) {
+        if (std::optional<std::string> text = run->GetResources().LoadText(file))
+            ParseInto(*text, m_translations);
+    }
 }
 
 std::optional<std::string> Localization::Translate(std::string_view key)

@@ -1,7 +1,9 @@
 #pragma once
 // Localization: translates the game's Chinese source texts into the current
-// language. The locale file "cfg/locales/<code>" of a language is read on the
-// first translation after the language changed, and kept.
+// language. The locale file "cfg/locales/<code>" of a language, and its parts
+// "cfg/locales/<code>@<part>" (sorted by name; each feature may keep its texts
+// in a part of its own), are read on the first translation after the language
+// changed, and kept.
 //
 // Locale line: key = value. The key is the text before the first "=", trimmed;
 // the value is the text between the first and the second "=", untrimmed.

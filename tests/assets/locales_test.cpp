@@ -65,10 +65,27 @@ std::vector<std::string> Codes()
     return codes;
 }
 
+// The main locale file of a language and its parts ("en@settings"), in the
+// order the game reads them.
+std::string LocaleText(const std::string& code)
+{
+    std::string text = ReadFile(kData / "cfg/locales" / code);
+    std::set<std::string> parts;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(kData / "cfg/locales", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.starts_with(code + "@"))
+            parts.insert(file);
+    }
+    for (const std::string& part : parts)
+        text += "\n" + ReadFile(kData / "cfg/locales" / part);
+    return text;
+}
+
 LocaleMap LoadLocale(const std::string& code)
 {
     LocaleMap map;
-    Localization::ParseInto(ReadFile(kData / "cfg/locales" / code), map);
+    Localization::ParseInto(LocaleText(code), map);
     return map;
 }
 
@@ -367,7 +384,7 @@ TEST(Locales, EveryFileParsesWithTheSameKeysAndNoEmptyValue)
     std::map<std::string, LocaleMap> files;
     std::set<std::string> allKeys;
     for (const std::string& code : Codes()) {
-        const std::string text = ReadFile(kData / "cfg/locales" / code);
+        const std::string text = LocaleText(code);
         EXPECT_FALSE(text.empty()) << "cfg/locales/" << code << " is missing or empty";
         const std::string problems = LineProblems(text);
         EXPECT_TRUE(problems.empty()) << "cfg/locales/" << code << ":" << problems;

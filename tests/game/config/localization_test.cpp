@@ -11,9 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -160,4 +164,25 @@ TEST(LocalizationTest, FormatFillsNumberedPlaceholders)
 {
     EXPECT_EQ(Localization::Format("{0} / {1} {0}", { "3", "9" }), "3 / 9 3");
     EXPECT_EQ(Localization::Format("{2} {x} {", { "a" }), "{2} {x} {");
+}
+
+TEST(LocalizationTest, PartsOfALocaleFileAddTheirKeysAndTheMainFileWins)
+{
+    const std::filesystem::path root = std::filesystem::temp_directory_path()
+                                     / ("locale_parts_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "cfg/locales");
+    auto write = [&](const char* name, const char* text) { std::ofstream(root / "cfg/locales" / name) << text; };
+    write("en", "开始=Start\n");
+    write("en@b", "设置=Settings\n开始=Begin\n");
+    write("en@a", "语言=Language\n设置=Options\n");
+    write("fr@a", "语言=Langue\n");
+    {
+        LocalizationRun run;
+        run.resources.AddRoot(root.string());
+        run.store.SetString("lge", "English");
+        EXPECT_EQ(Localization::Translate("开始"), "Start") << "the main file first";
+        EXPECT_EQ(Localization::Translate("语言"), "Language");
+        EXPECT_EQ(Localization::Translate("设置"), "Options") << "parts in the order of their names";
+    }
+    std::filesystem::remove_all(root);
 }

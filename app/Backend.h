@@ -10,6 +10,7 @@
 
 namespace engine {
 class Renderer;
+class SystemServices;
 }
 
 // What happened to the application since the last poll. Touch points are in
@@ -42,6 +43,8 @@ public:
     // The clock of the run: real time in a window, stepped time headless.
     virtual engine::Clock& GetClock() = 0;
     virtual engine::Renderer& GetRenderer() = 0;
+    // The address opener, clipboard and title of this place (headless: recorded).
+    virtual engine::SystemServices& System() = 0;
     // Appends what happened since the previous call.
     virtual void PollEvents(std::vector<AppEvent>& events) = 0;
     // Waits for, or steps to, the time of the next frame. After an idle frame

@@ -49,6 +49,7 @@ GameSession::GameSession(const SessionSetup& setup)
     m_runtime.SetUiRoot(m_root.get());
     m_runtime.SetText(&m_text);
     m_runtime.SetAudio(&setup.audio);
+    m_runtime.SetSystem(&setup.system);
     m_runtime.SetWorkers(m_workers.get());
     m_resources.SetWorkers(m_workers.get());
     m_host = std::make_unique<engine::HostObject>(MainScript::HostName, m_runtime);

@@ -32,6 +32,7 @@ class AudioBackend;
 class Clock;
 class KeyValueStore;
 class Renderer;
+class SystemServices;
 } // namespace engine
 
 struct SessionSetup {
@@ -39,6 +40,7 @@ struct SessionSetup {
     engine::KeyValueStore& store;
     engine::Renderer& renderer;
     engine::AudioBackend& audio;
+    engine::SystemServices& system;
     std::uint64_t seed = 1;
     std::vector<std::string> assetRoots;  // the shipped data first, then the generated
     std::string streamingAssetsDir;       // the game's picture folder lives under it

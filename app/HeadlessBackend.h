@@ -4,6 +4,7 @@
 // Frames are drawn by the software renderer into memory.
 
 #include "app/Backend.h"
+#include "engine/core/SystemServices.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ public:
 
     engine::Clock& GetClock() override { return m_clock; }
     engine::Renderer& GetRenderer() override { return *m_renderer; }
+    engine::SystemServices& System() override { return m_system; }
     void PollEvents(std::vector<AppEvent>&) override {}
     void EndFrame(bool) override { m_clock.Advance(FrameSeconds); }
 
@@ -28,4 +30,5 @@ private:
 
     engine::SteppedClock m_clock;
     std::unique_ptr<engine::Renderer> m_renderer;
+    engine::RecordingSystemServices m_system;
 };

@@ -50,7 +50,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& error)
 }
 
 WindowBackend::WindowBackend(SDL_Window* window, std::unique_ptr<engine::Renderer> renderer)
-    : m_window(window), m_renderer(std::move(renderer)), m_fullScreen(window), m_lastFrameEndMs(SDL_GetTicks64())
+    : m_window(window), m_system(window), m_renderer(std::move(renderer)), m_fullScreen(window),
+      m_lastFrameEndMs(SDL_GetTicks64())
 {
 }
 

@@ -6,6 +6,7 @@
 // idle.
 
 #include "app/Backend.h"
+#include "app/WindowSystemServices.h"
 #include "app/EventTranslator.h"
 #include "app/FullScreenToggle.h"
 
@@ -31,6 +32,7 @@ public:
 
     engine::Clock& GetClock() override { return m_clock; }
     engine::Renderer& GetRenderer() override { return *m_renderer; }
+    engine::SystemServices& System() override { return m_system; }
     void PollEvents(std::vector<AppEvent>& events) override;
     void EndFrame(bool idle) override;
 
@@ -40,6 +42,7 @@ private:
     WindowMapping CurrentMapping() const;
 
     SDL_Window* m_window = nullptr;
+    WindowSystemServices m_system;
     std::unique_ptr<engine::Renderer> m_renderer;
     engine::RealClock m_clock;
     EventTranslator m_translator;

@@ -116,6 +116,7 @@ int Play(const AppOptions& options)
         .store = store,
         .renderer = backend->GetRenderer(),
         .audio = *audio,
+        .system = backend->System(),
         .seed = SeedOf(options),
         .assetRoots = ResourceRoots(options),
         .streamingAssetsDir = options.assetsDir.empty() ? PUZZLE_GEN_ASSETS_DIR : options.assetsDir,

@@ -18,6 +18,7 @@ class AudioBackend;
 class GRoot;
 class TextRasterizer;
 class TaskPool;
+class SystemServices;
 
 struct FrameTime {
     double time = 0.0;         // seconds since start, stamped at the frame's start
@@ -44,6 +45,9 @@ public:
     // Worker threads for work beside the frame loop; null: do it in place.
     TaskPool* Workers() const { return m_workers; }
     void SetWorkers(TaskPool* workers) { m_workers = workers; }
+    // The system's address opener, clipboard and window title; null: none.
+    SystemServices* System() const { return m_system; }
+    void SetSystem(SystemServices* system) { m_system = system; }
 
     const FrameTime& Frame() const { return m_frame; }
     // Stamps a new frame from the clock; the frame loop calls it first thing.
@@ -61,6 +65,7 @@ private:
     GRoot* m_uiRoot = nullptr;
     TextRasterizer* m_text = nullptr;
     TaskPool* m_workers = nullptr;
+    SystemServices* m_system = nullptr;
     FrameTime m_frame;
     bool m_quitRequested = false;
     bool m_started = false;

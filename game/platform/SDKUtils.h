@@ -1,22 +1,15 @@
 #pragma once
-// SDKUtils: the holder of the platform bridge. On the desktop there is no
-// native side to ask, so the screen is the window: 0.1 s after its creation it
-// reports the size the source gives (the app's: the letterboxed 720 x 1280
-// area of the window, in pixels) with a zero top inset to MainScript's
-// GameMain, after setting ScreenInfo's content scale from the UI root. Only the first report counts; later ones are ignored, so GameMain
-// (and the splash it opens) happens once per run.
+// SDKUtils: the holder of the platform bridge. At its start it puts the bridge
+// of this build (DesktopUtils) on the host object, calls its Init and Fit, and
+// 0.1 s later reports the screen with a zero top inset unless the bridge
+// reported it first (a notch answer through GetFitHeight). On the desktop
+// there is no native side to ask, so the screen is the window: the size the
+// source gives (the app's: the letterboxed 720 x 1280 area of the window, in
+// pixels). Only the first report counts, so GameMain (and the splash it
+// opens) happens once per run.
 
 #include "engine/core/Component.h"
-
-#include <functional>
-
-struct ScreenPixels {
-    int width = 0;
-    int height = 0;
-};
-// Reads the current screen size; the app passes the window's layout area (or the
-// headless backend's fixed one).
-using ScreenSizeSource = std::function<ScreenPixels()>;
+#include "game/platform/ISDKUtils.h"
 
 class SDKUtils final : public engine::Component {
 public:
@@ -27,15 +20,16 @@ public:
     void Start() override;
     void Update(float deltaSeconds) override;
 
-    // Reports the screen with `fit` as the top inset (pixels); only the first
-    // call of a run does anything.
+    // The bridge this holder made; null before Start.
+    ISDKUtils* Bridge() const { return m_bridge; }
+    // Reports the screen through the bridge (see ISDKUtils::InitScreen).
     void InitScreen(int fit);
-    bool ScreenReported() const { return m_screenReported; }
+    bool ScreenReported() const { return m_bridge && m_bridge->isInitScreen(); }
 
 private:
     double Now() const;
 
     ScreenSizeSource m_screenSize;
+    ISDKUtils* m_bridge = nullptr; // owned by the host object
     double m_createdAt = 0.0;
-    bool m_screenReported = false;
 };

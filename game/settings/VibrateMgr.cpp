@@ -3,13 +3,14 @@
 #include "game/core/MessageResults.h"
 #include "game/core/Messages.h"
 #include "game/core/PlayerPrefsMgr.h"
-#include "game/platform/DesktopVibrator.h"
+#include "game/platform/ISDKUtils.h"
 
 VibrateMgr::VibrateMgr()
 {
     RegisterHandler<MessageId::Vibrate>([this](Int2Message& request) -> IntResult* {
-        if (m_on)
-            DesktopVibrator::SetVibrator(request.Value1, request.Value2);
+        ISDKUtils* bridge = ISDKUtils::Current();
+        if (m_on && bridge)
+            bridge->SetVibrator(request.Value1, request.Value2);
         return IntResult::Create(1);
     });
     RegisterHandler<MessageId::SetVibration>([this](IntMessage& m) -> IntResult* {

@@ -6,9 +6,16 @@
 #include "engine/ui/UIPackage.h"
 #include "game/core/MessageResults.h"
 #include "game/core/MessageSender.h"
+#include "game/platform/ISDKUtils.h"
 #include "game/ui/LgeText.h"
 
 #include <string>
+
+void SplashWnd::SetAbOpen(bool open)
+{
+    if (ISDKUtils* bridge = ISDKUtils::Current())
+        bridge->SetAbOpen(open);
+}
 
 bool SplashWnd::OnShow()
 {

@@ -25,8 +25,6 @@ public:
 
 private:
     void StartGame();
-    // The platform bridge's app-open ad switch. The desktop bridge has no
-    // app-open ads yet; the call sites stay so the switch is thrown at the
-    // right moments once it has.
-    void SetAbOpen(bool) {}
+    // The platform bridge's app-open ad switch (the ad may show while the splash plays).
+    static void SetAbOpen(bool open);
 };

@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 #include "app/FrameStep.h"
 #include "app/HeadlessBackend.h"
+#include "engine/core/SystemServices.h"
 #include "app/InputRouter.h"
 #include "app/StopSignal.h"
 
@@ -42,9 +43,11 @@ public:
     engine::SteppedClock clock;
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless(72, 128);
     std::string ends;
+    engine::RecordingSystemServices system;
 
     engine::Clock& GetClock() override { return clock; }
     engine::Renderer& GetRenderer() override { return *renderer; }
+    engine::SystemServices& System() override { return system; }
     void PollEvents(std::vector<AppEvent>& events) override
     {
         if (script.empty())

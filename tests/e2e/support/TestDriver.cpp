@@ -41,6 +41,7 @@ TestDriver::TestDriver(const Options& options)
         .store = *m_store,
         .renderer = *m_renderer,
         .audio = m_audio,
+        .system = m_system,
         .seed = options.seed,
         .assetRoots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR},
         .streamingAssetsDir = PUZZLE_GEN_ASSETS_DIR,

@@ -19,6 +19,7 @@
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/SystemServices.h"
 #include "engine/core/Geometry.h"
 #include "engine/kv/MemoryStore.h"
 #include "game/core/IMessage.h"
@@ -101,6 +102,8 @@ public:
 
     bool QuitRequested() const;
     engine::MemoryStore& Store() { return *m_store; }
+    // What the game asked of the system: opened addresses, the clipboard, the title.
+    engine::RecordingSystemServices& System() { return m_system; }
     GameSession& Session() { return *m_session; }
 
 private:
@@ -108,6 +111,7 @@ private:
     engine::MemoryStore* m_store = nullptr;
     engine::SteppedClock m_clock;
     engine::SilentAudio m_audio;
+    engine::RecordingSystemServices m_system;
     std::unique_ptr<engine::Renderer> m_renderer;
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<MessageRecorder> m_watch;

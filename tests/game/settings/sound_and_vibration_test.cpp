@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/config/GameConfig.h"
+#include "game/platform/DesktopUtils.h"
 #include "engine/kv/MemoryStore.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/GRoot.h"
@@ -84,6 +85,7 @@ protected:
     engine::Resources m_resources;
     engine::Runtime m_runtime { m_clock, m_random, m_store, m_resources };
     GameConfig m_config;
+    DesktopUtils m_bridge { nullptr }; // the platform bridge vibration goes through
     engine::SilentAudio m_audio;
     PlayerPrefsMgr m_prefs;
     PoolManager m_pools;
@@ -218,6 +220,7 @@ TEST_F(SoundRun, VibrationRequestsReachTheBridgeOnlyWhenOn)
     engine::LogCapture log;
     EXPECT_EQ(MessageSender::Send<MessageId::Vibrate>(15, 170)->AsInt(), 1);
     EXPECT_TRUE(log.Contains("vibrate 15 170")) << "headless, the bridge logs the request";
+    EXPECT_EQ(m_bridge.Calls(), std::vector<std::string> { "SetVibrator 15 170" });
 
     MessageSender::Send<MessageId::SetVibration>(0);
     log.Clear();

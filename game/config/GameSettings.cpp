@@ -4,26 +4,32 @@
 #include "engine/core/Runtime.h"
 #include "engine/res/Resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
+
+GameSettings::GameSettings() : m_settings(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+
+GameSettings::~GameSettings() = default;
 
 const nlohmann::json& GameSettings::Loaded()
 {
     if (m_loaded)
-        return m_settings;
+        return *m_settings;
     m_loaded = true;
     engine::Runtime* run = engine::Runtime::Current();
     std::optional<std::string> text = run ? run->GetResources().LoadText(File) : std::nullopt;
     if (!text) {
         engine::Log::Error(std::string("没查到：") + File);
-        return m_settings;
+        return *m_settings;
     }
     nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::Log::Error(std::string(File) + ": not a JSON object, every setting reads as absent");
-        return m_settings;
+        return *m_settings;
     }
-    m_settings = std::move(parsed);
-    return m_settings;
+    *m_settings = std::move(parsed);
+    return *m_settings;
 }
 
 const nlohmann::json* GameSettings::Find(std::string_view pointer)

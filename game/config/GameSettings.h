@@ -7,7 +7,9 @@
 
 #include "engine/core/ScopedCurrent.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
 
 #include <string>
 #include <string_view>
@@ -15,6 +17,9 @@
 class GameSettings : public engine::ScopedCurrent<GameSettings> {
 public:
     static constexpr const char* File = "settings.json";
+
+    GameSettings();
+    ~GameSettings();
 
     // The value at `pointer`, or null when there is none (or no settings).
     static const nlohmann::json* Find(std::string_view pointer);
@@ -28,5 +33,5 @@ private:
     const nlohmann::json& Loaded();
 
     bool m_loaded = false;
-    nlohmann::json m_settings;
+    std::unique_ptr<nlohmann::json> m_settings; // an empty object until loaded
 };

@@ -7,6 +7,7 @@
 #include "game/core/MessageResults.h"
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/config/ConfigTestRun.h"
+#include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,18 +52,6 @@ private:
             unsetenv(name);
     }
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
-
-class LanguageWatcher : public MessageModule {
-public:
-    LanguageWatcher()
-    {
-        RegisterHandler<MessageId::LanguageChanged>([this](SignalMessage&) -> IntResult* {
-            seenLanguage.push_back(LanguageMgr::GetLanguage());
-            return IntResult::True();
-        });
-    }
-    std::vector<std::string> seenLanguage;
 };
 
 struct LocalizationRun : ConfigTestRun {
@@ -126,12 +115,18 @@ TEST(LanguageMgrTest, SetLanguageStoresAnnouncesAndReloads)
 {
     LocaleEnv env(nullptr, nullptr, "en_US.UTF-8");
     LocalizationRun run;
-    LanguageWatcher watcher;
+    // The language in use when each LanguageChanged arrives.
+    std::vector<std::string> seenLanguage;
+    MessageRecorder watcher;
+    watcher.Watch<MessageId::LanguageChanged>([&](SignalMessage&) {
+        seenLanguage.push_back(LanguageMgr::GetLanguage());
+        return IntResult::True();
+    });
     EXPECT_EQ(Localization::Translate("开始"), "Start");
 
     LanguageMgr::SetLanguage("French");
-    ASSERT_EQ(watcher.seenLanguage.size(), 1u);
-    EXPECT_EQ(watcher.seenLanguage[0], "French");
+    ASSERT_EQ(seenLanguage.size(), 1u);
+    EXPECT_EQ(seenLanguage[0], "French");
     EXPECT_EQ(LanguageMgr::LanguageIndex(), 4);
     const int frLoadsBefore = run.resources.LoadCount("cfg/locales/fr");
     EXPECT_EQ(Localization::Translate("开始"), "Commencer");

@@ -54,7 +54,7 @@ protected:
     {
         MessageSender::FlyCoins(from, to, [this] {
             ++m_done;
-            m_soundsAtDone = static_cast<int>(m_requests.sounds.size());
+            m_soundsAtDone = m_requests.Count(MessageId::PlaySound);
         }, m_target, startScale, "", count, curve);
     }
 
@@ -96,10 +96,10 @@ TEST_F(FlyItemMgrTest, CountSevenFliesEightCoins120MsApartWithOneCallbackAfterTh
     }
     EXPECT_EQ(m_done, 1);
     EXPECT_EQ(m_soundsAtDone, 7) << "the callback runs as the eighth coin lands";
-    EXPECT_EQ(m_requests.sounds, std::vector<std::string>(8, "通用-金币"));
+    EXPECT_EQ(Sounds(), std::vector<std::string>(8, "通用-金币"));
 
     StepUi(0.5f);
-    EXPECT_EQ(m_requests.vibrations, 8) << "every pop ends with a vibration";
+    EXPECT_EQ(m_requests.Count(MessageId::Vibrate), 8) << "every pop ends with a vibration";
     EXPECT_FLOAT_EQ(m_target->Scale().x, 1.0f);
 }
 
@@ -180,7 +180,7 @@ TEST_F(FlyItemMgrTest, BurstFlies21ItemsWithRandomDelaysAndOneCallback)
         Tick();
     EXPECT_TRUE(m_mgr.Items().empty());
     EXPECT_EQ(m_done, 1);
-    EXPECT_EQ(m_requests.sounds.size(), 21u);
+    EXPECT_EQ(m_requests.Count(MessageId::PlaySound), 21);
 }
 
 TEST_F(FlyItemMgrTest, LandedItemsAndTheirViewsAreReused)
@@ -210,8 +210,8 @@ TEST_F(FlyItemMgrTest, ATargetDestroyedMidFlightIsNotPopped)
         Tick();
     StepUi(0.5f);
     EXPECT_EQ(m_done, 1);
-    EXPECT_EQ(m_requests.sounds.size(), 2u);
-    EXPECT_EQ(m_requests.vibrations, 0);
+    EXPECT_EQ(m_requests.Count(MessageId::PlaySound), 2);
+    EXPECT_EQ(m_requests.Count(MessageId::Vibrate), 0);
 }
 
 } // namespace

@@ -7,20 +7,9 @@
 
 #include <filesystem>
 
-EffectRequests::EffectRequests()
-{
-    RegisterHandler<MessageId::PlaySound>([this](StringMessage& m) -> IntResult* {
-        sounds.push_back(m.Text);
-        return nullptr;
-    });
-    RegisterHandler<MessageId::Vibrate>([this](Int2Message&) -> IntResult* {
-        ++vibrations;
-        return nullptr;
-    });
-}
-
 EffectsRun::EffectsRun() : m_root(std::make_unique<engine::GRoot>(m_resources))
 {
+    m_requests.WatchAll<MessageId::PlaySound, MessageId::Vibrate>();
     m_runtime.SetUiRoot(m_root.get());
     // The game's first stage adds the shared package; these tests stand in for it.
     engine::UIPackage::AddPackage("UI/UtilsPkg");

@@ -14,18 +14,13 @@
 #include "game/core/MessageModule.h"
 #include "game/core/PoolManager.h"
 
+#include "support/MessageRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class EffectRequests : public MessageModule {
-public:
-    EffectRequests();
-    std::vector<std::string> sounds;
-    int vibrations = 0;
-};
 
 class EffectsRun : public ::testing::Test {
 protected:
@@ -37,6 +32,14 @@ protected:
     // Writes the current frame as PNG under PUZZLE_TEST_OUTPUT_DIR/effects/; false when it cannot.
     bool Screenshot(const std::string& name, engine::Color clear = { 46, 86, 140, 255 });
     static bool GeneratedArtPresent();
+    // The sounds asked for, in order.
+    std::vector<std::string> Sounds() const
+    {
+        std::vector<std::string> names;
+        for (const Seen& seen : m_requests.Of(MessageId::PlaySound))
+            names.push_back(seen.text);
+        return names;
+    }
 
     engine::SteppedClock m_clock;
     engine::Random m_random { 5 };
@@ -47,5 +50,5 @@ protected:
     PoolManager m_pools;
     std::unique_ptr<engine::GRoot> m_root;
     MessageDispatcher m_dispatcher;
-    EffectRequests m_requests;
+    MessageRecorder m_requests; // the sounds and vibrations the effects ask for
 };

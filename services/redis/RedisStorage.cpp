@@ -1,0 +1,286 @@
+#include "services/redis/RedisStorage.h"
+
+#include "engine/core/Log.h"
+
+#include <hiredis/hiredis.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <map>
+
+namespace services {
+
+namespace {
+
+constexpr std::int64_t TimeRange = std::int64_t{1} << 32;
+
+std::string TokenKey(const std::string& tokenHash) { return "ps:token:" + tokenHash; }
+std::string UserKey(const std::string& userId) { return "ps:user:{" + userId + "}"; }
+std::string PercentKey(const std::string& userId) { return "ps:achp:{" + userId + "}"; }
+std::string StepsKey(const std::string& userId) { return "ps:achs:{" + userId + "}"; }
+
+std::string BoardKey(const BoardPeriod& collection)
+{
+    return "ps:lb:{" + collection.board + "}:" + std::to_string(static_cast<int>(collection.span)) + ":" +
+           std::to_string(collection.period);
+}
+
+std::int64_t Ordering(std::int64_t score, std::int64_t reachedAt)
+{
+    return score * TimeRange + (TimeRange - 1 - std::clamp<std::int64_t>(reachedAt, 0, TimeRange - 1));
+}
+
+BestScore FromOrdering(std::int64_t ordering)
+{
+    return BestScore{true, ordering / TimeRange, TimeRange - 1 - ordering % TimeRange};
+}
+
+std::string_view TextOf(const redisReply* reply)
+{
+    if (!reply || (reply->type != REDIS_REPLY_STRING && reply->type != REDIS_REPLY_STATUS))
+        return {};
+    return std::string_view(reply->str, reply->len);
+}
+
+bool IsNil(const redisReply* reply) { return reply && reply->type == REDIS_REPLY_NIL; }
+
+std::optional<std::int64_t> IntegerOf(const redisReply* reply)
+{
+    if (reply && reply->type == REDIS_REPLY_INTEGER)
+        return static_cast<std::int64_t>(reply->integer);
+    const std::string_view text = TextOf(reply);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A sorted-set score: an integer ordering, or a percent.
+std::optional<double> NumberOf(const redisReply* reply)
+{
+    const std::string text(TextOf(reply));
+    if (text.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() ? std::optional<double>(value) : std::nullopt;
+}
+
+AchievementState ReadAchievement(const std::string& id, const redisReply* percent, const redisReply* steps)
+{
+    return AchievementState{id, NumberOf(percent).value_or(0.0), IntegerOf(steps).value_or(0)};
+}
+
+} // namespace
+
+std::unique_ptr<RedisStorage> RedisStorage::Connect(const std::string& host, int port)
+{
+    std::unique_ptr<RedisStorage> storage(new RedisStorage(host, port));
+    const std::optional<std::vector<RedisReply>> pong = storage->Run({{"PING"}});
+    if (!pong)
+        return nullptr;
+    return storage;
+}
+
+std::optional<std::vector<RedisReply>> RedisStorage::Run(const std::vector<RedisCommand>& commands)
+{
+    std::unique_ptr<RedisConnection> connection = m_pool.Take();
+    if (!connection)
+        return std::nullopt;
+    std::vector<RedisReply> replies = connection->Pipeline(commands);
+    m_pool.Give(std::move(connection));
+    if (replies.size() != commands.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        if (replies[i]->type == REDIS_REPLY_ERROR) {
+            engine::Log::Error("services redis: " + commands[i][0] + ": " + std::string(replies[i]->str, replies[i]->len));
+            return std::nullopt;
+        }
+    }
+    return replies;
+}
+
+bool RedisStorage::CreatePlayer(const PlayerRecord& player)
+{
+    const std::string user = UserKey(player.userId);
+    const std::optional<std::vector<RedisReply>> claimed = Run({{"HSETNX", user, "created", std::to_string(player.createdAt)}});
+    if (!claimed || IntegerOf(claimed->front().get()) != 1)
+        return false;
+    const std::optional<std::vector<RedisReply>> written =
+        Run({{"HSET", user, "name", player.name},
+             {"SET", TokenKey(player.tokenHash), player.userId + " " + std::to_string(player.createdAt), "NX"}});
+    return written && !IsNil((*written)[1].get());
+}
+
+std::optional<PlayerIdentity> RedisStorage::FindPlayer(const std::string& tokenHash)
+{
+    const std::optional<std::vector<RedisReply>> replies = Run({{"GET", TokenKey(tokenHash)}});
+    if (!replies)
+        return std::nullopt;
+    PlayerIdentity identity;
+    const std::string_view text = TextOf(replies->front().get());
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos)
+        return identity;
+    std::int64_t createdAt = 0;
+    std::from_chars(text.data() + space + 1, text.data() + text.size(), createdAt);
+    return PlayerIdentity{true, std::string(text.substr(0, space)), createdAt};
+}
+
+bool RedisStorage::SetName(const std::string& userId, const std::string& name)
+{
+    return Run({{"HSET", UserKey(userId), "name", name}}).has_value();
+}
+
+std::optional<std::vector<std::optional<std::string>>> RedisStorage::Names(const std::vector<std::string>& userIds)
+{
+    std::vector<std::optional<std::string>> names;
+    std::vector<RedisCommand> commands;
+    for (const std::string& userId : userIds)
+        commands.push_back({"HGET", UserKey(userId), "name"});
+    if (commands.empty())
+        return names;
+    std::optional<std::vector<RedisReply>> replies = Run(commands);
+    if (!replies)
+        return std::nullopt;
+    for (const RedisReply& reply : *replies)
+        names.push_back(IsNil(reply.get()) ? std::nullopt : std::optional<std::string>(TextOf(reply.get())));
+    return names;
+}
+
+std::optional<std::vector<Profile>> RedisStorage::LoadProfiles(const std::vector<std::string>& userIds)
+{
+    const std::optional<std::vector<std::optional<std::string>>> names = Names(userIds);
+    if (!names)
+        return std::nullopt;
+    std::vector<Profile> profiles;
+    for (std::size_t i = 0; i < userIds.size(); ++i) {
+        if ((*names)[i])
+            profiles.push_back(Profile{userIds[i], *(*names)[i]});
+    }
+    return profiles;
+}
+
+std::optional<AchievementState> RedisStorage::RaiseAchievementPercent(const std::string& userId, const std::string& id, double percent)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, percent);
+    const std::optional<std::vector<RedisReply>> replies =
+        Run({{"ZADD", PercentKey(userId), "GT", std::string(text, written.ptr), id},
+             {"ZSCORE", PercentKey(userId), id},
+             {"HGET", StepsKey(userId), id}});
+    if (!replies)
+        return std::nullopt;
+    return ReadAchievement(id, (*replies)[1].get(), (*replies)[2].get());
+}
+
+std::optional<AchievementState> RedisStorage::AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps)
+{
+    const std::optional<std::vector<RedisReply>> replies =
+        Run({{"HINCRBY", StepsKey(userId), id, std::to_string(steps)}, {"ZSCORE", PercentKey(userId), id}});
+    if (!replies)
+        return std::nullopt;
+    return ReadAchievement(id, (*replies)[1].get(), (*replies)[0].get());
+}
+
+std::optional<std::vector<AchievementState>> RedisStorage::LoadAchievements(const std::string& userId)
+{
+    const std::optional<std::vector<RedisReply>> replies =
+        Run({{"ZRANGE", PercentKey(userId), "0", "-1", "WITHSCORES"}, {"HGETALL", StepsKey(userId)}});
+    if (!replies)
+        return std::nullopt;
+    std::map<std::string, AchievementState> states;
+    const redisReply* percents = (*replies)[0].get();
+    for (std::size_t i = 0; i + 1 < percents->elements; i += 2) {
+        const std::string id(TextOf(percents->element[i]));
+        states[id] = AchievementState{id, NumberOf(percents->element[i + 1]).value_or(0.0), 0};
+    }
+    const redisReply* steps = (*replies)[1].get();
+    for (std::size_t i = 0; i + 1 < steps->elements; i += 2) {
+        const std::string id(TextOf(steps->element[i]));
+        states[id].id = id;
+        states[id].steps = IntegerOf(steps->element[i + 1]).value_or(0);
+    }
+    std::vector<AchievementState> list;
+    for (auto& [id, state] : states)
+        list.push_back(std::move(state));
+    return list;
+}
+
+std::optional<BestScore> RedisStorage::FindBest(const std::string& board, const std::string& userId)
+{
+    const std::optional<std::vector<RedisReply>> replies = Run({{"ZSCORE", BoardKey(BoardPeriod{board, TimeSpan::AllTime, 0}), userId}});
+    if (!replies)
+        return std::nullopt;
+    const std::optional<double> ordering = NumberOf(replies->front().get());
+    return ordering ? FromOrdering(static_cast<std::int64_t>(*ordering)) : BestScore{};
+}
+
+bool RedisStorage::RecordScore(const ScoreRecord& record)
+{
+    const std::string ordering = std::to_string(Ordering(record.score, record.reportedAt));
+    std::vector<RedisCommand> commands;
+    for (TimeSpan span : {TimeSpan::Daily, TimeSpan::Weekly, TimeSpan::AllTime}) {
+        const std::int64_t period = PeriodOf(span, record.reportedAt);
+        const std::string key = BoardKey(BoardPeriod{record.board, span, period});
+        // GT: a lower number (a lower score, or the same one reached later) changes nothing.
+        commands.push_back({"ZADD", key, "GT", ordering, record.userId});
+        if (span != TimeSpan::AllTime)
+            commands.push_back({"EXPIREAT", key, std::to_string(PeriodKeptUntil(span, period))});
+    }
+    return Run(commands).has_value();
+}
+
+std::optional<OwnEntry> RedisStorage::FindEntry(const BoardPeriod& collection, const std::string& userId)
+{
+    const std::string key = BoardKey(collection);
+    const std::optional<std::vector<RedisReply>> replies =
+        Run({{"ZSCORE", key, userId}, {"ZREVRANK", key, userId}, {"HGET", UserKey(userId), "name"}});
+    if (!replies)
+        return std::nullopt;
+    const std::optional<double> ordering = NumberOf((*replies)[0].get());
+    const std::optional<std::int64_t> position = IntegerOf((*replies)[1].get());
+    OwnEntry entry;
+    if (!ordering || !position)
+        return entry;
+    entry.found = true;
+    entry.row = RankedRow{*position + 1, userId, std::string(TextOf((*replies)[2].get())),
+                          FromOrdering(static_cast<std::int64_t>(*ordering)).score};
+    return entry;
+}
+
+std::optional<std::vector<RankedRow>> RedisStorage::LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count)
+{
+    std::vector<RankedRow> rows;
+    if (count <= 0 || firstRank < 1)
+        return rows;
+    const std::optional<std::vector<RedisReply>> replies =
+        Run({{"ZREVRANGE", BoardKey(collection), std::to_string(firstRank - 1), std::to_string(firstRank - 2 + count), "WITHSCORES"}});
+    if (!replies)
+        return std::nullopt;
+    const redisReply* range = replies->front().get();
+    std::vector<std::string> userIds;
+    for (std::size_t i = 0; i + 1 < range->elements; i += 2) {
+        userIds.emplace_back(TextOf(range->element[i]));
+        const auto ordering = static_cast<std::int64_t>(NumberOf(range->element[i + 1]).value_or(0.0));
+        rows.push_back(RankedRow{firstRank + static_cast<std::int64_t>(i / 2), userIds.back(), "", FromOrdering(ordering).score});
+    }
+    const std::optional<std::vector<std::optional<std::string>>> names = Names(userIds);
+    if (!names)
+        return std::nullopt;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].name = (*names)[i].value_or("");
+    return rows;
+}
+
+std::optional<std::int64_t> RedisStorage::CountEntries(const BoardPeriod& collection)
+{
+    const std::optional<std::vector<RedisReply>> replies = Run({{"ZCARD", BoardKey(collection)}});
+    if (!replies)
+        return std::nullopt;
+    return IntegerOf(replies->front().get());
+}
+
+} // namespace services

@@ -1,0 +1,56 @@
+#pragma once
+// RedisStorage: the services' records in Redis, for more players than one
+// machine holds: any number of stateless server processes share one Redis
+// (or a Redis Cluster: every command names one key, and the keys one call
+// writes together share a hash tag, so they sit in one slot).
+//
+//   ps:token:<sha256 of token>            string "userId createdAt"
+//   ps:user:{userId}                      hash   name, created
+//   ps:achp:{userId} / ps:achs:{userId}   sorted set of percents (ZADD GT) / hash of steps
+//   ps:lb:{board}:<span>:<period>         sorted set: member user id, score
+//                                         score * 2^32 + (2^32 - 1 - second reached)
+//
+// The one number per member holds the order of the collection: higher score
+// first, then the earlier second (Redis orders equal numbers by member, the
+// larger user id first in reverse order: the same rule as SqliteStorage). It
+// stays an exact integer in a double because scores fit 21 bits. Daily and
+// weekly sets expire when their period is no longer kept.
+
+#include "services/core/Storage.h"
+#include "services/redis/RedisConnectionPool.h"
+
+#include <memory>
+
+namespace services {
+
+class RedisStorage final : public Storage {
+public:
+    // Null with a log line when the server does not answer.
+    static std::unique_ptr<RedisStorage> Connect(const std::string& host, int port);
+
+    std::string_view Name() const override { return "redis"; }
+    bool CreatePlayer(const PlayerRecord& player) override;
+    std::optional<PlayerIdentity> FindPlayer(const std::string& tokenHash) override;
+    bool SetName(const std::string& userId, const std::string& name) override;
+    std::optional<std::vector<Profile>> LoadProfiles(const std::vector<std::string>& userIds) override;
+    std::optional<AchievementState> RaiseAchievementPercent(const std::string& userId, const std::string& id, double percent) override;
+    std::optional<AchievementState> AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps) override;
+    std::optional<std::vector<AchievementState>> LoadAchievements(const std::string& userId) override;
+    std::optional<BestScore> FindBest(const std::string& board, const std::string& userId) override;
+    bool RecordScore(const ScoreRecord& record) override;
+    std::optional<OwnEntry> FindEntry(const BoardPeriod& collection, const std::string& userId) override;
+    std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count) override;
+    std::optional<std::int64_t> CountEntries(const BoardPeriod& collection) override;
+
+private:
+    RedisStorage(std::string host, int port) : m_pool(std::move(host), port) {}
+    // Runs the commands in one round trip; nullopt (logged) when the link or
+    // any command failed.
+    std::optional<std::vector<RedisReply>> Run(const std::vector<RedisCommand>& commands);
+    // Each player's name, nullopt for an id that has no player.
+    std::optional<std::vector<std::optional<std::string>>> Names(const std::vector<std::string>& userIds);
+
+    RedisConnectionPool m_pool;
+};
+
+} // namespace services

@@ -227,8 +227,9 @@ bool RedisStorage::RecordScore(const ScoreRecord& record)
         const std::string key = BoardKey(BoardPeriod{record.board, span, period});
         // GT: a lower number (a lower score, or the same one reached later) changes nothing.
         commands.push_back({"ZADD", key, "GT", ordering, record.userId});
+        // Counted from the service's clock, not the Redis server's.
         if (span != TimeSpan::AllTime)
-            commands.push_back({"EXPIREAT", key, std::to_string(PeriodKeptUntil(span, period))});
+            commands.push_back({"EXPIRE", key, std::to_string(PeriodKeptUntil(span, period) - record.reportedAt)});
     }
     return Run(commands).has_value();
 }

@@ -164,7 +164,7 @@ ServiceResponse GameService::Dispatch(const ServiceRequest& request, const Route
     if (route.needsPlayer) {
         if (!IsValidToken(request.token))
             return Error(401, "sign in first");
-        std::optional<PlayerIdentity> player = m_storage->FindPlayer(tokenHash);
+        std::optional<PlayerIdentity> player = Identify(tokenHash);
         if (!player)
             return StorageFailed();
         if (!player->found)
@@ -177,6 +177,16 @@ ServiceResponse GameService::Dispatch(const ServiceRequest& request, const Route
             return Error(400, "the body must be a JSON object");
     }
     return (this->*route.handler)(call);
+}
+
+std::optional<PlayerIdentity> GameService::Identify(const std::string& tokenHash)
+{
+    if (std::optional<PlayerIdentity> known = m_identities.Find(tokenHash))
+        return known;
+    std::optional<PlayerIdentity> player = m_storage->FindPlayer(tokenHash);
+    if (player)
+        m_identities.Remember(tokenHash, *player);
+    return player;
 }
 
 ServiceResponse GameService::Health(const Call&)

@@ -23,6 +23,7 @@
 // route or leaderboard, 405 wrong method, 409 too many achievements, 413 body
 // over 64 KB, 422 implausible score, 429 too many requests, 503 storage failed.
 
+#include "services/core/IdentityCache.h"
 #include "services/core/RateLimiter.h"
 #include "services/core/ServiceClock.h"
 #include "services/core/ServiceConfig.h"
@@ -63,12 +64,15 @@ private:
     // 409 when the player would hold more achievements than allowed; nullopt when fine.
     std::optional<ServiceResponse> RefuseNewAchievement(const Call& call, const std::string& id);
     bool IsKnownLeaderboard(const std::string& id) const;
+    // The token's player (found or not); nullopt when the storage failed.
+    std::optional<PlayerIdentity> Identify(const std::string& tokenHash);
 
     std::unique_ptr<Storage> m_storage;
     const ServiceClock& m_clock;
     ServiceConfig m_config;
     RateLimiter m_requestLimit;
     RateLimiter m_signUpLimit;
+    IdentityCache m_identities;
 };
 
 } // namespace services

@@ -12,34 +12,32 @@ nlohmann::json PageLoader::RowJson(const RankedRow& row)
 std::optional<nlohmann::json> PageLoader::FirstPage(const BoardPeriod& collection, bool centred, const std::string& userId, int rows)
 {
     const std::optional<OwnEntry> own = m_storage.FindEntry(collection, userId);
-    const std::optional<std::int64_t> total = m_storage.CountEntries(collection);
-    if (!own || !total)
+    if (!own)
         return std::nullopt;
     std::int64_t first = 1;
     if (centred && own->found) {
-        first = std::min(own->row.rank - rows / 2, *total - rows + 1);
+        first = std::min(own->row.rank - rows / 2, own->total - rows + 1);
         first = std::max<std::int64_t>(1, first);
     }
-    return Build(collection, first, rows, *own, *total);
+    return Build(collection, first, rows, *own);
 }
 
 std::optional<nlohmann::json> PageLoader::PageAt(const std::string& board, const PageToken& token, const std::string& userId, int rows)
 {
     const BoardPeriod collection{board, token.span, token.period};
     const std::optional<OwnEntry> own = m_storage.FindEntry(collection, userId);
-    const std::optional<std::int64_t> total = m_storage.CountEntries(collection);
-    if (!own || !total)
+    if (!own)
         return std::nullopt;
     if (token.direction == PageDirection::Next)
-        return Build(collection, token.rank, rows, *own, *total);
+        return Build(collection, token.rank, rows, *own);
     // The rows that end just above the token's rank, without overlapping the page it came from.
     const std::int64_t first = std::max<std::int64_t>(1, token.rank - rows);
-    return Build(collection, first, static_cast<int>(std::min<std::int64_t>(rows, token.rank - first)), *own, *total);
+    return Build(collection, first, static_cast<int>(std::min<std::int64_t>(rows, token.rank - first)), *own);
 }
 
-std::optional<nlohmann::json> PageLoader::Build(const BoardPeriod& collection, std::int64_t firstRank, int count,
-                                                const OwnEntry& own, std::int64_t total)
+std::optional<nlohmann::json> PageLoader::Build(const BoardPeriod& collection, std::int64_t firstRank, int count, const OwnEntry& own)
 {
+    const std::int64_t total = own.total;
     const std::optional<std::vector<RankedRow>> rows = m_storage.LoadRows(collection, firstRank, count);
     if (!rows)
         return std::nullopt;

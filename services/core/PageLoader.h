@@ -29,8 +29,7 @@ public:
     static nlohmann::json RowJson(const RankedRow& row);
 
 private:
-    std::optional<nlohmann::json> Build(const BoardPeriod& collection, std::int64_t firstRank, int count,
-                                        const OwnEntry& own, std::int64_t total);
+    std::optional<nlohmann::json> Build(const BoardPeriod& collection, std::int64_t firstRank, int count, const OwnEntry& own);
 
     Storage& m_storage;
 };

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -96,7 +97,7 @@ bool SqliteStorage::Configure()
 {
     sqlite3* db = m_db.get();
     sqlite3_busy_timeout(db, 5000);
-    return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA cache_size=-65536") &&
+    return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA cache_size=-65536") && Exec("PRAGMA mmap_size=1073741824") &&
            Exec(Schema) && m_begin.Prepare(db, "BEGIN IMMEDIATE") && m_commit.Prepare(db, "COMMIT") &&
            m_rollback.Prepare(db, "ROLLBACK") &&
            m_insertPlayer.Prepare(db, "INSERT INTO players (user_id, token_hash, name, created_at) VALUES (?1, ?2, ?3, ?4)") &&
@@ -122,10 +123,12 @@ bool SqliteStorage::Configure()
                                                    "AND (reached_at < ?5 OR (reached_at = ?5 AND user_id > ?6))") &&
            m_countAll.Prepare(db, "SELECT coalesce(sum(players), 0) FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3") &&
            m_scoresDescending.Prepare(db, "SELECT score, players FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3 ORDER BY score DESC") &&
-           m_rowsFrom.Prepare(db, "SELECT e.user_id, e.score, coalesce(p.name, '') FROM entries e INDEXED BY entries_order "
-                                    "LEFT JOIN players p ON p.user_id = e.user_id "
-                                    "WHERE e.board = ?1 AND e.span = ?2 AND e.period = ?3 AND e.score <= ?4 "
-                                    "ORDER BY e.score DESC, e.reached_at, e.user_id DESC LIMIT ?5 OFFSET ?6") &&
+           // The names are joined after the offset, or every skipped row would look its name up too.
+           m_rowsFrom.Prepare(db, "SELECT e.user_id, e.score, coalesce(p.name, '') FROM "
+                                  "(SELECT user_id, score, reached_at FROM entries INDEXED BY entries_order "
+                                  "WHERE board = ?1 AND span = ?2 AND period = ?3 AND score <= ?4 "
+                                  "ORDER BY score DESC, reached_at, user_id DESC LIMIT ?5 OFFSET ?6) e "
+                                  "LEFT JOIN players p ON p.user_id = e.user_id ORDER BY e.score DESC, e.reached_at, e.user_id DESC") &&
            m_boards.Prepare(db, "SELECT DISTINCT board FROM score_counts WHERE span = ?1 AND period < ?2") &&
            m_pruneEntries.Prepare(db, "DELETE FROM entries WHERE (board, span, period, user_id) IN "
                                         "(SELECT board, span, period, user_id FROM entries WHERE board = ?1 AND span = ?2 AND period < ?3 LIMIT ?4)") &&
@@ -281,27 +284,56 @@ bool SqliteStorage::KeepBetter(const BoardPeriod& collection, const ScoreRecord&
 
 bool SqliteStorage::RecordScore(const ScoreRecord& record)
 {
+    PendingReport mine{&record};
+    std::unique_lock<std::mutex> queueLock(m_queueMutex);
+    m_queue.push_back(&mine);
+    while (!mine.done) {
+        if (m_writing) {
+            m_reportsDone.wait(queueLock);
+            continue;
+        }
+        // No commit runs: this thread writes everything queued so far.
+        m_writing = true;
+        std::vector<PendingReport*> reports;
+        reports.swap(m_queue);
+        queueLock.unlock();
+        WriteReports(reports);
+        queueLock.lock();
+        m_writing = false;
+        m_reportsDone.notify_all();
+    }
+    return mine.written;
+}
+
+void SqliteStorage::WriteReports(const std::vector<PendingReport*>& reports)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
+    bool written = false;
     {
         auto use = m_begin.Use();
-        if (!m_begin.Run())
-            return false;
+        written = m_begin.Run();
     }
-    bool written = true;
-    for (const BoardPeriod& collection : CollectionsOf(record))
-        written = written && KeepBetter(collection, record);
-    SqliteStatement& end = written ? m_commit : m_rollback;
-    {
-        auto use = end.Use();
-        written = end.Run() && written;
+    std::int64_t latest = 0;
+    for (const PendingReport* report : reports) {
+        for (const BoardPeriod& collection : CollectionsOf(*report->record))
+            written = written && KeepBetter(collection, *report->record);
+        latest = std::max(latest, report->record->reportedAt);
+    }
+    if (written) {
+        auto use = m_commit.Use();
+        written = m_commit.Run();
     }
     if (!written && !sqlite3_get_autocommit(m_db.get())) {
         auto use = m_rollback.Use();
         m_rollback.Run();
     }
     if (written)
-        PruneOldPeriods(record.reportedAt);
-    return written;
+        PruneOldPeriods(latest);
+    std::lock_guard<std::mutex> queueLock(m_queueMutex);
+    for (PendingReport* report : reports) {
+        report->done = true;
+        report->written = written;
+    }
 }
 
 void SqliteStorage::PruneOldPeriods(std::int64_t now)
@@ -346,6 +378,13 @@ std::optional<OwnEntry> SqliteStorage::FindEntry(const BoardPeriod& collection, 
     if (failed)
         return std::nullopt;
     OwnEntry entry;
+    {
+        auto use = m_countAll.Use();
+        BindCollection(m_countAll, collection);
+        if (!m_countAll.Step())
+            return std::nullopt;
+        entry.total = m_countAll.Int(0);
+    }
     if (!best.found)
         return entry;
     std::int64_t ahead = 0;
@@ -413,16 +452,6 @@ std::optional<std::vector<RankedRow>> SqliteStorage::LoadRows(const BoardPeriod&
     if (m_rowsFrom.Failed())
         return std::nullopt;
     return rows;
-}
-
-std::optional<std::int64_t> SqliteStorage::CountEntries(const BoardPeriod& collection)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto use = m_countAll.Use();
-    BindCollection(m_countAll, collection);
-    if (!m_countAll.Step())
-        return std::nullopt;
-    return m_countAll.Int(0);
 }
 
 } // namespace services

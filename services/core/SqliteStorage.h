@@ -8,12 +8,15 @@
 // never a count of the whole board. Daily and weekly collections are keys
 // (day and week numbers) in the same tables; old ones are deleted a chunk at
 // a time as reports come in. One connection, one lock: SQLite writes one
-// transaction at a time anyway. WAL with synchronous=NORMAL: a killed server
-// loses nothing, a power cut may lose the last reports.
+// transaction at a time anyway, so reports that arrive together are written
+// together, in one transaction (a group commit) by whichever of their threads
+// comes first. WAL with synchronous=NORMAL: a killed server loses nothing, a
+// power cut may lose the last reports.
 
 #include "services/core/SqliteStatement.h"
 #include "services/core/Storage.h"
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -42,7 +45,6 @@ public:
     bool RecordScore(const ScoreRecord& record) override;
     std::optional<OwnEntry> FindEntry(const BoardPeriod& collection, const std::string& userId) override;
     std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count) override;
-    std::optional<std::int64_t> CountEntries(const BoardPeriod& collection) override;
 
 private:
     SqliteStorage() = default;
@@ -53,6 +55,13 @@ private:
     // The caller holds the lock in these.
     BestScore ReadBest(const BoardPeriod& collection, const std::string& userId, bool& failed);
     bool KeepBetter(const BoardPeriod& collection, const ScoreRecord& record);
+    struct PendingReport {
+        const ScoreRecord* record = nullptr;
+        bool done = false;
+        bool written = false;
+    };
+    // Writes the reports in one transaction and marks them done.
+    void WriteReports(const std::vector<PendingReport*>& reports);
     bool Count(const BoardPeriod& collection, std::int64_t score, bool up);
     void PruneOldPeriods(std::int64_t now);
 
@@ -69,6 +78,11 @@ private:
     SqliteStatement m_findEntry, m_upsertEntry, m_countDown, m_dropEmptyCount, m_countUp;
     SqliteStatement m_countAbove, m_countAheadWithSameScore, m_countAll, m_scoresDescending, m_rowsFrom;
     SqliteStatement m_boards, m_pruneEntries, m_pruneCounts;
+    // Reports waiting for the next group commit, and whether one is running.
+    std::mutex m_queueMutex;
+    std::condition_variable m_reportsDone;
+    std::vector<PendingReport*> m_queue;
+    bool m_writing = false;
     // When the last prune ran, and whether it left old rows behind.
     std::int64_t m_prunedAt = 0;
     bool m_pruneUnfinished = true;

@@ -44,7 +44,6 @@ public:
     virtual std::optional<OwnEntry> FindEntry(const BoardPeriod& collection, const std::string& userId) = 0;
     // Up to `count` rows from rank `firstRank` on.
     virtual std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count) = 0;
-    virtual std::optional<std::int64_t> CountEntries(const BoardPeriod& collection) = 0;
 };
 
 } // namespace services

@@ -63,11 +63,12 @@ struct RankedRow {
     std::int64_t score = 0;
 };
 
-// The player's own row in a collection; `found` false when the player has
-// reported nothing in it.
+// The player's own row in a collection (`found` false when the player has
+// reported nothing in it), and how many players the collection holds.
 struct OwnEntry {
     bool found = false;
     RankedRow row;
+    std::int64_t total = 0;
 };
 
 } // namespace services

@@ -47,6 +47,8 @@ HttpFrontEnd::HttpFrontEnd(GameService& service, int threads) : m_server(std::ma
     // Each open connection holds a thread while it lives, so clients that keep
     // theirs open need a thread each.
     m_server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    // Small answers go out at once: Nagle's wait against the peer's delayed ACK costs 40 ms a request.
+    m_server->set_tcp_nodelay(true);
     m_server->set_keep_alive_max_count(10000);
     m_server->set_keep_alive_timeout(10);
     m_server->set_read_timeout(10);

@@ -1,5 +1,7 @@
 #include "services/redis/RedisStorage.h"
 
+#include "services/redis/RedisKeys.h"
+
 #include "engine/core/Log.h"
 
 #include <hiredis/hiredis.h>
@@ -12,29 +14,6 @@
 namespace services {
 
 namespace {
-
-constexpr std::int64_t TimeRange = std::int64_t{1} << 32;
-
-std::string TokenKey(const std::string& tokenHash) { return "ps:token:" + tokenHash; }
-std::string UserKey(const std::string& userId) { return "ps:user:{" + userId + "}"; }
-std::string PercentKey(const std::string& userId) { return "ps:achp:{" + userId + "}"; }
-std::string StepsKey(const std::string& userId) { return "ps:achs:{" + userId + "}"; }
-
-std::string BoardKey(const BoardPeriod& collection)
-{
-    return "ps:lb:{" + collection.board + "}:" + std::to_string(static_cast<int>(collection.span)) + ":" +
-           std::to_string(collection.period);
-}
-
-std::int64_t Ordering(std::int64_t score, std::int64_t reachedAt)
-{
-    return score * TimeRange + (TimeRange - 1 - std::clamp<std::int64_t>(reachedAt, 0, TimeRange - 1));
-}
-
-BestScore FromOrdering(std::int64_t ordering)
-{
-    return BestScore{true, ordering / TimeRange, TimeRange - 1 - ordering % TimeRange};
-}
 
 std::string_view TextOf(const redisReply* reply)
 {
@@ -104,19 +83,19 @@ std::optional<std::vector<RedisReply>> RedisStorage::Run(const std::vector<Redis
 
 bool RedisStorage::CreatePlayer(const PlayerRecord& player)
 {
-    const std::string user = UserKey(player.userId);
+    const std::string user = RedisKeys::User(player.userId);
     const std::optional<std::vector<RedisReply>> claimed = Run({{"HSETNX", user, "created", std::to_string(player.createdAt)}});
     if (!claimed || IntegerOf(claimed->front().get()) != 1)
         return false;
     const std::optional<std::vector<RedisReply>> written =
         Run({{"HSET", user, "name", player.name},
-             {"SET", TokenKey(player.tokenHash), player.userId + " " + std::to_string(player.createdAt), "NX"}});
+             {"SET", RedisKeys::Token(player.tokenHash), player.userId + " " + std::to_string(player.createdAt), "NX"}});
     return written && !IsNil((*written)[1].get());
 }
 
 std::optional<PlayerIdentity> RedisStorage::FindPlayer(const std::string& tokenHash)
 {
-    const std::optional<std::vector<RedisReply>> replies = Run({{"GET", TokenKey(tokenHash)}});
+    const std::optional<std::vector<RedisReply>> replies = Run({{"GET", RedisKeys::Token(tokenHash)}});
     if (!replies)
         return std::nullopt;
     PlayerIdentity identity;
@@ -131,7 +110,7 @@ std::optional<PlayerIdentity> RedisStorage::FindPlayer(const std::string& tokenH
 
 bool RedisStorage::SetName(const std::string& userId, const std::string& name)
 {
-    return Run({{"HSET", UserKey(userId), "name", name}}).has_value();
+    return Run({{"HSET", RedisKeys::User(userId), "name", name}}).has_value();
 }
 
 std::optional<std::vector<std::optional<std::string>>> RedisStorage::Names(const std::vector<std::string>& userIds)
@@ -139,7 +118,7 @@ std::optional<std::vector<std::optional<std::string>>> RedisStorage::Names(const
     std::vector<std::optional<std::string>> names;
     std::vector<RedisCommand> commands;
     for (const std::string& userId : userIds)
-        commands.push_back({"HGET", UserKey(userId), "name"});
+        commands.push_back({"HGET", RedisKeys::User(userId), "name"});
     if (commands.empty())
         return names;
     std::optional<std::vector<RedisReply>> replies = Run(commands);
@@ -168,9 +147,9 @@ std::optional<AchievementState> RedisStorage::RaiseAchievementPercent(const std:
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, percent);
     const std::optional<std::vector<RedisReply>> replies =
-        Run({{"ZADD", PercentKey(userId), "GT", std::string(text, written.ptr), id},
-             {"ZSCORE", PercentKey(userId), id},
-             {"HGET", StepsKey(userId), id}});
+        Run({{"ZADD", RedisKeys::Percents(userId), "GT", std::string(text, written.ptr), id},
+             {"ZSCORE", RedisKeys::Percents(userId), id},
+             {"HGET", RedisKeys::Steps(userId), id}});
     if (!replies)
         return std::nullopt;
     return ReadAchievement(id, (*replies)[1].get(), (*replies)[2].get());
@@ -179,7 +158,7 @@ std::optional<AchievementState> RedisStorage::RaiseAchievementPercent(const std:
 std::optional<AchievementState> RedisStorage::AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps)
 {
     const std::optional<std::vector<RedisReply>> replies =
-        Run({{"HINCRBY", StepsKey(userId), id, std::to_string(steps)}, {"ZSCORE", PercentKey(userId), id}});
+        Run({{"HINCRBY", RedisKeys::Steps(userId), id, std::to_string(steps)}, {"ZSCORE", RedisKeys::Percents(userId), id}});
     if (!replies)
         return std::nullopt;
     return ReadAchievement(id, (*replies)[1].get(), (*replies)[0].get());
@@ -188,7 +167,7 @@ std::optional<AchievementState> RedisStorage::AddAchievementSteps(const std::str
 std::optional<std::vector<AchievementState>> RedisStorage::LoadAchievements(const std::string& userId)
 {
     const std::optional<std::vector<RedisReply>> replies =
-        Run({{"ZRANGE", PercentKey(userId), "0", "-1", "WITHSCORES"}, {"HGETALL", StepsKey(userId)}});
+        Run({{"ZRANGE", RedisKeys::Percents(userId), "0", "-1", "WITHSCORES"}, {"HGETALL", RedisKeys::Steps(userId)}});
     if (!replies)
         return std::nullopt;
     std::map<std::string, AchievementState> states;
@@ -211,20 +190,20 @@ std::optional<std::vector<AchievementState>> RedisStorage::LoadAchievements(cons
 
 std::optional<BestScore> RedisStorage::FindBest(const std::string& board, const std::string& userId)
 {
-    const std::optional<std::vector<RedisReply>> replies = Run({{"ZSCORE", BoardKey(BoardPeriod{board, TimeSpan::AllTime, 0}), userId}});
+    const std::optional<std::vector<RedisReply>> replies = Run({{"ZSCORE", RedisKeys::Board(BoardPeriod{board, TimeSpan::AllTime, 0}), userId}});
     if (!replies)
         return std::nullopt;
     const std::optional<double> ordering = NumberOf(replies->front().get());
-    return ordering ? FromOrdering(static_cast<std::int64_t>(*ordering)) : BestScore{};
+    return ordering ? RedisKeys::FromOrdering(static_cast<std::int64_t>(*ordering)) : BestScore{};
 }
 
 bool RedisStorage::RecordScore(const ScoreRecord& record)
 {
-    const std::string ordering = std::to_string(Ordering(record.score, record.reportedAt));
+    const std::string ordering = std::to_string(RedisKeys::Ordering(record.score, record.reportedAt));
     std::vector<RedisCommand> commands;
     for (TimeSpan span : {TimeSpan::Daily, TimeSpan::Weekly, TimeSpan::AllTime}) {
         const std::int64_t period = PeriodOf(span, record.reportedAt);
-        const std::string key = BoardKey(BoardPeriod{record.board, span, period});
+        const std::string key = RedisKeys::Board(BoardPeriod{record.board, span, period});
         // GT: a lower number (a lower score, or the same one reached later) changes nothing.
         commands.push_back({"ZADD", key, "GT", ordering, record.userId});
         // Counted from the service's clock, not the Redis server's.
@@ -236,19 +215,20 @@ bool RedisStorage::RecordScore(const ScoreRecord& record)
 
 std::optional<OwnEntry> RedisStorage::FindEntry(const BoardPeriod& collection, const std::string& userId)
 {
-    const std::string key = BoardKey(collection);
+    const std::string key = RedisKeys::Board(collection);
     const std::optional<std::vector<RedisReply>> replies =
-        Run({{"ZSCORE", key, userId}, {"ZREVRANK", key, userId}, {"HGET", UserKey(userId), "name"}});
+        Run({{"ZSCORE", key, userId}, {"ZREVRANK", key, userId}, {"ZCARD", key}, {"HGET", RedisKeys::User(userId), "name"}});
     if (!replies)
         return std::nullopt;
     const std::optional<double> ordering = NumberOf((*replies)[0].get());
     const std::optional<std::int64_t> position = IntegerOf((*replies)[1].get());
     OwnEntry entry;
+    entry.total = IntegerOf((*replies)[2].get()).value_or(0);
     if (!ordering || !position)
         return entry;
     entry.found = true;
-    entry.row = RankedRow{*position + 1, userId, std::string(TextOf((*replies)[2].get())),
-                          FromOrdering(static_cast<std::int64_t>(*ordering)).score};
+    entry.row = RankedRow{*position + 1, userId, std::string(TextOf((*replies)[3].get())),
+                          RedisKeys::FromOrdering(static_cast<std::int64_t>(*ordering)).score};
     return entry;
 }
 
@@ -258,7 +238,7 @@ std::optional<std::vector<RankedRow>> RedisStorage::LoadRows(const BoardPeriod& 
     if (count <= 0 || firstRank < 1)
         return rows;
     const std::optional<std::vector<RedisReply>> replies =
-        Run({{"ZREVRANGE", BoardKey(collection), std::to_string(firstRank - 1), std::to_string(firstRank - 2 + count), "WITHSCORES"}});
+        Run({{"ZREVRANGE", RedisKeys::Board(collection), std::to_string(firstRank - 1), std::to_string(firstRank - 2 + count), "WITHSCORES"}});
     if (!replies)
         return std::nullopt;
     const redisReply* range = replies->front().get();
@@ -266,7 +246,7 @@ std::optional<std::vector<RankedRow>> RedisStorage::LoadRows(const BoardPeriod& 
     for (std::size_t i = 0; i + 1 < range->elements; i += 2) {
         userIds.emplace_back(TextOf(range->element[i]));
         const auto ordering = static_cast<std::int64_t>(NumberOf(range->element[i + 1]).value_or(0.0));
-        rows.push_back(RankedRow{firstRank + static_cast<std::int64_t>(i / 2), userIds.back(), "", FromOrdering(ordering).score});
+        rows.push_back(RankedRow{firstRank + static_cast<std::int64_t>(i / 2), userIds.back(), "", RedisKeys::FromOrdering(ordering).score});
     }
     const std::optional<std::vector<std::optional<std::string>>> names = Names(userIds);
     if (!names)
@@ -274,14 +254,6 @@ std::optional<std::vector<RankedRow>> RedisStorage::LoadRows(const BoardPeriod& 
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i].name = (*names)[i].value_or("");
     return rows;
-}
-
-std::optional<std::int64_t> RedisStorage::CountEntries(const BoardPeriod& collection)
-{
-    const std::optional<std::vector<RedisReply>> replies = Run({{"ZCARD", BoardKey(collection)}});
-    if (!replies)
-        return std::nullopt;
-    return IntegerOf(replies->front().get());
 }
 
 } // namespace services

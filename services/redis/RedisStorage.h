@@ -1,20 +1,9 @@
 #pragma once
-// RedisStorage: the services' records in Redis, for more players than one
-// machine holds: any number of stateless server processes share one Redis
-// (or a Redis Cluster: every command names one key, and the keys one call
-// writes together share a hash tag, so they sit in one slot).
-//
-//   ps:token:<sha256 of token>            string "userId createdAt"
-//   ps:user:{userId}                      hash   name, created
-//   ps:achp:{userId} / ps:achs:{userId}   sorted set of percents (ZADD GT) / hash of steps
-//   ps:lb:{board}:<span>:<period>         sorted set: member user id, score
-//                                         score * 2^32 + (2^32 - 1 - second reached)
-//
-// The one number per member holds the order of the collection: higher score
-// first, then the earlier second (Redis orders equal numbers by member, the
-// larger user id first in reverse order: the same rule as SqliteStorage). It
-// stays an exact integer in a double because scores fit 21 bits. Daily and
-// weekly sets expire when their period is no longer kept.
+// RedisStorage: the services' records in Redis (laid out as RedisKeys says),
+// for more players than one machine holds: any number of stateless server
+// processes share one Redis (or a Redis Cluster: every command names one key,
+// and the keys one call writes together share a hash tag, so they sit in one
+// slot). Daily and weekly sets expire when their period is no longer kept.
 
 #include "services/core/Storage.h"
 #include "services/redis/RedisConnectionPool.h"
@@ -40,7 +29,6 @@ public:
     bool RecordScore(const ScoreRecord& record) override;
     std::optional<OwnEntry> FindEntry(const BoardPeriod& collection, const std::string& userId) override;
     std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count) override;
-    std::optional<std::int64_t> CountEntries(const BoardPeriod& collection) override;
 
 private:
     RedisStorage(std::string host, int port) : m_pool(std::move(host), port) {}

@@ -56,25 +56,20 @@ AchievementState ReadAchievement(const std::string& id, const redisReply* percen
 
 std::unique_ptr<RedisStorage> RedisStorage::Connect(const std::string& host, int port)
 {
-    std::unique_ptr<RedisStorage> storage(new RedisStorage(host, port));
-    const std::optional<std::vector<RedisReply>> pong = storage->Run({{"PING"}});
-    if (!pong)
+    std::unique_ptr<RedisRouter> router = RedisRouter::Connect(host, port);
+    if (!router)
         return nullptr;
-    return storage;
+    return std::unique_ptr<RedisStorage>(new RedisStorage(std::move(router)));
 }
 
 std::optional<std::vector<RedisReply>> RedisStorage::Run(const std::vector<RedisCommand>& commands)
 {
-    std::unique_ptr<RedisConnection> connection = m_pool.Take();
-    if (!connection)
+    std::optional<std::vector<RedisReply>> replies = m_router->Run(commands);
+    if (!replies)
         return std::nullopt;
-    std::vector<RedisReply> replies = connection->Pipeline(commands);
-    m_pool.Give(std::move(connection));
-    if (replies.size() != commands.size())
-        return std::nullopt;
-    for (std::size_t i = 0; i < replies.size(); ++i) {
-        if (replies[i]->type == REDIS_REPLY_ERROR) {
-            engine::Log::Error("services redis: " + commands[i][0] + ": " + std::string(replies[i]->str, replies[i]->len));
+    for (std::size_t i = 0; i < replies->size(); ++i) {
+        if ((*replies)[i]->type == REDIS_REPLY_ERROR) {
+            engine::Log::Error("services redis: " + commands[i][0] + ": " + std::string((*replies)[i]->str, (*replies)[i]->len));
             return std::nullopt;
         }
     }

@@ -6,7 +6,7 @@
 // slot). Daily and weekly sets expire when their period is no longer kept.
 
 #include "services/core/Storage.h"
-#include "services/redis/RedisConnectionPool.h"
+#include "services/redis/RedisRouter.h"
 
 #include <memory>
 
@@ -31,14 +31,14 @@ public:
     std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count) override;
 
 private:
-    RedisStorage(std::string host, int port) : m_pool(std::move(host), port) {}
+    explicit RedisStorage(std::unique_ptr<RedisRouter> router) : m_router(std::move(router)) {}
     // Runs the commands in one round trip; nullopt (logged) when the link or
     // any command failed.
     std::optional<std::vector<RedisReply>> Run(const std::vector<RedisCommand>& commands);
     // Each player's name, nullopt for an id that has no player.
     std::optional<std::vector<std::optional<std::string>>> Names(const std::vector<std::string>& userIds);
 
-    RedisConnectionPool m_pool;
+    std::unique_ptr<RedisRouter> m_router;
 };
 
 } // namespace services

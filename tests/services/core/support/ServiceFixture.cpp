@@ -18,7 +18,17 @@ std::unique_ptr<RedisServer>& ServiceFixture::SharedRedis()
     return server;
 }
 
-void ServiceFixture::TearDownTestSuite() { SharedRedis().reset(); }
+std::unique_ptr<RedisCluster>& ServiceFixture::SharedCluster()
+{
+    static std::unique_ptr<RedisCluster> cluster;
+    return cluster;
+}
+
+void ServiceFixture::TearDownTestSuite()
+{
+    SharedRedis().reset();
+    SharedCluster().reset();
+}
 
 void ServiceFixture::SetUp()
 {
@@ -30,6 +40,12 @@ void ServiceFixture::SetUp()
             SharedRedis() = std::make_unique<RedisServer>();
         ASSERT_TRUE(SharedRedis()->Running()) << SharedRedis()->Failure();
         ASSERT_TRUE(SharedRedis()->FlushAll());
+    }
+    if (GetParam() == "cluster") {
+        if (!SharedCluster())
+            SharedCluster() = std::make_unique<RedisCluster>();
+        ASSERT_TRUE(SharedCluster()->Running()) << SharedCluster()->Failure();
+        ASSERT_TRUE(SharedCluster()->FlushAll());
     }
     Start(LooseConfig());
 }
@@ -56,6 +72,8 @@ void ServiceFixture::Start(services::ServiceConfig config)
     std::unique_ptr<services::Storage> storage;
     if (GetParam() == "redis")
         storage = services::RedisStorage::Connect("127.0.0.1", SharedRedis()->Port());
+    else if (GetParam() == "cluster")
+        storage = services::RedisStorage::Connect("127.0.0.1", SharedCluster()->SeedPort());
     else
         storage = services::SqliteStorage::Open(m_folder + "/services.db");
     ASSERT_NE(storage, nullptr);

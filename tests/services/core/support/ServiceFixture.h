@@ -1,6 +1,7 @@
 #pragma once
-// ServiceFixture: a GameService on each storage backend (the same tests run
-// against both), with a hand-moved clock and short helpers for the calls.
+// ServiceFixture: a GameService on each storage backend, "sqlite", "redis"
+// and "cluster" (Redis on a Redis Cluster of three nodes): the same tests run
+// against each. A hand-moved clock, and short helpers for the calls.
 
 #include "services/core/support/ManualClock.h"
 #include "services/core/support/RedisServer.h"
@@ -50,6 +51,7 @@ protected:
 
 private:
     static std::unique_ptr<RedisServer>& SharedRedis();
+    static std::unique_ptr<RedisCluster>& SharedCluster();
 };
 
 // Names the test instances "sqlite" and "redis".

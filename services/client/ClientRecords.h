@@ -1,6 +1,8 @@
 #pragma once
 // What the game reads out of the services' answers: plain records, no JSON.
 
+#include "services/core/StorageRecords.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,17 +19,10 @@ struct SignInAnswer {
     std::string token; // only a new player's answer carries one; keep it secret
 };
 
-struct PlayerProfile {
-    std::string userId;
-    std::string name;
-};
-
-struct ScoreRow {
-    std::int64_t rank = 0;
-    std::string userId;
-    std::string name;
-    std::int64_t score = 0;
-};
+// The service's own records, as the answers carry them.
+using PlayerProfile = Profile;
+using ScoreRow = RankedRow;
+using Achievement = AchievementState;
 
 struct ScorePage {
     std::string leaderboard;
@@ -42,12 +37,6 @@ struct ScorePage {
 // The player's own row on one board: none when the player has no score there.
 struct EntryAnswer {
     std::optional<ScoreRow> entry;
-};
-
-struct Achievement {
-    std::string id;
-    double percent = 0.0;
-    std::int64_t steps = 0;
 };
 
 struct ReportAnswer {

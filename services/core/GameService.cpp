@@ -156,13 +156,15 @@ ServiceResponse GameService::Dispatch(const ServiceRequest& request, const Route
     if (route.handler == &GameService::Health)
         return Health(call);
     const double now = m_clock.UnixSeconds();
-    // Keyed by the token's hash, so the limiter never holds a token in the clear.
-    const std::string tokenHash = request.token.empty() ? std::string() : Secrets::Sha256Hex(request.token);
-    const std::string limitKey = tokenHash.empty() ? "peer " + request.peer : tokenHash;
+    // Keyed by the token's hash, so the limiter never holds a token in the clear;
+    // requests without a well-formed token share their sender's bucket.
+    const bool wellFormed = IsValidToken(request.token);
+    const std::string tokenHash = wellFormed ? Secrets::Sha256Hex(request.token) : std::string();
+    const std::string limitKey = wellFormed ? tokenHash : "peer " + request.peer;
     if (!m_requestLimit.Allow(limitKey, now))
         return Error(429, "too many requests");
     if (route.needsPlayer) {
-        if (!IsValidToken(request.token))
+        if (!wellFormed)
             return Error(401, "sign in first");
         std::optional<PlayerIdentity> player = Identify(tokenHash);
         if (!player)

@@ -59,13 +59,13 @@ HttpFrontEnd::~HttpFrontEnd() { Stop(); }
 
 int HttpFrontEnd::Bind(const std::string& address, int port)
 {
-    const bool bound = port == 0 ? (port = m_server->bind_to_any_port(address.c_str())) > 0
-                                 : m_server->bind_to_port(address.c_str(), port);
-    if (!bound) {
+    const int bound = port == 0 ? m_server->bind_to_any_port(address.c_str())
+                                : (m_server->bind_to_port(address.c_str(), port) ? port : -1);
+    if (bound <= 0) {
         engine::Log::Error("puzzle-services: cannot listen on " + address + ":" + std::to_string(port));
         return -1;
     }
-    return port;
+    return bound;
 }
 
 bool HttpFrontEnd::Serve() { return m_server->listen_after_bind(); }

@@ -8,7 +8,8 @@
 // 2. A player-centred page among a million players, through the service's
 //    entry point in-process, on each backend (the players loaded in bulk).
 //
-// Usage: services_load_bench [--clients N] [--reports N] [--pages N] [--players N] [--server PATH]
+// Usage: services_load_bench [--clients N] [--reports N] [--pages N] [--players N]
+//                            [--backend sqlite|redis|both] [--server PATH]
 
 #include "services/core/GameService.h"
 #include "services/core/Secrets.h"
@@ -51,6 +52,9 @@ struct Options {
     int pages = 50000;
     int players = 1000000;
     std::string server = PUZZLE_SERVICES_BINARY;
+    std::string backend = "both";
+
+    bool Runs(const char* name) const { return backend == "both" || backend == name; }
 };
 
 double Percentile(std::vector<double>& values, double fraction)
@@ -349,6 +353,8 @@ int main(int argc, char** argv)
             options.players = std::atoi(argv[i + 1]);
         else if (name == "--server")
             options.server = argv[i + 1];
+        else if (name == "--backend")
+            options.backend = argv[i + 1];
     }
     engine::Log::SetSink(nullptr);
     std::signal(SIGPIPE, SIG_IGN);
@@ -362,8 +368,10 @@ int main(int argc, char** argv)
     std::printf("%d clients, %d reports, %d page loads, on %u processors\n", options.clients, options.reports, options.pages,
                 std::thread::hardware_concurrency());
 
-    LoadServer(options, "sqlite", {"--storage", "sqlite", "--db", folder + "/load.db"});
-    LoadServer(options, "redis", {"--storage", "redis", "--redis", "127.0.0.1:" + std::to_string(redis.Port())});
+    if (options.Runs("sqlite"))
+        LoadServer(options, "sqlite", {"--storage", "sqlite", "--db", folder + "/load.db"});
+    if (options.Runs("redis"))
+        LoadServer(options, "redis", {"--storage", "redis", "--redis", "127.0.0.1:" + std::to_string(redis.Port())});
     RedisBenchmark(options, redis.Port(), "ZADD bench __rand_int__ member:__rand_int__", options.reports);
     RedisBenchmark(options, redis.Port(), "ZREVRANGE bench 0 29 WITHSCORES", options.pages);
 
@@ -372,10 +380,10 @@ int main(int argc, char** argv)
         const std::int64_t now = static_cast<std::int64_t>(services::SystemClock().UnixSeconds());
         auto start = Clock::now();
         const std::string path = folder + "/million.db";
-        if (FillSqlite(path, options.players, now))
+        if (options.Runs("sqlite") && FillSqlite(path, options.players, now))
             CentredPages(options, "sqlite", services::SqliteStorage::Open(path), std::chrono::duration<double>(Clock::now() - start).count());
         start = Clock::now();
-        if (FillRedis(redis.Port(), options.players, now))
+        if (options.Runs("redis") && FillRedis(redis.Port(), options.players, now))
             CentredPages(options, "redis", services::RedisStorage::Connect("127.0.0.1", redis.Port()),
                          std::chrono::duration<double>(Clock::now() - start).count());
     }

@@ -133,6 +133,8 @@ std::optional<std::vector<RedisReply>> RedisRouter::RunOn(RedisConnectionPool& p
 
 std::optional<std::vector<RedisReply>> RedisRouter::Run(const std::vector<RedisCommand>& commands)
 {
+    if (!IsCluster())
+        return RunOn(PoolAt(m_seedHost, m_seedPort), commands);
     // One pipeline per node, in the order the nodes first appear.
     std::vector<std::pair<RedisConnectionPool*, std::vector<std::size_t>>> groups;
     for (std::size_t i = 0; i < commands.size(); ++i) {

@@ -105,22 +105,36 @@ std::optional<PlayerIdentity> RedisStorage::FindPlayer(const std::string& tokenH
 
 bool RedisStorage::SetName(const std::string& userId, const std::string& name)
 {
-    return Run({{"HSET", RedisKeys::User(userId), "name", name}}).has_value();
+    if (!Run({{"HSET", RedisKeys::User(userId), "name", name}}))
+        return false;
+    m_names.Remember(userId, name);
+    return true;
 }
 
 std::optional<std::vector<std::optional<std::string>>> RedisStorage::Names(const std::vector<std::string>& userIds)
 {
-    std::vector<std::optional<std::string>> names;
+    std::vector<std::optional<std::string>> names(userIds.size());
+    std::vector<std::size_t> missing;
     std::vector<RedisCommand> commands;
-    for (const std::string& userId : userIds)
-        commands.push_back({"HGET", RedisKeys::User(userId), "name"});
+    for (std::size_t i = 0; i < userIds.size(); ++i) {
+        names[i] = m_names.Find(userIds[i]);
+        if (!names[i]) {
+            missing.push_back(i);
+            commands.push_back({"HGET", RedisKeys::User(userIds[i]), "name"});
+        }
+    }
     if (commands.empty())
         return names;
     std::optional<std::vector<RedisReply>> replies = Run(commands);
     if (!replies)
         return std::nullopt;
-    for (const RedisReply& reply : *replies)
-        names.push_back(IsNil(reply.get()) ? std::nullopt : std::optional<std::string>(TextOf(reply.get())));
+    for (std::size_t k = 0; k < missing.size(); ++k) {
+        const redisReply* reply = (*replies)[k].get();
+        if (IsNil(reply))
+            continue;
+        names[missing[k]] = std::string(TextOf(reply));
+        m_names.Remember(userIds[missing[k]], *names[missing[k]]);
+    }
     return names;
 }
 
@@ -211,8 +225,7 @@ bool RedisStorage::RecordScore(const ScoreRecord& record)
 std::optional<OwnEntry> RedisStorage::FindEntry(const BoardPeriod& collection, const std::string& userId)
 {
     const std::string key = RedisKeys::Board(collection);
-    const std::optional<std::vector<RedisReply>> replies =
-        Run({{"ZSCORE", key, userId}, {"ZREVRANK", key, userId}, {"ZCARD", key}, {"HGET", RedisKeys::User(userId), "name"}});
+    const std::optional<std::vector<RedisReply>> replies = Run({{"ZSCORE", key, userId}, {"ZREVRANK", key, userId}, {"ZCARD", key}});
     if (!replies)
         return std::nullopt;
     const std::optional<double> ordering = NumberOf((*replies)[0].get());
@@ -221,8 +234,11 @@ std::optional<OwnEntry> RedisStorage::FindEntry(const BoardPeriod& collection, c
     entry.total = IntegerOf((*replies)[2].get()).value_or(0);
     if (!ordering || !position)
         return entry;
+    const std::optional<std::vector<std::optional<std::string>>> name = Names({userId});
+    if (!name)
+        return std::nullopt;
     entry.found = true;
-    entry.row = RankedRow{*position + 1, userId, std::string(TextOf((*replies)[3].get())),
+    entry.row = RankedRow{*position + 1, userId, name->front().value_or(""),
                           RedisKeys::FromOrdering(static_cast<std::int64_t>(*ordering)).score};
     return entry;
 }

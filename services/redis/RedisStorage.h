@@ -4,8 +4,11 @@
 // processes share one Redis (or a Redis Cluster: every command names one key,
 // and the keys one call writes together share a hash tag, so they sit in one
 // slot). Daily and weekly sets expire when their period is no longer kept.
+// Names on pages come from a short-lived cache (NameCache): a rename through
+// another server process shows on this one's pages within 30 s.
 
 #include "services/core/Storage.h"
+#include "services/redis/NameCache.h"
 #include "services/redis/RedisRouter.h"
 
 #include <memory>
@@ -35,10 +38,12 @@ private:
     // Runs the commands in one round trip; nullopt (logged) when the link or
     // any command failed.
     std::optional<std::vector<RedisReply>> Run(const std::vector<RedisCommand>& commands);
-    // Each player's name, nullopt for an id that has no player.
+    // Each player's name, nullopt for an id that has no player; recent ones
+    // come from the cache, the others in one round trip.
     std::optional<std::vector<std::optional<std::string>>> Names(const std::vector<std::string>& userIds);
 
     std::unique_ptr<RedisRouter> m_router;
+    NameCache m_names;
 };
 
 } // namespace services

@@ -1,7 +1,7 @@
 // Routing of commands in a Redis Cluster: slots as the cluster computes them,
 // and commands of one call spread over the nodes that hold their keys.
 
-#include "services/core/support/RedisServer.h"
+#include "services/core/support/RedisCluster.h"
 
 #include "services/redis/RedisKeys.h"
 #include "services/redis/RedisRouter.h"

@@ -2,7 +2,6 @@
 // RedisServer: a real redis-server for the tests, on a free loopback port,
 // with its files in a temporary folder; stopped and removed when destroyed.
 
-#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -33,25 +32,6 @@ private:
     std::string m_failure;
     pid_t m_pid = -1;
     int m_port = 0;
-};
-
-// A Redis Cluster of three masters, each a RedisServer, made with redis-cli.
-class RedisCluster {
-public:
-    RedisCluster();
-
-    bool Running() const { return m_failure.empty(); }
-    const std::string& Failure() const { return m_failure; }
-    // The port of one node: a client learns the others from it.
-    int SeedPort() const { return m_nodes.front()->Port(); }
-    bool FlushAll() const;
-
-private:
-    bool Create();
-    bool WaitUntilReady() const;
-
-    std::vector<std::unique_ptr<RedisServer>> m_nodes;
-    std::string m_failure;
 };
 
 // A port no one listens on just now (the kernel's pick).

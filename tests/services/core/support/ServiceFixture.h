@@ -4,7 +4,7 @@
 // against each. A hand-moved clock, and short helpers for the calls.
 
 #include "services/core/support/ManualClock.h"
-#include "services/core/support/RedisServer.h"
+#include "services/core/support/RedisCluster.h"
 
 #include "services/core/GameService.h"
 

@@ -6,7 +6,6 @@
 
 #include <hiredis/hiredis.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <map>

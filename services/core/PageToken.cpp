@@ -8,12 +8,14 @@ namespace services {
 namespace {
 
 constexpr std::size_t MaxTokenLength = 64;
+// Far past any board and any date, and far from overflowing when rows are added.
+constexpr std::int64_t MaxNumber = 1'000'000'000'000;
 
 std::optional<std::int64_t> ReadNumber(std::string_view text)
 {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 || value > MaxNumber)
         return std::nullopt;
     return value;
 }

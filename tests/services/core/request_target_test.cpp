@@ -34,7 +34,7 @@ TEST(PageTokenTest, ReadsBackWhatItWroteAndNothingElse)
     EXPECT_EQ(read->ToText(), "2.2922.p.31");
     EXPECT_EQ(read->rank, 31);
     for (const char* text : {"", "2.2922.p", "2.2922.p.0", "2.2922.q.1", "4.1.n.1", "3.5.n.1", "2.-1.n.1", "2.1.n.1.1",
-                             "2.1.n.99999999999999999999", "02.1.n.1", "2.1.n. 1"})
+                             "2.1.n.99999999999999999999", "2.1.n.9223372036854775807", "02.1.n.1", "2.1.n. 1"})
         EXPECT_FALSE(PageToken::Parse(text)) << text;
 }
 

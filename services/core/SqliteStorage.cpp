@@ -15,6 +15,8 @@ namespace {
 constexpr std::int64_t MaxSteps = 1'000'000'000'000;
 constexpr std::int64_t PruneChunk = 2000;
 constexpr std::int64_t SecondsBetweenPrunes = 60;
+// Threads that get read connections of their own; past them reads share the writer's.
+constexpr std::size_t MaxReaders = 256;
 
 const char* const Schema = R"sql(
 CREATE TABLE IF NOT EXISTS players (
@@ -41,13 +43,6 @@ std::array<BoardPeriod, 3> CollectionsOf(const ScoreRecord& record)
     for (int i = 0; i < 3; ++i)
         collections[i] = BoardPeriod{record.board, spans[i], PeriodOf(spans[i], record.reportedAt)};
     return collections;
-}
-
-void BindCollection(SqliteStatement& statement, const BoardPeriod& collection)
-{
-    statement.Bind(1, collection.board);
-    statement.Bind(2, static_cast<std::int64_t>(collection.span));
-    statement.Bind(3, collection.period);
 }
 
 bool CreateFolderOf(const std::string& path)
@@ -80,6 +75,8 @@ std::unique_ptr<SqliteStorage> SqliteStorage::Open(const std::string& path)
         engine::Log::Error("services store " + path + ": cannot be used");
         return nullptr;
     }
+    if (path != ":memory:")
+        storage->m_readerPath = path;
     return storage;
 }
 
@@ -97,43 +94,51 @@ bool SqliteStorage::Configure()
 {
     sqlite3* db = m_db.get();
     sqlite3_busy_timeout(db, 5000);
-    return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA cache_size=-65536") && Exec("PRAGMA mmap_size=1073741824") &&
-           Exec(Schema) && m_begin.Prepare(db, "BEGIN IMMEDIATE") && m_commit.Prepare(db, "COMMIT") &&
-           m_rollback.Prepare(db, "ROLLBACK") &&
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") || !Exec("PRAGMA cache_size=-65536") ||
+        !Exec("PRAGMA mmap_size=1073741824") || !Exec(Schema))
+        return false;
+    m_writerReads = SqliteReader::Borrow(db);
+    return m_writerReads && m_begin.Prepare(db, "BEGIN IMMEDIATE") && m_commit.Prepare(db, "COMMIT") && m_rollback.Prepare(db, "ROLLBACK") &&
            m_insertPlayer.Prepare(db, "INSERT INTO players (user_id, token_hash, name, created_at) VALUES (?1, ?2, ?3, ?4)") &&
-           m_findPlayer.Prepare(db, "SELECT user_id, created_at FROM players WHERE token_hash = ?1") &&
            m_setName.Prepare(db, "UPDATE players SET name = ?2 WHERE user_id = ?1") &&
-           m_findName.Prepare(db, "SELECT name FROM players WHERE user_id = ?1") &&
            m_raisePercent.Prepare(db, "INSERT INTO achievements (user_id, achievement, percent, steps) VALUES (?1, ?2, ?3, ?4) "
-                                        "ON CONFLICT (user_id, achievement) DO UPDATE SET percent = max(percent, excluded.percent) "
-                                        "RETURNING percent, steps") &&
+                                      "ON CONFLICT (user_id, achievement) DO UPDATE SET percent = max(percent, excluded.percent) "
+                                      "RETURNING percent, steps") &&
            m_addSteps.Prepare(db, "INSERT INTO achievements (user_id, achievement, percent, steps) VALUES (?1, ?2, ?3, ?4) "
-                                    "ON CONFLICT (user_id, achievement) DO UPDATE SET steps = min(steps + excluded.steps, ?5) "
-                                    "RETURNING percent, steps") &&
-           m_loadAchievements.Prepare(db, "SELECT achievement, percent, steps FROM achievements WHERE user_id = ?1 ORDER BY achievement") &&
-           m_findEntry.Prepare(db, "SELECT score, reached_at FROM entries WHERE board = ?1 AND span = ?2 AND period = ?3 AND user_id = ?4") &&
+                                  "ON CONFLICT (user_id, achievement) DO UPDATE SET steps = min(steps + excluded.steps, ?5) "
+                                  "RETURNING percent, steps") &&
            m_upsertEntry.Prepare(db, "INSERT INTO entries (board, span, period, user_id, score, reached_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-                                       "ON CONFLICT (board, span, period, user_id) DO UPDATE SET score = excluded.score, reached_at = excluded.reached_at") &&
+                                     "ON CONFLICT (board, span, period, user_id) DO UPDATE SET score = excluded.score, reached_at = excluded.reached_at") &&
            m_countDown.Prepare(db, "UPDATE score_counts SET players = players - 1 WHERE board = ?1 AND span = ?2 AND period = ?3 AND score = ?4") &&
            m_dropEmptyCount.Prepare(db, "DELETE FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3 AND score = ?4 AND players <= 0") &&
            m_countUp.Prepare(db, "INSERT INTO score_counts (board, span, period, score, players) VALUES (?1, ?2, ?3, ?4, 1) "
-                                   "ON CONFLICT (board, span, period, score) DO UPDATE SET players = players + 1") &&
-           m_countAbove.Prepare(db, "SELECT coalesce(sum(players), 0) FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3 AND score > ?4") &&
-           m_countAheadWithSameScore.Prepare(db, "SELECT count(*) FROM entries WHERE board = ?1 AND span = ?2 AND period = ?3 AND score = ?4 "
-                                                   "AND (reached_at < ?5 OR (reached_at = ?5 AND user_id > ?6))") &&
-           m_countAll.Prepare(db, "SELECT coalesce(sum(players), 0) FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3") &&
-           m_scoresDescending.Prepare(db, "SELECT score, players FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3 ORDER BY score DESC") &&
-           // The names are joined after the offset, or every skipped row would look its name up too.
-           m_rowsFrom.Prepare(db, "SELECT e.user_id, e.score, coalesce(p.name, '') FROM "
-                                  "(SELECT user_id, score, reached_at FROM entries INDEXED BY entries_order "
-                                  "WHERE board = ?1 AND span = ?2 AND period = ?3 AND score <= ?4 "
-                                  "ORDER BY score DESC, reached_at, user_id DESC LIMIT ?5 OFFSET ?6) e "
-                                  "LEFT JOIN players p ON p.user_id = e.user_id ORDER BY e.score DESC, e.reached_at, e.user_id DESC") &&
+                                 "ON CONFLICT (board, span, period, score) DO UPDATE SET players = players + 1") &&
            m_boards.Prepare(db, "SELECT DISTINCT board FROM score_counts WHERE span = ?1 AND period < ?2") &&
            m_pruneEntries.Prepare(db, "DELETE FROM entries WHERE (board, span, period, user_id) IN "
-                                        "(SELECT board, span, period, user_id FROM entries WHERE board = ?1 AND span = ?2 AND period < ?3 LIMIT ?4)") &&
+                                      "(SELECT board, span, period, user_id FROM entries WHERE board = ?1 AND span = ?2 AND period < ?3 LIMIT ?4)") &&
            m_pruneCounts.Prepare(db, "DELETE FROM score_counts WHERE board = ?1 AND span = ?2 AND period < ?3 AND NOT EXISTS "
-                                       "(SELECT 1 FROM entries WHERE board = ?1 AND span = ?2 AND period < ?3)");
+                                     "(SELECT 1 FROM entries WHERE board = ?1 AND span = ?2 AND period < ?3)");
+}
+
+SqliteReader* SqliteStorage::ReaderOfThisThread()
+{
+    if (m_readerPath.empty())
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_readersMutex);
+    std::unique_ptr<SqliteReader>& reader = m_readers[std::this_thread::get_id()];
+    if (!reader && m_readers.size() <= MaxReaders)
+        reader = SqliteReader::Open(m_readerPath);
+    return reader.get();
+}
+
+template <class Read>
+auto SqliteStorage::WithReader(Read read)
+{
+    // Only this thread ever uses its reader: no lock needed while it reads.
+    if (SqliteReader* reader = ReaderOfThisThread())
+        return read(*reader);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return read(*m_writerReads);
 }
 
 bool SqliteStorage::CreatePlayer(const PlayerRecord& player)
@@ -149,15 +154,7 @@ bool SqliteStorage::CreatePlayer(const PlayerRecord& player)
 
 std::optional<PlayerIdentity> SqliteStorage::FindPlayer(const std::string& tokenHash)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto use = m_findPlayer.Use();
-    m_findPlayer.Bind(1, tokenHash);
-    PlayerIdentity identity;
-    if (m_findPlayer.Step())
-        identity = PlayerIdentity{true, m_findPlayer.Text(0), m_findPlayer.Int(1)};
-    if (m_findPlayer.Failed())
-        return std::nullopt;
-    return identity;
+    return WithReader([&](SqliteReader& reader) { return reader.FindPlayer(tokenHash); });
 }
 
 bool SqliteStorage::SetName(const std::string& userId, const std::string& name)
@@ -171,17 +168,7 @@ bool SqliteStorage::SetName(const std::string& userId, const std::string& name)
 
 std::optional<std::vector<Profile>> SqliteStorage::LoadProfiles(const std::vector<std::string>& userIds)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<Profile> profiles;
-    for (const std::string& userId : userIds) {
-        auto use = m_findName.Use();
-        m_findName.Bind(1, userId);
-        if (m_findName.Step())
-            profiles.push_back(Profile{userId, m_findName.Text(0)});
-        if (m_findName.Failed())
-            return std::nullopt;
-    }
-    return profiles;
+    return WithReader([&](SqliteReader& reader) { return reader.LoadProfiles(userIds); });
 }
 
 std::optional<AchievementState> SqliteStorage::UpsertAchievement(SqliteStatement& statement, const std::string& userId,
@@ -213,37 +200,12 @@ std::optional<AchievementState> SqliteStorage::AddAchievementSteps(const std::st
 
 std::optional<std::vector<AchievementState>> SqliteStorage::LoadAchievements(const std::string& userId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto use = m_loadAchievements.Use();
-    m_loadAchievements.Bind(1, userId);
-    std::vector<AchievementState> states;
-    while (m_loadAchievements.Step())
-        states.push_back(AchievementState{m_loadAchievements.Text(0), m_loadAchievements.Real(1), m_loadAchievements.Int(2)});
-    if (m_loadAchievements.Failed())
-        return std::nullopt;
-    return states;
-}
-
-BestScore SqliteStorage::ReadBest(const BoardPeriod& collection, const std::string& userId, bool& failed)
-{
-    auto use = m_findEntry.Use();
-    BindCollection(m_findEntry, collection);
-    m_findEntry.Bind(4, userId);
-    BestScore best;
-    if (m_findEntry.Step())
-        best = BestScore{true, m_findEntry.Int(0), m_findEntry.Int(1)};
-    failed = m_findEntry.Failed();
-    return best;
+    return WithReader([&](SqliteReader& reader) { return reader.LoadAchievements(userId); });
 }
 
 std::optional<BestScore> SqliteStorage::FindBest(const std::string& board, const std::string& userId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    bool failed = false;
-    const BestScore best = ReadBest(BoardPeriod{board, TimeSpan::AllTime, 0}, userId, failed);
-    if (failed)
-        return std::nullopt;
-    return best;
+    return WithReader([&](SqliteReader& reader) { return reader.FindBest(BoardPeriod{board, TimeSpan::AllTime, 0}, userId); });
 }
 
 bool SqliteStorage::Count(const BoardPeriod& collection, std::int64_t score, bool up)
@@ -266,13 +228,12 @@ bool SqliteStorage::Count(const BoardPeriod& collection, std::int64_t score, boo
 
 bool SqliteStorage::KeepBetter(const BoardPeriod& collection, const ScoreRecord& record)
 {
-    bool failed = false;
-    const BestScore old = ReadBest(collection, record.userId, failed);
-    if (failed)
+    const std::optional<BestScore> old = m_writerReads->FindBest(collection, record.userId);
+    if (!old)
         return false;
-    if (old.found && old.score >= record.score)
+    if (old->found && old->score >= record.score)
         return true;
-    if (old.found && !Count(collection, old.score, false))
+    if (old->found && !Count(collection, old->score, false))
         return false;
     auto use = m_upsertEntry.Use();
     BindCollection(m_upsertEntry, collection);
@@ -372,86 +333,12 @@ void SqliteStorage::PruneOldPeriods(std::int64_t now)
 
 std::optional<OwnEntry> SqliteStorage::FindEntry(const BoardPeriod& collection, const std::string& userId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    bool failed = false;
-    const BestScore best = ReadBest(collection, userId, failed);
-    if (failed)
-        return std::nullopt;
-    OwnEntry entry;
-    {
-        auto use = m_countAll.Use();
-        BindCollection(m_countAll, collection);
-        if (!m_countAll.Step())
-            return std::nullopt;
-        entry.total = m_countAll.Int(0);
-    }
-    if (!best.found)
-        return entry;
-    std::int64_t ahead = 0;
-    {
-        auto use = m_countAbove.Use();
-        BindCollection(m_countAbove, collection);
-        m_countAbove.Bind(4, best.score);
-        if (!m_countAbove.Step())
-            return std::nullopt;
-        ahead = m_countAbove.Int(0);
-    }
-    {
-        auto use = m_countAheadWithSameScore.Use();
-        BindCollection(m_countAheadWithSameScore, collection);
-        m_countAheadWithSameScore.Bind(4, best.score);
-        m_countAheadWithSameScore.Bind(5, best.reachedAt);
-        m_countAheadWithSameScore.Bind(6, userId);
-        if (!m_countAheadWithSameScore.Step())
-            return std::nullopt;
-        ahead += m_countAheadWithSameScore.Int(0);
-    }
-    std::string name;
-    {
-        auto use = m_findName.Use();
-        m_findName.Bind(1, userId);
-        if (m_findName.Step())
-            name = m_findName.Text(0);
-    }
-    entry.found = true;
-    entry.row = RankedRow{ahead + 1, userId, name, best.score};
-    return entry;
+    return WithReader([&](SqliteReader& reader) { return reader.FindEntry(collection, userId); });
 }
 
 std::optional<std::vector<RankedRow>> SqliteStorage::LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<RankedRow> rows;
-    // Find the score that rank `firstRank` holds, and how many rows with that
-    // score come before it.
-    std::int64_t before = 0;
-    std::int64_t score = -1;
-    {
-        auto use = m_scoresDescending.Use();
-        BindCollection(m_scoresDescending, collection);
-        while (m_scoresDescending.Step()) {
-            const std::int64_t players = m_scoresDescending.Int(1);
-            if (before + players >= firstRank) {
-                score = m_scoresDescending.Int(0);
-                break;
-            }
-            before += players;
-        }
-        if (m_scoresDescending.Failed())
-            return std::nullopt;
-    }
-    if (score < 0 || count <= 0)
-        return rows;
-    auto use = m_rowsFrom.Use();
-    BindCollection(m_rowsFrom, collection);
-    m_rowsFrom.Bind(4, score);
-    m_rowsFrom.Bind(5, static_cast<std::int64_t>(count));
-    m_rowsFrom.Bind(6, firstRank - 1 - before);
-    for (std::int64_t rank = firstRank; m_rowsFrom.Step(); ++rank)
-        rows.push_back(RankedRow{rank, m_rowsFrom.Text(0), m_rowsFrom.Text(2), m_rowsFrom.Int(1)});
-    if (m_rowsFrom.Failed())
-        return std::nullopt;
-    return rows;
+    return WithReader([&](SqliteReader& reader) { return reader.LoadRows(collection, firstRank, count); });
 }
 
 } // namespace services

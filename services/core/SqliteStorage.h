@@ -7,18 +7,25 @@
 // the distinct scores above it plus one over the players sharing its score,
 // never a count of the whole board. Daily and weekly collections are keys
 // (day and week numbers) in the same tables; old ones are deleted a chunk at
-// a time as reports come in. One connection, one lock: SQLite writes one
-// transaction at a time anyway, so reports that arrive together are written
-// together, in one transaction (a group commit) by whichever of their threads
-// comes first. WAL with synchronous=NORMAL: a killed server loses nothing, a
-// power cut may lose the last reports.
+// a time as reports come in.
+//
+// One connection writes, under one lock: reports that arrive together are
+// written in one transaction (a group commit) by whichever of their threads
+// comes first. Reads run side by side: each thread that reads gets a
+// read-only connection of its own (SqliteReader), so no read waits for
+// another; on ":memory:" the writer's connection serves them, under the lock. WAL
+// with synchronous=NORMAL: a killed server loses nothing, a power cut may lose
+// the last reports.
 
+#include "services/core/SqliteReader.h"
 #include "services/core/SqliteStatement.h"
 #include "services/core/Storage.h"
 
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <unordered_map>
 
 struct sqlite3;
 
@@ -47,37 +54,46 @@ public:
     std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count) override;
 
 private:
-    SqliteStorage() = default;
-    bool Configure();
-    bool Exec(const char* sql);
-    std::optional<AchievementState> UpsertAchievement(SqliteStatement& statement, const std::string& userId,
-                                                      const std::string& id, double percent, std::int64_t steps);
-    // The caller holds the lock in these.
-    BestScore ReadBest(const BoardPeriod& collection, const std::string& userId, bool& failed);
-    bool KeepBetter(const BoardPeriod& collection, const ScoreRecord& record);
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
     struct PendingReport {
         const ScoreRecord* record = nullptr;
         bool done = false;
         bool written = false;
     };
-    // Writes the reports in one transaction and marks them done.
-    void WriteReports(const std::vector<PendingReport*>& reports);
+
+    SqliteStorage() = default;
+    bool Configure();
+    bool Exec(const char* sql);
+    // The calling thread's reader, made on its first read; null where there
+    // are none (":memory:", or too many threads).
+    SqliteReader* ReaderOfThisThread();
+    // Runs `read` on the calling thread's reader, or on the writer's connection.
+    template <class Read>
+    auto WithReader(Read read);
+    std::optional<AchievementState> UpsertAchievement(SqliteStatement& statement, const std::string& userId,
+                                                      const std::string& id, double percent, std::int64_t steps);
+    // The caller holds the lock in these.
+    bool KeepBetter(const BoardPeriod& collection, const ScoreRecord& record);
     bool Count(const BoardPeriod& collection, std::int64_t score, bool up);
     void PruneOldPeriods(std::int64_t now);
-
-    struct Closer {
-        void operator()(sqlite3* db) const;
-    };
+    // Writes the reports in one transaction and marks them done.
+    void WriteReports(const std::vector<PendingReport*>& reports);
 
     std::mutex m_mutex;
-    // Declared before the statements, so it closes after they are finalised.
+    // Declared before the statements and readers, so it closes after them.
     std::unique_ptr<sqlite3, Closer> m_db;
     SqliteStatement m_begin, m_commit, m_rollback;
-    SqliteStatement m_insertPlayer, m_findPlayer, m_setName, m_findName;
-    SqliteStatement m_raisePercent, m_addSteps, m_loadAchievements;
-    SqliteStatement m_findEntry, m_upsertEntry, m_countDown, m_dropEmptyCount, m_countUp;
-    SqliteStatement m_countAbove, m_countAheadWithSameScore, m_countAll, m_scoresDescending, m_rowsFrom;
+    SqliteStatement m_insertPlayer, m_setName, m_raisePercent, m_addSteps;
+    SqliteStatement m_upsertEntry, m_countDown, m_dropEmptyCount, m_countUp;
     SqliteStatement m_boards, m_pruneEntries, m_pruneCounts;
+    // Reads on the writer's connection (under m_mutex).
+    std::unique_ptr<SqliteReader> m_writerReads;
+    // Where readers open the file; empty when only the writer's connection can see it.
+    std::string m_readerPath;
+    std::mutex m_readersMutex;
+    std::unordered_map<std::thread::id, std::unique_ptr<SqliteReader>> m_readers;
     // Reports waiting for the next group commit, and whether one is running.
     std::mutex m_queueMutex;
     std::condition_variable m_reportsDone;

@@ -67,10 +67,11 @@ bool SqliteReader::Prepare(sqlite3* db)
            m_findName.Prepare(db, "SELECT name FROM players WHERE user_id = ?1") &&
            m_loadAchievements.Prepare(db, "SELECT achievement, percent, steps FROM achievements WHERE user_id = ?1 ORDER BY achievement") &&
            m_findEntry.Prepare(db, "SELECT score, reached_at FROM entries WHERE board = ?1 AND span = ?2 AND period = ?3 AND user_id = ?4") &&
-           m_countAbove.Prepare(db, "SELECT coalesce(sum(players), 0) FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3 AND score > ?4") &&
+           // One pass over the distinct scores gives the collection's size and the players above a score.
+           m_countAllAndAbove.Prepare(db, "SELECT coalesce(sum(players), 0), coalesce(sum(players) FILTER (WHERE score > ?4), 0) "
+                                          "FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3") &&
            m_countAheadWithSameScore.Prepare(db, "SELECT count(*) FROM entries WHERE board = ?1 AND span = ?2 AND period = ?3 AND score = ?4 "
                                                  "AND (reached_at < ?5 OR (reached_at = ?5 AND user_id > ?6))") &&
-           m_countAll.Prepare(db, "SELECT coalesce(sum(players), 0) FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3") &&
            m_scoresDescending.Prepare(db, "SELECT score, players FROM score_counts WHERE board = ?1 AND span = ?2 AND period = ?3 ORDER BY score DESC") &&
            // The names are joined after the offset, or every skipped row would look its name up too.
            m_rowsFrom.Prepare(db, "SELECT e.user_id, e.score, coalesce(p.name, '') FROM "
@@ -131,33 +132,26 @@ std::optional<BestScore> SqliteReader::FindBest(const BoardPeriod& collection, c
     return best;
 }
 
-std::optional<std::int64_t> SqliteReader::CountPlayers(SqliteStatement& statement, const BoardPeriod& collection,
-                                                       std::optional<std::int64_t> scoreAbove)
-{
-    auto use = statement.Use();
-    BindCollection(statement, collection);
-    if (scoreAbove)
-        statement.Bind(4, *scoreAbove);
-    if (!statement.Step())
-        return std::nullopt;
-    return statement.Int(0);
-}
-
 std::optional<OwnEntry> SqliteReader::FindEntry(const BoardPeriod& collection, const std::string& userId)
 {
     Snapshot snapshot(*this);
     const std::optional<BestScore> best = FindBest(collection, userId);
-    const std::optional<std::int64_t> total = CountPlayers(m_countAll, collection, std::nullopt);
-    if (!best || !total)
+    if (!best)
         return std::nullopt;
     OwnEntry entry;
-    entry.total = *total;
+    std::int64_t ahead = 0;
+    {
+        auto use = m_countAllAndAbove.Use();
+        BindCollection(m_countAllAndAbove, collection);
+        // A player with no score counts everyone as above: only the size is used then.
+        m_countAllAndAbove.Bind(4, best->found ? best->score : std::int64_t{-1});
+        if (!m_countAllAndAbove.Step())
+            return std::nullopt;
+        entry.total = m_countAllAndAbove.Int(0);
+        ahead = m_countAllAndAbove.Int(1);
+    }
     if (!best->found)
         return entry;
-    const std::optional<std::int64_t> above = CountPlayers(m_countAbove, collection, best->score);
-    if (!above)
-        return std::nullopt;
-    std::int64_t ahead = *above;
     {
         auto use = m_countAheadWithSameScore.Use();
         BindCollection(m_countAheadWithSameScore, collection);

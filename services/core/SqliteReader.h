@@ -40,9 +40,6 @@ private:
 
     SqliteReader() = default;
     bool Prepare(sqlite3* db);
-    // The players of a collection, or of those with a score above `scoreAbove`.
-    std::optional<std::int64_t> CountPlayers(SqliteStatement& statement, const BoardPeriod& collection,
-                                             std::optional<std::int64_t> scoreAbove);
 
     // Declared before the statements, so it closes after they are finalised.
     std::unique_ptr<sqlite3, Closer> m_owned;
@@ -51,7 +48,7 @@ private:
 
     SqliteStatement m_beginRead, m_endRead;
     SqliteStatement m_findPlayer, m_findName, m_loadAchievements, m_findEntry;
-    SqliteStatement m_countAbove, m_countAheadWithSameScore, m_countAll, m_scoresDescending, m_rowsFrom;
+    SqliteStatement m_countAllAndAbove, m_countAheadWithSameScore, m_scoresDescending, m_rowsFrom;
 };
 
 // Binds a collection to ?1 (board), ?2 (span) and ?3 (period).

@@ -1,5 +1,5 @@
 # Fails when a source folder includes one it must not:
-#   - engine/ never includes game/, app/ or services/;
+#   - engine/ never includes game/, app/ or services/; services/ never includes game/ or app/;
 #   - a game folder includes only game folders of a lower layer than its own
 #     (never one of its own layer, so the folders cannot include each other),
 #     and never the composition root (the files directly in game/).
@@ -23,11 +23,12 @@ set(layer_startup 7)
 
 set(faults "")
 file(GLOB_RECURSE sources "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp"
-                          "${SOURCE_DIR}/game/*.h" "${SOURCE_DIR}/game/*.cpp")
+                          "${SOURCE_DIR}/game/*.h" "${SOURCE_DIR}/game/*.cpp"
+                          "${SOURCE_DIR}/services/*.h" "${SOURCE_DIR}/services/*.cpp")
 foreach(source ${sources})
     file(RELATIVE_PATH relative "${SOURCE_DIR}" "${source}")
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
-    string(REGEX MATCH "^(engine|game)/([^/]+)/" where "${relative}")
+    string(REGEX MATCH "^(engine|game|services)/([^/]+)/" where "${relative}")
     set(top "${CMAKE_MATCH_1}")
     set(folder "${CMAKE_MATCH_2}")
     if(NOT where)
@@ -35,6 +36,12 @@ foreach(source ${sources})
     endif()
     foreach(line ${includes})
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+        if(top STREQUAL "services")
+            if(included MATCHES "^(game|app)/")
+                list(APPEND faults "${relative}: the game services include ${included}")
+            endif()
+            continue()
+        endif()
         if(top STREQUAL "engine")
             if(included MATCHES "^(game|app|services)/")
                 list(APPEND faults "${relative}: the engine includes ${included}")

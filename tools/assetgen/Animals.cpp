@@ -10,8 +10,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double W = kPictureWidth;
-constexpr double H = kPictureHeight;
 constexpr double kCx = W / 2; // the animal stands in the middle
 const Rgb kInk { 0.12, 0.09, 0.1 };
 const Rgb kWhite { 1, 1, 1 };
@@ -21,8 +19,9 @@ const Rgb kPink { 1.0, 0.62, 0.68 };
 
 void Meadow(cairo_t* cr, SeededRandom& rng, double grassHue, TimeOfDay time)
 {
-    DrawSky(cr, SkyFor(time, rng.Range(-10, 10)), H * 0.55, rng.Range(10, 50), rng.Range(190, 260));
-    DrawSun(cr, rng.Chance(0.5) ? 100 : W - 100, 110, 50, { 1, 0.86, 0.3 });
+    const double sunX = rng.Chance(0.5) ? 100 : W - 100;
+    DrawSky(cr, SkyFor(time, rng.Range(-6, 6)), H * 0.55, sunX, 110);
+    DrawSun(cr, sunX, 110, 50, { 1, 0.86, 0.3 });
     DrawCloud(cr, rng.Range(80, W - 80), 230, 50, 0.9);
     DrawCloud(cr, rng.Range(80, W - 80), 120, 38, 0.8);
     DrawHill(cr, rng, H * 0.5, 25, Hsv(grassHue + 10, 0.45, 0.72), Hsv(grassHue + 25, 0.35, 0.85));
@@ -63,7 +62,7 @@ void Barn(cairo_t* cr, double x, double baseY)
 
 void Snowfield(cairo_t* cr, SeededRandom& rng, bool sea)
 {
-    DrawSky(cr, SkyFor(TimeOfDay::Day, rng.Range(-10, 5)), H * 0.5, 320, 200);
+    DrawSky(cr, SkyFor(TimeOfDay::Day, rng.Range(-6, 4)), H * 0.5, W - 110, 120);
     DrawSun(cr, W - 110, 120, 45, { 1, 0.95, 0.7 });
     // Icebergs on the horizon.
     for (int i = 0; i < 3; ++i) {
@@ -86,7 +85,7 @@ void Snowfield(cairo_t* cr, SeededRandom& rng, bool sea)
 
 void Forest(cairo_t* cr, SeededRandom& rng, double leafHue, TimeOfDay time)
 {
-    DrawSky(cr, SkyFor(time, 0), H * 0.5, rng.Range(20, 60), 220);
+    DrawSky(cr, SkyFor(time, 0), H * 0.5, time == TimeOfDay::Night ? W - 120 : 110, 125);
     if (time == TimeOfDay::Night) {
         DrawStars(cr, rng, H * 0.45, 80);
         DrawMoon(cr, W - 120, 130, 55);
@@ -103,7 +102,7 @@ void Forest(cairo_t* cr, SeededRandom& rng, double leafHue, TimeOfDay time)
 
 void Bamboo(cairo_t* cr, SeededRandom& rng)
 {
-    DrawSky(cr, SkyFor(TimeOfDay::Dawn, rng.Range(-10, 10)), H * 0.6, 30, 160);
+    DrawSky(cr, SkyFor(TimeOfDay::Dawn, rng.Range(-6, 6)), H * 0.6, 120, 140);
     DrawSun(cr, 120, 140, 50, { 1, 0.7, 0.4 });
     for (int i = 0; i < 7; ++i) {
         const double x = 20 + i * 100 + rng.Range(-20, 20);
@@ -127,7 +126,7 @@ void Bamboo(cairo_t* cr, SeededRandom& rng)
 
 void Pond(cairo_t* cr, SeededRandom& rng)
 {
-    DrawSky(cr, SkyFor(TimeOfDay::Day, 0), H * 0.45, 30, 230);
+    DrawSky(cr, SkyFor(TimeOfDay::Day, 0), H * 0.45, 110, 110);
     DrawSun(cr, 110, 110, 48, { 1, 0.85, 0.3 });
     DrawCloud(cr, W - 150, 170, 50, 0.9);
     DrawHill(cr, rng, H * 0.4, 20, Hsv(100, 0.5, 0.6), Hsv(110, 0.4, 0.8));
@@ -789,11 +788,21 @@ const char* const kNames[kAnimalCount] = {
     "panda cub", "owlet", "fawn", "penguin chick", "calf", "foal", "seal pup", "bear cub",
 };
 
+const char* const kSettings[kAnimalCount] = {
+    "farmyard fence", "ball of wool", "meadow", "carrot patch", "duck pond", "farmyard", "meadow", "autumn wood",
+    "bamboo grove", "night forest", "woodland", "snowfield", "farmyard", "paddock", "ice floe", "honey pot",
+};
+
 } // namespace
 
 const char* AnimalName(int index)
 {
     return index >= 0 && index < kAnimalCount ? kNames[index] : "";
+}
+
+const char* AnimalSetting(int index)
+{
+    return index >= 0 && index < kAnimalCount ? kSettings[index] : "";
 }
 
 void DrawAnimal(cairo_t* cr, int index)

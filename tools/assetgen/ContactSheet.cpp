@@ -156,7 +156,7 @@ void DrawBoard(cairo_t* cr, const std::string& outDir, int frame, int background
 
 } // namespace
 
-bool GenerateContactSheet(const std::string& outDir)
+bool GenerateContactSheet(const std::string& outDir, unsigned threads)
 {
     std::vector<Entry> art;
     for (const uiart::ArtItem& item : uiart::AllUiArt())

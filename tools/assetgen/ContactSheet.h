@@ -6,6 +6,6 @@
 
 namespace assetgen {
 
-bool GenerateContactSheet(const std::string& outDir);
+bool GenerateContactSheet(const std::string& outDir, unsigned threads);
 
 } // namespace assetgen

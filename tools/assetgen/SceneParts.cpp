@@ -1,34 +1,41 @@
 #include "tools/assetgen/SceneParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/PictureSize.h"
 
 namespace assetgen {
-namespace {
-
-constexpr double W = kPictureWidth;
-constexpr double H = kPictureHeight;
-
-} // namespace
 
 SkyColors SkyFor(TimeOfDay time, double hueShift)
 {
     const double h = hueShift;
     switch (time) {
     case TimeOfDay::Dawn:
-        return { Hsv(250 + h, 0.55, 0.62), Hsv(295 + h, 0.35, 0.85), Hsv(345 + h, 0.35, 1.0), Hsv(35 + h, 0.55, 1.0) };
+        return { Hsv(215 + h, 0.45, 0.72), Hsv(225 + h, 0.25, 0.88), Hsv(20 + h, 0.25, 0.98), Hsv(35 + h, 0.45, 1.0), { 1.0, 0.86, 0.66 } };
     case TimeOfDay::Day:
-        return { Hsv(222 + h, 0.85, 0.72), Hsv(207 + h, 0.62, 0.93), Hsv(188 + h, 0.32, 1.0), Hsv(45 + h, 0.3, 1.0) };
+        return { Hsv(214 + h, 0.72, 0.78), Hsv(206 + h, 0.52, 0.93), Hsv(198 + h, 0.28, 0.99), Hsv(190 + h, 0.12, 1.0), { 1.0, 0.98, 0.88 } };
     case TimeOfDay::Sunset:
-        return { Hsv(250 + h, 0.7, 0.42), Hsv(290 + h, 0.55, 0.66), Hsv(340 + h, 0.6, 0.95), Hsv(32 + h, 0.85, 1.0) };
+        return { Hsv(228 + h, 0.55, 0.45), Hsv(280 + h, 0.3, 0.62), Hsv(15 + h, 0.6, 0.95), Hsv(35 + h, 0.8, 1.0), { 1.0, 0.7, 0.35 } };
     case TimeOfDay::Night:
-        return { Hsv(235 + h, 0.85, 0.16), Hsv(248 + h, 0.7, 0.32), Hsv(268 + h, 0.55, 0.46), Hsv(292 + h, 0.45, 0.62) };
+        return { Hsv(228 + h, 0.8, 0.14), Hsv(225 + h, 0.7, 0.26), Hsv(220 + h, 0.55, 0.38), Hsv(215 + h, 0.45, 0.5), { 0.75, 0.8, 0.95 } };
     }
     return {};
 }
 
-void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double warmHue, double coolHue)
+Rgb RandomBright(SeededRandom& rng) { return Hsv(rng.Range(0, 360), rng.Range(0.55, 0.85), rng.Range(0.8, 1.0)); }
+
+TimeOfDay TimeForTake(TimeOfDay first, int take)
+{
+    // Day, then sunset, then dawn, then night: a kind that comes back changes its light.
+    static const TimeOfDay cycle[4] = { TimeOfDay::Day, TimeOfDay::Sunset, TimeOfDay::Dawn, TimeOfDay::Night };
+    int at = 0;
+    while (cycle[at] != first)
+        ++at;
+    return cycle[(at + take) % 4];
+}
+
+void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double sunX, double sunY)
 {
     cairo_pattern_t* down = cairo_pattern_create_linear(0, 0, 0, horizon + 40);
     const Rgb stops[4] = { sky.top, sky.upper, sky.lower, sky.bottom };
@@ -38,17 +45,27 @@ void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double warmHue, 
     cairo_set_source(cr, down);
     cairo_fill(cr);
     cairo_pattern_destroy(down);
-    cairo_pattern_t* tint = cairo_pattern_create_linear(0, 0, W, horizon * 0.3);
-    const Rgb warm = Hsv(warmHue, 0.8, 1.0);
-    const Rgb middle = Hsv((warmHue + coolHue) / 2 + 180, 0.5, 1.0);
-    const Rgb cool = Hsv(coolHue, 0.8, 0.85);
-    cairo_pattern_add_color_stop_rgba(tint, 0, warm.r, warm.g, warm.b, 0.4);
-    cairo_pattern_add_color_stop_rgba(tint, 0.5, middle.r, middle.g, middle.b, 0.12);
-    cairo_pattern_add_color_stop_rgba(tint, 1, cool.r, cool.g, cool.b, 0.4);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(sunX, sunY, 0, sunX, sunY, W * 1.15);
+    cairo_pattern_add_color_stop_rgba(glow, 0, sky.glow.r, sky.glow.g, sky.glow.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(glow, 0.35, sky.glow.r, sky.glow.g, sky.glow.b, 0.3);
+    cairo_pattern_add_color_stop_rgba(glow, 1, sky.glow.r, sky.glow.g, sky.glow.b, 0.0);
     cairo_rectangle(cr, 0, 0, W, horizon + 40);
-    cairo_set_source(cr, tint);
+    cairo_set_source(cr, glow);
     cairo_fill(cr);
-    cairo_pattern_destroy(tint);
+    cairo_pattern_destroy(glow);
+}
+
+void DrawSunOrMoon(cairo_t* cr, SeededRandom& rng, TimeOfDay time, double x, double y, double r)
+{
+    switch (time) {
+    case TimeOfDay::Night:
+        DrawStars(cr, rng, H * 0.5, 90);
+        DrawMoon(cr, x, y, r * 0.85);
+        break;
+    case TimeOfDay::Day: DrawSun(cr, x, y, r, { 1.0, 0.9, 0.45 }); break;
+    case TimeOfDay::Dawn: DrawSun(cr, x, y, r, { 1.0, 0.78, 0.45 }); break;
+    case TimeOfDay::Sunset: DrawSun(cr, x, y, r, { 1.0, 0.55, 0.25 }); break;
+    }
 }
 
 void DrawSun(cairo_t* cr, double x, double y, double r, Rgb color)
@@ -315,6 +332,51 @@ void DrawButterfly(cairo_t* cr, double x, double y, double size, Rgb wing)
     FillWith(cr, { 0.2, 0.15, 0.1 });
 }
 
+void DrawPalm(cairo_t* cr, double x, double baseY, double height, double lean, Rgb leaf)
+{
+    const double topX = x + lean;
+    const double topY = baseY - height;
+    cairo_move_to(cr, x - height * 0.03, baseY);
+    cairo_curve_to(cr, x + lean * 0.2, baseY - height * 0.5, topX - lean * 0.1, topY + height * 0.2, topX, topY);
+    cairo_line_to(cr, topX + height * 0.02, topY);
+    cairo_curve_to(cr, topX - lean * 0.05, topY + height * 0.2, x + lean * 0.25, baseY - height * 0.5, x + height * 0.035, baseY);
+    cairo_close_path(cr);
+    FillLinear(cr, x - 10, 0, x + 10, 0, { 0.62, 0.46, 0.3 }, { 0.42, 0.3, 0.2 });
+    for (int i = 0; i < 7; ++i) {
+        const double a = -M_PI * 0.95 + i * M_PI * 0.95 / 3.0;
+        const double reach = height * (0.42 + 0.06 * (i % 2));
+        const double ex = topX + std::cos(a) * reach;
+        const double ey = topY + std::sin(a) * reach * 0.55 + reach * 0.35;
+        cairo_move_to(cr, topX, topY);
+        cairo_curve_to(cr, topX + std::cos(a) * reach * 0.5, topY - reach * 0.25, ex, ey - reach * 0.2, ex, ey);
+        cairo_curve_to(cr, ex - std::cos(a) * reach * 0.2, ey - reach * 0.05, topX + std::cos(a) * reach * 0.4, topY - reach * 0.05, topX, topY + 4);
+        FillLinear(cr, topX, topY, ex, ey, Lighter(leaf, 0.15), Darker(leaf, 0.25));
+    }
+    FillEllipse(cr, topX, topY + 6, height * 0.05, height * 0.04, { 0.45, 0.3, 0.15 });
+}
+
+void DrawBird(cairo_t* cr, double x, double y, double span, Rgb color)
+{
+    cairo_move_to(cr, x - span / 2, y - span * 0.1);
+    cairo_curve_to(cr, x - span * 0.3, y - span * 0.3, x - span * 0.1, y - span * 0.2, x, y);
+    cairo_curve_to(cr, x + span * 0.1, y - span * 0.2, x + span * 0.3, y - span * 0.3, x + span / 2, y - span * 0.1);
+    StrokeWith(cr, color, std::max(1.5, span * 0.07));
+}
+
+void DrawGrassTufts(cairo_t* cr, SeededRandom& rng, double top, double bottom, int count, Rgb color)
+{
+    for (int i = 0; i < count; ++i) {
+        const double y = rng.Range(top, bottom);
+        const double x = rng.Range(0, W);
+        const double size = 6 + 22 * (y - top) / std::max(1.0, bottom - top);
+        for (int blade = -1; blade <= 1; ++blade) {
+            cairo_move_to(cr, x + blade * size * 0.15, y);
+            cairo_curve_to(cr, x + blade * size * 0.2, y - size * 0.5, x + blade * size * 0.45, y - size * 0.8, x + blade * size * 0.6, y - size);
+        }
+        StrokeWith(cr, i % 2 ? Darker(color, 0.15) : Lighter(color, 0.12), std::max(1.2, size * 0.12));
+    }
+}
+
 void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb shallow, Rgb deep)
 {
     cairo_rectangle(cr, 0, top, W, bottom - top);
@@ -354,7 +416,7 @@ void DrawFinishingLight(cairo_t* cr, double x, double y, Rgb light)
     cairo_rectangle(cr, 0, 0, W, H);
     cairo_pattern_t* rim = cairo_pattern_create_radial(x, y, H * 0.25, x, y, H * 1.25);
     cairo_pattern_add_color_stop_rgba(rim, 0, 0, 0, 0, 0.0);
-    cairo_pattern_add_color_stop_rgba(rim, 1, 0.06, 0.02, 0.12, 0.42);
+    cairo_pattern_add_color_stop_rgba(rim, 1, 0.06, 0.04, 0.08, 0.38);
     cairo_set_source(cr, rim);
     cairo_fill(cr);
     cairo_pattern_destroy(rim);

@@ -6,22 +6,35 @@
 #include <cairo.h>
 
 #include "tools/assetgen/Paint.h"
+#include "tools/assetgen/PictureSize.h"
 #include "tools/assetgen/SeededRandom.h"
 
 namespace assetgen {
 
+// The picture area in the unit every scene draws in.
+inline constexpr double W = kPictureWidth;
+inline constexpr double H = kPictureHeight;
+
 enum class TimeOfDay { Dawn, Day, Sunset, Night };
 
-// Four colours from the top of the sky down to the horizon.
+// Four colours from the top of the sky down to the horizon, and the light
+// around the sun (or moon).
 struct SkyColors {
-    Rgb top, upper, lower, bottom;
+    Rgb top, upper, lower, bottom, glow;
 };
 
 SkyColors SkyFor(TimeOfDay time, double hueShift);
+// A cheerful colour of any hue, for painted things: boats, kites, doors.
+Rgb RandomBright(SeededRandom& rng);
+// The time of day of the `take`-th showing of a scene, starting from `first`.
+TimeOfDay TimeForTake(TimeOfDay first, int take);
 
-// A sky gradient down to `horizon`, with a warm-to-cool tint across: every
-// patch of sky gets a colour of its own, so no two sky pieces look alike.
-void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double warmHue, double coolHue);
+// A sky gradient down to `horizon` (and a little past it, under what stands
+// there), brighter around the sun at (sunX, sunY): the light falls off across
+// the sky as well as down it, so no two patches of sky look alike.
+void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double sunX, double sunY);
+// The sun by day, at dawn and sunset; the moon and stars at night.
+void DrawSunOrMoon(cairo_t* cr, SeededRandom& rng, TimeOfDay time, double x, double y, double r);
 void DrawSun(cairo_t* cr, double x, double y, double r, Rgb color);
 void DrawMoon(cairo_t* cr, double x, double y, double r);
 void DrawStars(cairo_t* cr, SeededRandom& rng, double bottom, int count);
@@ -37,6 +50,11 @@ void DrawBalloon(cairo_t* cr, double x, double y, double size, Rgb a, Rgb b, Rgb
 void DrawFish(cairo_t* cr, double x, double y, double size, bool facingLeft, Rgb body, Rgb stripe);
 void DrawFlower(cairo_t* cr, double x, double y, double size, int petals, Rgb petal, Rgb heart, double turn);
 void DrawButterfly(cairo_t* cr, double x, double y, double size, Rgb wing);
+void DrawPalm(cairo_t* cr, double x, double baseY, double height, double lean, Rgb leaf);
+// A flying bird seen from afar: two curved wing strokes.
+void DrawBird(cairo_t* cr, double x, double y, double span, Rgb color);
+// Short blades of grass scattered between `top` and `bottom`, larger nearer.
+void DrawGrassTufts(cairo_t* cr, SeededRandom& rng, double top, double bottom, int count, Rgb color);
 void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb shallow, Rgb deep);
 // A soft light from (x, y) and a darker rim: it ties the picture together and
 // makes otherwise similar regions differ by where they lie.

@@ -23,6 +23,9 @@ SkyColors SkyFor(TimeOfDay time, double hueShift)
     return {};
 }
 
+int Count(const SceneVariant& variant, int base) { return base + static_cast<int>(base * variant.detail); }
+double SideX(SeededRandom& rng) { return rng.Chance(0.5) ? rng.Range(90, 220) : rng.Range(W - 220, W - 90); }
+
 Rgb RandomBright(SeededRandom& rng) { return Hsv(rng.Range(0, 360), rng.Range(0.55, 0.85), rng.Range(0.8, 1.0)); }
 
 TimeOfDay TimeForTake(TimeOfDay first, int take)

@@ -7,6 +7,7 @@
 
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/PictureSize.h"
+#include "tools/assetgen/Scenes.h"
 #include "tools/assetgen/SeededRandom.h"
 
 namespace assetgen {
@@ -16,6 +17,12 @@ inline constexpr double W = kPictureWidth;
 inline constexpr double H = kPictureHeight;
 
 enum class TimeOfDay { Dawn, Day, Sunset, Night };
+
+// How many of something a scene carries: `base` on the first levels, up to
+// twice that on the last.
+int Count(const SceneVariant& variant, int base);
+// A place for the sun off the middle, on the side the seed picks.
+double SideX(SeededRandom& rng);
 
 // Four colours from the top of the sky down to the horizon, and the light
 // around the sun (or moon).

@@ -13,13 +13,6 @@ namespace {
 
 const Rgb kTrunk { 0.42, 0.29, 0.19 };
 
-// How many of something a scene carries: `base` on the first levels, up to
-// twice that on the last.
-int Count(const SceneVariant& variant, int base) { return base + static_cast<int>(base * variant.detail); }
-
-// A sun placed off the middle, on the side the seed picks.
-double SideX(SeededRandom& rng) { return rng.Chance(0.5) ? rng.Range(90, 220) : rng.Range(W - 220, W - 90); }
-
 // A field band from `top` down to the bottom: hazy and light far away, deep near.
 void FieldBand(cairo_t* cr, double top, Rgb far, Rgb near)
 {
@@ -589,7 +582,7 @@ void DrawCamping(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     MountainRange(cr, rng, lake, 200, 4, time == TimeOfDay::Night ? Rgb { 0.18, 0.2, 0.32 } : Rgb { 0.4, 0.3, 0.45 }, false, moonX < W / 2);
     for (int i = 0; i < 24; ++i)
         DrawPineTree(cr, i * 30 + rng.Range(-8, 8), lake + 4, rng.Range(40, 80), { 0.08, 0.15, 0.14 }, false);
-    cairo_rectangle(cr, 0, lake, W, H * 0.18);
+    cairo_rectangle(cr, 0, lake, W, H * 0.18 + 40);
     const SkyColors sky = SkyFor(time, 0);
     FillLinear(cr, 0, lake, 0, lake + H * 0.18, Darker(sky.lower, 0.3), Darker(sky.top, 0.3));
     for (int i = 0; i < 9; ++i) { // the moon's path on the water
@@ -600,7 +593,7 @@ void DrawCamping(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     // The shore with the tent and the fire.
     const double shore = lake + H * 0.18;
-    DrawHill(cr, rng, shore, 14, { 0.12, 0.18, 0.12 }, { 0.2, 0.26, 0.16 });
+    DrawHill(cr, rng, shore, 14, { 0.06, 0.1, 0.07 }, { 0.13, 0.17, 0.11 });
     const double tentX = moonX < W / 2 ? W * 0.6 : W * 0.1;
     cairo_move_to(cr, tentX, H * 0.9);
     cairo_line_to(cr, tentX + 120, H * 0.68);

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "tools/assetgen/SceneDrawers.h"
 #include "tools/assetgen/SceneParts.h"
@@ -16,6 +19,118 @@ void DrawStreet(cairo_t* cr, SeededRandom& rng, double baseY, bool night, double
         DrawHouse(cr, x, baseY, w, h, wall, Hsv(rng.Range(0, 40), 0.7, night ? 0.4 : 0.7), night);
         x += w + rng.Range(10, 30) * scale;
     }
+}
+
+
+// A striped awning over a stall front, scalloped along its lower edge.
+void Awning(cairo_t* cr, double x, double y, double w, double h, Rgb stripe)
+{
+    const int stripes = 6;
+    for (int i = 0; i < stripes; ++i) {
+        const double x0 = x + w * i / stripes, x1 = x + w * (i + 1) / stripes;
+        cairo_move_to(cr, x0 + (i == 0 ? 0 : 0), y);
+        cairo_line_to(cr, x1, y);
+        cairo_line_to(cr, x1, y + h);
+        cairo_arc(cr, (x0 + x1) / 2, y + h, (x1 - x0) / 2, 0, M_PI);
+        cairo_close_path(cr);
+        FillWith(cr, i % 2 ? Rgb { 0.98, 0.97, 0.94 } : stripe);
+    }
+}
+
+// Coloured triangle flags on a sagging string from (x0, y0) to (x1, y1).
+void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags, double hue)
+{
+    auto at = [&](double t, double* x, double* y) {
+        *x = x0 + (x1 - x0) * t;
+        *y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
+    };
+    cairo_move_to(cr, x0, y0);
+    for (int i = 1; i <= 20; ++i) {
+        double x, y;
+        at(i / 20.0, &x, &y);
+        cairo_line_to(cr, x, y);
+    }
+    StrokeWith(cr, { 0.3, 0.25, 0.2 }, 2);
+    for (int i = 0; i < flags; ++i) {
+        double ax, ay, bx, by;
+        at((i + 0.1) / flags, &ax, &ay);
+        at((i + 0.9) / flags, &bx, &by);
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+        cairo_line_to(cr, (ax + bx) / 2, (ay + by) / 2 + std::abs(bx - ax) * 1.1);
+        cairo_close_path(cr);
+        FillWith(cr, Hsv(hue + i * 67, 0.7, 0.95));
+    }
+}
+
+// Small warm bulbs along a sagging wire.
+void StringLights(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int bulbs, Rgb light)
+{
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, x0 + (x1 - x0) / 3, y0 + sag * 1.3, x0 + (x1 - x0) * 2 / 3, y1 + sag * 1.3, x1, y1);
+    StrokeWith(cr, { 0.15, 0.12, 0.1 }, 1.5);
+    for (int i = 0; i <= bulbs; ++i) {
+        const double t = static_cast<double>(i) / bulbs;
+        const double x = x0 + (x1 - x0) * t;
+        const double y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
+        cairo_arc(cr, x, y + 4, 12, 0, 2 * M_PI);
+        cairo_pattern_t* halo = cairo_pattern_create_radial(x, y + 4, 0, x, y + 4, 12);
+        cairo_pattern_add_color_stop_rgba(halo, 0, light.r, light.g, light.b, 0.6);
+        cairo_pattern_add_color_stop_rgba(halo, 1, light.r, light.g, light.b, 0);
+        cairo_set_source(cr, halo);
+        cairo_fill(cr);
+        cairo_pattern_destroy(halo);
+        FillEllipse(cr, x, y + 4, 3.5, 4.5, Lighter(light, 0.5));
+    }
+}
+
+// A heap of round fruit or vegetables in a crate.
+void Crate(cairo_t* cr, SeededRandom& rng, double x, double y, double w, Rgb produce)
+{
+    const double r = w / 8;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 4 - row; ++i) {
+            const double px = x + r * (1.2 + row) + i * r * 2;
+            const double py = y - r * 0.4 - row * r * 1.4;
+            cairo_arc(cr, px, py, r * rng.Range(0.9, 1.05), 0, 2 * M_PI);
+            FillRadial(cr, px - r * 0.3, py - r * 0.3, r * 1.3, Lighter(produce, 0.35), Darker(produce, 0.1));
+        }
+    cairo_rectangle(cr, x, y - r * 0.6, w, r * 2.4);
+    FillLinear(cr, x, y, x, y + r * 2, { 0.78, 0.6, 0.38 }, { 0.6, 0.42, 0.25 });
+    cairo_move_to(cr, x, y + r * 0.6);
+    cairo_rel_line_to(cr, w, 0);
+    StrokeWith(cr, { 0.5, 0.35, 0.2 }, 2);
+}
+
+// Cobbles in rows that grow towards the viewer.
+void Cobbles(cairo_t* cr, SeededRandom& rng, double top, Rgb stone)
+{
+    cairo_rectangle(cr, 0, top, W, H - top);
+    FillLinear(cr, 0, top, W * 0.3, H, Lighter(stone, 0.1), Darker(stone, 0.2));
+    double y = top + 4;
+    int row = 0;
+    while (y < H) {
+        const double size = 6 + (y - top) * 0.07;
+        for (double x = (row % 2) * size; x < W + size; x += size * 2.1)
+            FillEllipse(cr, x + rng.Range(-1, 1), y, size, size * 0.45, Lighter(stone, rng.Range(0.0, 0.25)), 0.8);
+        y += size * 1.1;
+        ++row;
+    }
+}
+
+// A lit window grid of an office tower.
+void Tower(cairo_t* cr, SeededRandom& rng, double x, double baseY, double w, double h, Rgb wall, double litShare)
+{
+    cairo_rectangle(cr, x, baseY - h, w, h);
+    FillLinear(cr, x, 0, x + w, 0, Lighter(wall, 0.08), Darker(wall, 0.2));
+    const int cols = std::max(2, static_cast<int>(w / 18));
+    for (double y = baseY - h + 12; y < baseY - 14; y += 20)
+        for (int c = 0; c < cols; ++c) {
+            if (!rng.Chance(litShare))
+                continue;
+            cairo_rectangle(cr, x + 6 + c * (w - 12) / cols, y, (w - 12) / cols - 5, 10);
+            FillWith(cr, Hsv(rng.Range(38, 52), rng.Range(0.35, 0.7), 1.0), 0.9);
+        }
 }
 
 } // namespace
@@ -132,6 +247,634 @@ void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
         FillRadial(cr, x, y, 10, { 1, 1, 0.6 }, { 0.5, 0.6, 0.2 });
     }
     DrawFinishingLight(cr, moonX, 130, { 0.85, 0.9, 1 });
+}
+
+void DrawMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const TimeOfDay time = variant.take % 2 ? TimeOfDay::Dawn : TimeOfDay::Day;
+    const double sunX = SideX(rng);
+    const double street = H * 0.42;
+    DrawSky(cr, SkyFor(time, 0), street - 150, sunX, 90);
+    DrawSun(cr, sunX, 90, 40, { 1, 0.92, 0.6 });
+    DrawStreet(cr, rng, street, false, 1.0);
+    Cobbles(cr, rng, street, { 0.72, 0.66, 0.6 });
+    Bunting(cr, -10, 40, W + 10, 70, 60, 10, rng.Range(0, 360));
+    // Three stalls, each with its own awning and goods, nearer ones lower and larger.
+    const Rgb awnings[3] = { { 0.85, 0.2, 0.18 }, { 0.2, 0.55, 0.3 }, { 0.2, 0.4, 0.75 } };
+    const Rgb produce[8] = { { 1, 0.55, 0.1 }, { 0.85, 0.1, 0.12 }, { 1, 0.9, 0.2 }, { 0.45, 0.75, 0.2 },
+        { 0.5, 0.2, 0.5 }, { 0.95, 0.45, 0.55 }, { 0.3, 0.55, 0.25 }, { 0.75, 0.4, 0.2 } };
+    const double stalls[3][3] = { { 20, street + 110, 290 }, { 350, street + 110, 290 }, { 110, street + 330, 440 } };
+    int kind = rng.Int(0, 8);
+    for (int i = 0; i < 3; ++i) {
+        const double x = stalls[i][0], y = stalls[i][1], w = stalls[i][2];
+        const double h = w * 0.55;
+        cairo_rectangle(cr, x + 8, y - h, 8, h + 30);
+        cairo_rectangle(cr, x + w - 16, y - h, 8, h + 30);
+        FillWith(cr, { 0.5, 0.35, 0.22 });
+        cairo_rectangle(cr, x, y + 10, w, h * 0.45);
+        FillLinear(cr, x, y, x, y + h * 0.45, { 0.7, 0.5, 0.3 }, { 0.5, 0.33, 0.2 });
+        const int crates = 3;
+        for (int c = 0; c < crates; ++c)
+            Crate(cr, rng, x + 10 + c * (w - 20) / crates, y + 10, (w - 20) / crates - 8, produce[kind++ % 8]);
+        Awning(cr, x - 10, y - h - 10, w + 20, h * 0.28, awnings[i]);
+    }
+    // Flower buckets and a basket in front.
+    for (int i = 0; i < Count(variant, 3); ++i) {
+        const double bx = (sunX < W / 2 ? W - 90 : 20) + (i % 2) * 35;
+        const double by = H - 30 - i * 45;
+        RoundedRectPath(cr, bx, by - 50, 60, 50, 8);
+        FillWith(cr, { 0.55, 0.6, 0.65 });
+        for (int f = 0; f < 4; ++f)
+            DrawFlower(cr, bx + 10 + f * 13, by - 60 - (f % 2) * 12, 10, 6, Hsv(rng.Range(300, 420), 0.6, 1), { 1, 0.9, 0.4 }, f);
+    }
+    DrawFinishingLight(cr, sunX, 90, SkyFor(time, 0).glow);
+}
+
+void DrawCanal(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const TimeOfDay time = TimeForTake(TimeOfDay::Day, variant.take);
+    const bool night = time == TimeOfDay::Night;
+    const double sunX = SideX(rng);
+    const double quay = H * 0.5;
+    DrawSky(cr, SkyFor(time, 0), quay - 250, sunX, 90);
+    DrawSunOrMoon(cr, rng, time, sunX, 90, 38);
+    // Narrow gabled canal houses side by side.
+    const Rgb bricks[5] = { { 0.6, 0.28, 0.2 }, { 0.35, 0.25, 0.22 }, { 0.85, 0.75, 0.6 }, { 0.5, 0.35, 0.3 }, { 0.7, 0.45, 0.3 } };
+    std::vector<std::pair<double, Rgb>> fronts;
+    double x = -5;
+    int k = rng.Int(0, 5);
+    while (x < W) {
+        const double w = rng.Range(85, 115), h = rng.Range(230, 320);
+        const Rgb wall = night ? Darker(bricks[k % 5], 0.5) : bricks[k % 5];
+        ++k;
+        cairo_move_to(cr, x, quay);
+        cairo_line_to(cr, x, quay - h);
+        for (int step = 0; step < 3; ++step) { // stepped gable
+            cairo_line_to(cr, x + w * (0.1 + step * 0.12), quay - h);
+            cairo_line_to(cr, x + w * (0.1 + step * 0.12), quay - h - 22 * (step + 1));
+        }
+        cairo_line_to(cr, x + w * 0.62, quay - h - 66);
+        for (int step = 2; step >= 0; --step) {
+            cairo_line_to(cr, x + w * (0.9 - step * 0.12), quay - h - 22 * (step + 1));
+            cairo_line_to(cr, x + w * (0.9 - step * 0.12), quay - h);
+        }
+        cairo_line_to(cr, x + w, quay - h);
+        cairo_line_to(cr, x + w, quay);
+        cairo_close_path(cr);
+        FillLinear(cr, x, 0, x + w, 0, wall, Darker(wall, 0.15));
+        for (double wy = quay - h + 20; wy < quay - 50; wy += 62)
+            for (int c = 0; c < 2; ++c) {
+                cairo_rectangle(cr, x + w * (0.15 + c * 0.45), wy, w * 0.28, 40);
+                FillWith(cr, night && rng.Chance(0.7) ? Rgb { 1, 0.82, 0.45 } : Rgb { 0.85, 0.9, 0.95 });
+                cairo_rectangle(cr, x + w * (0.15 + c * 0.45), wy, w * 0.28, 40);
+                StrokeWith(cr, { 0.95, 0.95, 0.92 }, 3);
+            }
+        fronts.push_back({ x + w / 2, wall });
+        x += w;
+    }
+    cairo_rectangle(cr, 0, quay, W, 24);
+    FillWith(cr, night ? Rgb { 0.25, 0.22, 0.2 } : Rgb { 0.5, 0.45, 0.42 });
+    // The canal mirrors the houses in wavering streaks.
+    const SkyColors sky = SkyFor(time, 0);
+    cairo_rectangle(cr, 0, quay + 24, W, H - quay - 24);
+    FillLinear(cr, 0, quay + 24, 0, H, Mix(sky.bottom, { 0.2, 0.3, 0.3 }, 0.5), { 0.08, 0.18, 0.2 });
+    for (const auto& front : fronts) {
+        for (int i = 0; i < 12; ++i) {
+            const double y = quay + 30 + i * 24;
+            cairo_move_to(cr, front.first - 40 + rng.Range(-6, 6), y);
+            cairo_rel_line_to(cr, 80, 0);
+            StrokeWith(cr, front.second, 10, 0.45 - i * 0.03);
+        }
+    }
+    // A humped brick bridge with bicycles against its rail.
+    const double bridgeY = quay + 150;
+    cairo_move_to(cr, 0, bridgeY - 10);
+    cairo_curve_to(cr, W * 0.3, bridgeY - 60, W * 0.7, bridgeY - 60, W, bridgeY - 10);
+    cairo_line_to(cr, W, bridgeY + 60);
+    cairo_line_to(cr, W * 0.75, bridgeY + 60);
+    cairo_arc_negative(cr, W * 0.5, bridgeY + 60, W * 0.25, 0, M_PI);
+    cairo_line_to(cr, 0, bridgeY + 60);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, bridgeY - 60, 0, bridgeY + 60, Darker({ 0.65, 0.35, 0.25 }, night ? 0.5 : 0), Darker({ 0.45, 0.25, 0.18 }, night ? 0.5 : 0));
+    for (int b = 0; b < Count(variant, 2); ++b) {
+        const double bx = 80 + b * 140 + rng.Range(-20, 20);
+        const double by = bridgeY - 40 - 30 * std::sin(M_PI * bx / W);
+        cairo_arc(cr, bx, by, 22, 0, 2 * M_PI);
+        cairo_arc(cr, bx + 62, by, 22, 0, 2 * M_PI);
+        StrokeWith(cr, { 0.15, 0.15, 0.15 }, 4);
+        cairo_move_to(cr, bx, by);
+        cairo_line_to(cr, bx + 25, by - 30);
+        cairo_line_to(cr, bx + 55, by - 30);
+        cairo_line_to(cr, bx + 62, by);
+        cairo_move_to(cr, bx + 25, by - 30);
+        cairo_line_to(cr, bx + 32, by);
+        cairo_line_to(cr, bx + 55, by - 30);
+        StrokeWith(cr, b % 2 ? Rgb { 0.8, 0.2, 0.2 } : Rgb { 0.2, 0.4, 0.75 }, 4);
+    }
+    // Boats moored along the near water.
+    for (int i = 0; i < Count(variant, 2); ++i) {
+        const double by = H - 90 + i * 40 - (i % 2) * 150;
+        const double bx = rng.Range(60, W - 260);
+        cairo_move_to(cr, bx, by);
+        cairo_line_to(cr, bx + 240, by);
+        cairo_line_to(cr, bx + 210, by + 40);
+        cairo_line_to(cr, bx + 20, by + 40);
+        cairo_close_path(cr);
+        FillWith(cr, i % 2 ? Rgb { 0.15, 0.35, 0.3 } : Rgb { 0.55, 0.3, 0.15 });
+        cairo_rectangle(cr, bx + 60, by - 30, 90, 30);
+        FillWith(cr, { 0.92, 0.9, 0.85 });
+    }
+    DrawFinishingLight(cr, sunX, 90, sky.glow);
+}
+
+void DrawFairground(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const TimeOfDay time = variant.take % 2 ? TimeOfDay::Night : TimeOfDay::Sunset;
+    const bool wheelLeft = rng.Chance(0.5);
+    const double sunX = wheelLeft ? W - 120 : 120;
+    const double ground = H * 0.66;
+    DrawSky(cr, SkyFor(time, 0), ground, sunX, ground - 200);
+    DrawSunOrMoon(cr, rng, time, sunX, ground - 200, 45);
+    // The ferris wheel.
+    const double wx = wheelLeft ? W * 0.34 : W * 0.66, wy = ground - 260, r = 200;
+    cairo_move_to(cr, wx - 90, ground);
+    cairo_line_to(cr, wx, wy);
+    cairo_line_to(cr, wx + 90, ground);
+    StrokeWith(cr, { 0.35, 0.3, 0.35 }, 10);
+    cairo_arc(cr, wx, wy, r, 0, 2 * M_PI);
+    StrokeWith(cr, { 0.95, 0.9, 0.85 }, 8);
+    cairo_arc(cr, wx, wy, r * 0.92, 0, 2 * M_PI);
+    StrokeWith(cr, { 0.9, 0.35, 0.35 }, 3);
+    const int cars = 12;
+    for (int i = 0; i < cars; ++i) {
+        const double a = i * 2 * M_PI / cars + 0.2;
+        cairo_move_to(cr, wx, wy);
+        cairo_line_to(cr, wx + r * std::cos(a), wy + r * std::sin(a));
+        StrokeWith(cr, { 0.9, 0.88, 0.85 }, 2.5);
+    }
+    for (int i = 0; i < cars; ++i) {
+        const double a = i * 2 * M_PI / cars + 0.2;
+        const double cx = wx + r * std::cos(a), cy = wy + r * std::sin(a);
+        RoundedRectPath(cr, cx - 18, cy + 4, 36, 28, 8);
+        FillWith(cr, Hsv(i * 30, 0.7, 0.95));
+    }
+    FillEllipse(cr, wx, wy, 14, 14, { 0.9, 0.75, 0.3 });
+    // The carousel: a striped roof, poles and horses.
+    const double cx = wheelLeft ? W * 0.72 : W * 0.28, cy = ground + 40;
+    cairo_rectangle(cr, cx - 150, cy - 160, 300, 160);
+    FillWith(cr, time == TimeOfDay::Night ? Rgb { 0.35, 0.22, 0.3 } : Rgb { 0.6, 0.4, 0.45 });
+    for (int i = 0; i < 8; ++i) {
+        cairo_move_to(cr, cx, cy - 280);
+        cairo_line_to(cr, cx - 170 + i * 42.5, cy - 160);
+        cairo_line_to(cr, cx - 170 + (i + 1) * 42.5, cy - 160);
+        cairo_close_path(cr);
+        FillWith(cr, i % 2 ? Rgb { 0.98, 0.95, 0.9 } : Rgb { 0.85, 0.15, 0.2 });
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double px = cx - 120 + i * 60;
+        cairo_move_to(cr, px, cy - 160);
+        cairo_line_to(cr, px, cy - 10);
+        StrokeWith(cr, { 0.95, 0.8, 0.3 }, 4);
+        const double hy = cy - 80 + (i % 2) * 25;
+        FillEllipse(cr, px, hy, 26, 13, i % 2 ? Rgb { 1, 1, 1 } : Rgb { 0.95, 0.75, 0.5 });
+        FillEllipse(cr, px + 22, hy - 14, 9, 12, i % 2 ? Rgb { 1, 1, 1 } : Rgb { 0.95, 0.75, 0.5 });
+    }
+    cairo_rectangle(cr, cx - 160, cy - 12, 320, 16);
+    FillWith(cr, { 0.9, 0.7, 0.3 });
+    // The ground, tents and strings of lights.
+    cairo_rectangle(cr, 0, cy + 4, W, H - cy - 4);
+    FillLinear(cr, 0, cy, W * 0.3, H, { 0.55, 0.5, 0.4 }, { 0.3, 0.26, 0.22 });
+    const double tx = wheelLeft ? 30 : W - 250;
+    for (int t = 0; t < 2; ++t) {
+        const double x0 = tx + t * 110, y0 = H * 0.92;
+        for (int i = 0; i < 6; ++i) {
+            cairo_move_to(cr, x0 + 55, y0 - 200);
+            cairo_line_to(cr, x0 + i * 20, y0);
+            cairo_line_to(cr, x0 + (i + 1) * 20, y0);
+            cairo_close_path(cr);
+            FillWith(cr, i % 2 ? Rgb { 0.98, 0.95, 0.9 } : (t ? Rgb { 0.2, 0.4, 0.8 } : Rgb { 0.95, 0.7, 0.15 }));
+        }
+    }
+    StringLights(cr, 0, 60, W, 120, 80, 16, { 1, 0.85, 0.45 });
+    StringLights(cr, 0, ground - 20, W, ground - 60, 60, 14, { 1, 0.6, 0.5 });
+    for (int i = 0; i < Count(variant, 4); ++i) { // balloons on strings
+        const double bx = rng.Range(40, W - 40), by = rng.Range(ground + 120, H - 120);
+        cairo_move_to(cr, bx, by);
+        cairo_line_to(cr, bx + 4, by + 90);
+        StrokeWith(cr, { 0.9, 0.9, 0.9 }, 1.5);
+        FillEllipse(cr, bx, by - 18, 16, 20, Hsv(rng.Range(0, 360), 0.7, 1));
+    }
+    DrawFinishingLight(cr, wx, wy, { 1, 0.85, 0.6 });
+}
+
+void DrawLanterns(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const double moonX = SideX(rng);
+    const double river = H * 0.55;
+    DrawSky(cr, SkyFor(TimeOfDay::Night, 0), river, moonX, 110);
+    DrawStars(cr, rng, river, 60);
+    DrawMoon(cr, moonX, 110, 36);
+    // Fireworks bursting over the roofs.
+    for (int f = 0; f < Count(variant, 2); ++f) {
+        const double fx = rng.Range(100, W - 100), fy = rng.Range(120, 280), fr = rng.Range(60, 100);
+        const Rgb c = Hsv(rng.Range(0, 360), 0.6, 1);
+        for (int i = 0; i < 16; ++i) {
+            const double a = i * M_PI / 8;
+            cairo_move_to(cr, fx + std::cos(a) * fr * 0.3, fy + std::sin(a) * fr * 0.3);
+            cairo_line_to(cr, fx + std::cos(a) * fr, fy + std::sin(a) * fr);
+            StrokeWith(cr, c, 3, 0.85);
+            FillEllipse(cr, fx + std::cos(a) * fr, fy + std::sin(a) * fr, 4, 4, Lighter(c, 0.5));
+        }
+    }
+    // Curved temple roofs on the far bank.
+    for (int i = 0; i < 4; ++i) {
+        const double rx = i * W / 3.5 + rng.Range(-20, 20), rw = rng.Range(130, 180), ry = river - rng.Range(60, 120);
+        cairo_rectangle(cr, rx - rw * 0.35, ry, rw * 0.7, river - ry);
+        FillWith(cr, { 0.2, 0.1, 0.12 });
+        cairo_move_to(cr, rx - rw / 2 - 20, ry + 10);
+        cairo_curve_to(cr, rx - rw / 4, ry - 5, rx - rw / 6, ry - 30, rx, ry - 40);
+        cairo_curve_to(cr, rx + rw / 6, ry - 30, rx + rw / 4, ry - 5, rx + rw / 2 + 20, ry + 10);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.12, 0.08, 0.1 });
+        for (int w = 0; w < 3; ++w) {
+            cairo_rectangle(cr, rx - rw * 0.25 + w * rw * 0.18, ry + 20, rw * 0.1, 24);
+            FillWith(cr, { 1, 0.75, 0.35 });
+        }
+    }
+    // The river, with the glow of everything above on it.
+    cairo_rectangle(cr, 0, river, W, H - river);
+    FillLinear(cr, 0, river, 0, H, { 0.15, 0.12, 0.25 }, { 0.05, 0.05, 0.12 });
+    // Sky lanterns rising, smaller and fainter as they go.
+    for (int i = 0; i < Count(variant, 14); ++i) {
+        const double y = rng.Range(60, river - 60);
+        const double s = 8 + 22 * y / river;
+        const double lx = rng.Range(20, W - 20);
+        cairo_arc(cr, lx, y, s * 2.5, 0, 2 * M_PI);
+        cairo_pattern_t* halo = cairo_pattern_create_radial(lx, y, 0, lx, y, s * 2.5);
+        cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.6, 0.25, 0.4);
+        cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.6, 0.25, 0);
+        cairo_set_source(cr, halo);
+        cairo_fill(cr);
+        cairo_pattern_destroy(halo);
+        cairo_move_to(cr, lx - s * 0.6, y - s);
+        cairo_line_to(cr, lx + s * 0.6, y - s);
+        cairo_line_to(cr, lx + s * 0.45, y + s);
+        cairo_line_to(cr, lx - s * 0.45, y + s);
+        cairo_close_path(cr);
+        FillLinear(cr, 0, y - s, 0, y + s, { 1, 0.85, 0.45 }, { 0.95, 0.45, 0.15 });
+    }
+    // Red paper lanterns on strings across the top.
+    for (int row = 0; row < 2; ++row) {
+        const double y0 = 30 + row * 60;
+        cairo_move_to(cr, 0, y0);
+        cairo_curve_to(cr, W * 0.3, y0 + 60, W * 0.7, y0 + 60, W, y0);
+        StrokeWith(cr, { 0.2, 0.1, 0.1 }, 2);
+        for (int i = 1; i < 7; ++i) {
+            const double t = i / 7.0;
+            const double lx = W * t, ly = y0 + 45 * 4 * t * (1 - t) * 0.75 + 25;
+            FillEllipse(cr, lx, ly, 26, 22, { 0.9, 0.15, 0.12 });
+            FillEllipse(cr, lx - 8, ly - 6, 8, 6, { 1, 0.6, 0.4 }, 0.7);
+            cairo_rectangle(cr, lx - 10, ly - 26, 20, 6);
+            cairo_rectangle(cr, lx - 10, ly + 20, 20, 6);
+            FillWith(cr, { 0.95, 0.75, 0.2 });
+        }
+    }
+    // Boats and floating candles on the water, each with its reflection.
+    for (int i = 0; i < Count(variant, 10); ++i) {
+        const double y = rng.Range(river + 30, H - 20);
+        const double lx = rng.Range(20, W - 20);
+        const double s = 5 + 10 * (y - river) / (H - river);
+        cairo_move_to(cr, lx, y);
+        cairo_rel_line_to(cr, 0, s * 5);
+        StrokeWith(cr, { 1, 0.7, 0.3 }, s * 0.8, 0.35);
+        FillEllipse(cr, lx, y, s * 1.5, s * 0.6, { 0.9, 0.55, 0.2 });
+        FillEllipse(cr, lx, y - s * 0.8, s * 0.5, s * 0.8, { 1, 0.85, 0.4 });
+    }
+    for (int b = 0; b < 2; ++b) {
+        const double bx = b ? W * 0.62 : W * 0.1, by = river + 120 + b * 170;
+        cairo_move_to(cr, bx, by);
+        cairo_line_to(cr, bx + 200, by);
+        cairo_line_to(cr, bx + 170, by + 30);
+        cairo_line_to(cr, bx + 30, by + 30);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.35, 0.18, 0.1 });
+        cairo_move_to(cr, bx + 60, by);
+        cairo_line_to(cr, bx + 60, by - 70);
+        StrokeWith(cr, { 0.3, 0.15, 0.1 }, 4);
+        FillEllipse(cr, bx + 60, by - 78, 14, 12, { 1, 0.3, 0.15 });
+    }
+    DrawFinishingLight(cr, W / 2, river - 100, { 1, 0.7, 0.4 });
+}
+
+void DrawWinterMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const bool treeLeft = rng.Chance(0.5);
+    const double square = H * 0.5;
+    DrawSky(cr, SkyFor(TimeOfDay::Night, 8), square, treeLeft ? W - 150 : 150, 120);
+    DrawStars(cr, rng, square * 0.6, 40);
+    // A church tower and snowy roofs behind.
+    const double churchX = treeLeft ? W * 0.7 : W * 0.3;
+    cairo_rectangle(cr, churchX - 40, square - 320, 80, 320);
+    FillWith(cr, { 0.35, 0.32, 0.4 });
+    cairo_move_to(cr, churchX - 50, square - 320);
+    cairo_line_to(cr, churchX, square - 430);
+    cairo_line_to(cr, churchX + 50, square - 320);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.25, 0.35, 0.35 });
+    cairo_arc(cr, churchX, square - 270, 20, 0, 2 * M_PI);
+    FillWith(cr, { 1, 0.9, 0.6 });
+    DrawStreet(cr, rng, square, true, 0.9);
+    // Snow on the square, blue in the shadows and warm in the lamplight.
+    cairo_rectangle(cr, 0, square, W, H - square);
+    FillLinear(cr, 0, square, 0, H, { 0.78, 0.8, 0.92 }, { 0.6, 0.65, 0.82 });
+    // The tree, with lights and a star.
+    const double tx = treeLeft ? W * 0.24 : W * 0.76;
+    for (int tier = 0; tier < 4; ++tier) {
+        const double bottom = H * 0.78 - tier * 90;
+        const double half = 140 - tier * 28;
+        cairo_move_to(cr, tx - half, bottom);
+        cairo_line_to(cr, tx + half, bottom);
+        cairo_line_to(cr, tx, bottom - 150);
+        cairo_close_path(cr);
+        FillLinear(cr, tx - half, 0, tx + half, 0, { 0.15, 0.45, 0.28 }, { 0.06, 0.25, 0.15 });
+        cairo_move_to(cr, tx - half, bottom);
+        cairo_line_to(cr, tx + half, bottom);
+        StrokeWith(cr, { 0.95, 0.97, 1 }, 6);
+    }
+    for (int i = 0; i < Count(variant, 26); ++i) {
+        const double t = rng.Unit();
+        const double y = H * 0.78 - 60 - t * 330;
+        const double half = (140 - t * 112) * rng.Range(-0.8, 0.8);
+        FillEllipse(cr, tx + half, y, 5, 5, Hsv(rng.Chance(0.5) ? 45 : rng.Range(0, 360), 0.6, 1));
+    }
+    cairo_move_to(cr, tx, H * 0.78 - 540);
+    for (int i = 1; i <= 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double rr = i % 2 ? 14 : 32;
+        cairo_line_to(cr, tx + rr * std::cos(a), H * 0.78 - 508 + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+    FillWith(cr, { 1, 0.85, 0.3 });
+    // Wooden market huts with snow on their roofs and lit counters.
+    const double hutsX = treeLeft ? W * 0.45 : 20;
+    for (int h = 0; h < 2; ++h) {
+        const double hx = hutsX + h * 175, hy = H * 0.88 - h * 40;
+        cairo_rectangle(cr, hx, hy - 150, 160, 150);
+        FillLinear(cr, hx, 0, hx + 160, 0, { 0.55, 0.35, 0.2 }, { 0.4, 0.25, 0.14 });
+        cairo_rectangle(cr, hx + 15, hy - 110, 130, 60);
+        FillWith(cr, { 1, 0.82, 0.45 });
+        for (int g = 0; g < 5; ++g)
+            FillEllipse(cr, hx + 30 + g * 25, hy - 65, 9, 9, Hsv(g * 70, 0.6, 0.9));
+        cairo_move_to(cr, hx - 20, hy - 150);
+        cairo_line_to(cr, hx + 80, hy - 215);
+        cairo_line_to(cr, hx + 180, hy - 150);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.96, 0.97, 1 });
+        StringLights(cr, hx - 10, hy - 150, hx + 170, hy - 150, 10, 7, { 1, 0.85, 0.5 });
+    }
+    StringLights(cr, 0, 60, W, 90, 70, 14, { 1, 0.85, 0.5 });
+    for (int i = 0; i < Count(variant, 60); ++i)
+        FillEllipse(cr, rng.Range(0, W), rng.Range(0, H), rng.Range(1.5, 4), rng.Range(1.5, 4), { 1, 1, 1 }, 0.85);
+    DrawFinishingLight(cr, tx, H * 0.55, { 1, 0.8, 0.5 });
+}
+
+void DrawNightCity(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Night;
+    const double moonX = SideX(rng);
+    const double river = H * 0.6;
+    DrawSky(cr, SkyFor(time, 0), river, moonX, 120);
+    DrawSunOrMoon(cr, rng, time, moonX, 120, 40);
+    // Towers in two rows, the far ones paler.
+    for (int row = 0; row < 2; ++row) {
+        double x = rng.Range(-30, 0);
+        while (x < W) {
+            const double w = rng.Range(50, 95);
+            const double h = rng.Range(120, 320) - row * 60;
+            const Rgb wall = row == 0 ? Rgb { 0.3, 0.32, 0.45 } : Rgb { 0.16, 0.17, 0.26 };
+            Tower(cr, rng, x, river, w, h, time == TimeOfDay::Night ? wall : Lighter(wall, 0.15), row == 0 ? 0.35 : 0.55);
+            if (rng.Chance(0.25)) {
+                cairo_move_to(cr, x + w / 2, river - h);
+                cairo_rel_line_to(cr, 0, -40);
+                StrokeWith(cr, { 0.4, 0.4, 0.5 }, 3);
+                FillEllipse(cr, x + w / 2, river - h - 40, 4, 4, { 1, 0.2, 0.2 });
+            }
+            x += w + rng.Range(-5, 15);
+        }
+    }
+    // The river, full of the city's lights.
+    cairo_rectangle(cr, 0, river, W, H - river);
+    const SkyColors sky = SkyFor(time, 0);
+    FillLinear(cr, 0, river, 0, H, Darker(sky.bottom, 0.35), Darker(sky.top, 0.2));
+    for (int i = 0; i < Count(variant, 60); ++i) {
+        const double y = rng.Range(river + 8, H);
+        cairo_move_to(cr, rng.Range(0, W), y);
+        cairo_rel_line_to(cr, rng.Range(10, 50), 0);
+        StrokeWith(cr, Hsv(rng.Range(35, 55), 0.5, 1), 2.5, 0.5);
+    }
+    // A suspension bridge across the front.
+    const double deck = H * 0.78;
+    const double towers[2] = { W * 0.22, W * 0.78 };
+    for (double tx : towers) {
+        cairo_rectangle(cr, tx - 14, deck - 230, 28, 330);
+        FillWith(cr, { 0.55, 0.25, 0.22 });
+    }
+    cairo_move_to(cr, -20, deck - 120);
+    cairo_curve_to(cr, towers[0] - 60, deck - 150, towers[0] - 20, deck - 200, towers[0], deck - 228);
+    cairo_curve_to(cr, W * 0.4, deck - 30, W * 0.6, deck - 30, towers[1], deck - 228);
+    cairo_curve_to(cr, towers[1] + 20, deck - 200, towers[1] + 60, deck - 150, W + 20, deck - 120);
+    StrokeWith(cr, { 0.6, 0.3, 0.25 }, 6);
+    for (int i = 1; i < 24; ++i) {
+        const double x = W * i / 24.0;
+        double y;
+        if (x < towers[0])
+            y = deck - 120 - (x / towers[0]) * 100;
+        else if (x > towers[1])
+            y = deck - 120 - ((W - x) / (W - towers[1])) * 100;
+        else {
+            const double t = (x - towers[0]) / (towers[1] - towers[0]);
+            y = deck - 228 + 4 * t * (1 - t) * 190;
+        }
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, deck);
+    }
+    StrokeWith(cr, { 0.6, 0.3, 0.25 }, 2);
+    cairo_rectangle(cr, 0, deck, W, 20);
+    FillWith(cr, { 0.2, 0.18, 0.22 });
+    StringLights(cr, 0, deck + 2, W, deck + 2, 0, 20, { 1, 0.9, 0.6 });
+    // Cars' lights on the deck.
+    for (int i = 0; i < Count(variant, 6); ++i)
+        FillEllipse(cr, rng.Range(10, W - 10), deck + 10, 6, 3, i % 2 ? Rgb { 1, 0.25, 0.2 } : Rgb { 1, 1, 0.85 });
+    DrawFinishingLight(cr, moonX, 120, sky.glow);
+}
+
+void DrawRailway(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const TimeOfDay time = TimeForTake(TimeOfDay::Day, variant.take);
+    const double sunX = SideX(rng);
+    const double horizon = H * 0.35;
+    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 110);
+    DrawSunOrMoon(cr, rng, time, sunX, 110, 42);
+    for (int i = 0; i < 3; ++i)
+        DrawCloud(cr, rng.Range(50, W - 50), rng.Range(60, horizon - 80), rng.Range(35, 55), 0.85);
+    const double dim = time == TimeOfDay::Night ? 0.45 : 1.0;
+    DrawHill(cr, rng, horizon, 35, Hsv(140, 0.3, 0.55 * dim), Hsv(130, 0.25, 0.72 * dim));
+    DrawHill(cr, rng, horizon + 90, 30, Hsv(100, 0.45, 0.55 * dim), Hsv(95, 0.35, 0.75 * dim));
+    // The valley floor, a river down in it.
+    const double deck = H * 0.5;
+    cairo_rectangle(cr, 0, deck + 40, W, H - deck - 40);
+    FillLinear(cr, 0, deck, W * 0.2, H, Hsv(95, 0.45, 0.6 * dim), Hsv(105, 0.55, 0.35 * dim));
+    cairo_move_to(cr, W * 0.3, deck + 40);
+    cairo_curve_to(cr, W * 0.6, H * 0.7, W * 0.2, H * 0.85, W * 0.45, H);
+    cairo_line_to(cr, W * 0.75, H);
+    cairo_curve_to(cr, W * 0.45, H * 0.85, W * 0.85, H * 0.7, W * 0.45, deck + 40);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, deck, 0, H, Darker({ 0.55, 0.75, 0.85 }, 1 - dim), Darker({ 0.25, 0.45, 0.6 }, 1 - dim));
+    // A stone viaduct of tall arches.
+    const Rgb stone = Darker({ 0.78, 0.7, 0.6 }, 1 - dim);
+    cairo_rectangle(cr, 0, deck, W, 30);
+    FillWith(cr, stone);
+    const int arches = 5;
+    for (int i = 0; i < arches; ++i) {
+        const double x0 = i * W / arches, x1 = (i + 1) * W / arches;
+        cairo_move_to(cr, x0, deck + 30);
+        cairo_line_to(cr, x1, deck + 30);
+        cairo_line_to(cr, x1, H * 0.8);
+        cairo_line_to(cr, x1 - 18, H * 0.8);
+        cairo_arc_negative(cr, (x0 + x1) / 2, deck + 110, (x1 - x0) / 2 - 18, 0, M_PI);
+        cairo_line_to(cr, x0 + 18, H * 0.8);
+        cairo_line_to(cr, x0, H * 0.8);
+        cairo_close_path(cr);
+        FillLinear(cr, x0, 0, x1, 0, Lighter(stone, 0.08), Darker(stone, 0.15));
+    }
+    // The steam train: engine, tender and three coaches.
+    const double dir = sunX < W / 2 ? -1 : 1;
+    const double trainY = deck;
+    const double engineX = W * 0.5 + dir * 150;
+    const Rgb coaches[3] = { { 0.75, 0.2, 0.18 }, { 0.2, 0.45, 0.3 }, { 0.2, 0.3, 0.6 } };
+    for (int c = 0; c < 3; ++c) {
+        const double cx = engineX - dir * (170 + c * 125) - 55;
+        RoundedRectPath(cr, cx, trainY - 70, 115, 62, 8);
+        FillWith(cr, Darker(coaches[c], 1 - dim));
+        for (int w = 0; w < 3; ++w) {
+            cairo_rectangle(cr, cx + 12 + w * 34, trainY - 58, 24, 22);
+            FillWith(cr, time == TimeOfDay::Night ? Rgb { 1, 0.82, 0.4 } : Rgb { 0.85, 0.92, 0.95 });
+        }
+        for (int w = 0; w < 2; ++w)
+            FillEllipse(cr, cx + 25 + w * 65, trainY - 6, 11, 11, { 0.15, 0.15, 0.15 });
+    }
+    RoundedRectPath(cr, engineX - 80, trainY - 60, 120, 52, 10);
+    FillWith(cr, { 0.15, 0.15, 0.18 });
+    cairo_rectangle(cr, engineX - dir * 60 - 30, trainY - 100, 60, 92);
+    FillWith(cr, { 0.15, 0.15, 0.18 });
+    cairo_rectangle(cr, engineX + dir * 10 - 10, trainY - 95, 20, 35);
+    FillWith(cr, { 0.2, 0.2, 0.22 });
+    for (int w = 0; w < 3; ++w)
+        FillEllipse(cr, engineX - 60 + w * 40, trainY - 6, 15, 15, { 0.7, 0.15, 0.12 });
+    // Its smoke drifting back over the coaches.
+    for (int p = 0; p < Count(variant, 6); ++p) {
+        const double px = engineX + dir * 10 - dir * p * 55;
+        const double py = trainY - 115 - p * 22;
+        FillEllipse(cr, px, py, 26 + p * 6, 20 + p * 5, { 0.95, 0.95, 0.95 }, 0.85 - p * 0.06);
+    }
+    for (int i = 0; i < Count(variant, 4); ++i)
+        DrawRoundTree(cr, rng.Chance(0.5) ? rng.Range(20, W * 0.3) : rng.Range(W * 0.7, W - 20), rng.Range(H * 0.85, H * 0.98), rng.Range(45, 70),
+            Hsv(rng.Range(90, 130), 0.55, 0.5 * dim), { 0.42, 0.29, 0.19 });
+    DrawFinishingLight(cr, sunX, 110, SkyFor(time, 0).glow);
+}
+
+void DrawAirfield(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Day;
+    const double sunX = SideX(rng);
+    const double horizon = H * 0.5;
+    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 130);
+    DrawSun(cr, sunX, 130, 42, { 1, 0.9, 0.55 });
+    for (int i = 0; i < 4; ++i)
+        DrawCloud(cr, rng.Range(40, W - 40), rng.Range(60, horizon - 100), rng.Range(35, 60), 0.9);
+    auto biplane = [&](double x, double y, double s, Rgb body, double tilt) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, tilt);
+        cairo_scale(cr, s, s);
+        RoundedRectPath(cr, -0.6, -0.55, 1.2, 0.12, 0.05);
+        RoundedRectPath(cr, -0.6, -0.05, 1.2, 0.12, 0.05);
+        FillWith(cr, Lighter(body, 0.2));
+        cairo_move_to(cr, -0.3, -0.45);
+        cairo_line_to(cr, -0.3, -0.05);
+        cairo_move_to(cr, 0.3, -0.45);
+        cairo_line_to(cr, 0.3, -0.05);
+        StrokeWith(cr, { 0.3, 0.25, 0.2 }, 0.03);
+        cairo_move_to(cr, -1.0, -0.3);
+        cairo_curve_to(cr, -0.5, -0.45, 0.6, -0.4, 0.75, -0.25);
+        cairo_curve_to(cr, 0.6, -0.1, -0.5, -0.1, -1.0, -0.25);
+        cairo_close_path(cr);
+        FillWith(cr, body);
+        cairo_move_to(cr, -0.95, -0.28);
+        cairo_line_to(cr, -1.1, -0.6);
+        cairo_line_to(cr, -0.85, -0.35);
+        FillWith(cr, body);
+        FillEllipse(cr, 0.8, -0.25, 0.04, 0.3, { 0.35, 0.3, 0.3 });
+        FillEllipse(cr, 0.1, -0.42, 0.12, 0.08, { 0.3, 0.35, 0.45 });
+        cairo_restore(cr);
+    };
+    biplane(W - sunX, rng.Range(180, 280), 150, { 0.85, 0.2, 0.15 }, rng.Range(-0.2, -0.05));
+    // Grass, the runway running away from us, the hangar and the tower.
+    cairo_rectangle(cr, 0, horizon, W, H - horizon);
+    FillLinear(cr, 0, horizon, W * 0.2, H, { 0.6, 0.72, 0.4 }, { 0.3, 0.5, 0.2 });
+    cairo_move_to(cr, W * 0.47, horizon);
+    cairo_line_to(cr, W * 0.53, horizon);
+    cairo_line_to(cr, W * 0.95, H);
+    cairo_line_to(cr, W * 0.05, H);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, horizon, 0, H, { 0.62, 0.62, 0.65 }, { 0.4, 0.4, 0.44 });
+    for (int i = 0; i < 7; ++i) {
+        const double t0 = std::pow(i / 7.0, 1.6), t1 = std::pow((i + 0.5) / 7.0, 1.6);
+        const double y0 = horizon + (H - horizon) * t0, y1 = horizon + (H - horizon) * t1;
+        cairo_move_to(cr, W / 2 - 1 - 5 * t0, y0);
+        cairo_line_to(cr, W / 2 + 1 + 5 * t0, y0);
+        cairo_line_to(cr, W / 2 + 1 + 5 * t1, y1);
+        cairo_line_to(cr, W / 2 - 1 - 5 * t1, y1);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.98, 0.98, 0.95 });
+    }
+    const double hx = sunX < W / 2 ? W * 0.6 : 20;
+    cairo_move_to(cr, hx, horizon + 40);
+    cairo_line_to(cr, hx, horizon - 40);
+    cairo_curve_to(cr, hx + 40, horizon - 110, hx + 200, horizon - 110, hx + 240, horizon - 40);
+    cairo_line_to(cr, hx + 240, horizon + 40);
+    cairo_close_path(cr);
+    FillLinear(cr, hx, 0, hx + 240, 0, { 0.75, 0.78, 0.8 }, { 0.5, 0.55, 0.58 });
+    for (int r = 1; r < 6; ++r) {
+        cairo_move_to(cr, hx + r * 40, horizon - 95 + std::abs(r - 3) * 14);
+        cairo_line_to(cr, hx + r * 40, horizon + 40);
+        StrokeWith(cr, { 0.55, 0.58, 0.6 }, 2, 0.6);
+    }
+    cairo_rectangle(cr, hx + 60, horizon - 20, 120, 60);
+    FillWith(cr, { 0.25, 0.25, 0.28 });
+    const double tx = sunX < W / 2 ? 80 : W - 130;
+    cairo_rectangle(cr, tx, horizon - 120, 44, 160);
+    FillWith(cr, { 0.92, 0.9, 0.85 });
+    cairo_rectangle(cr, tx - 14, horizon - 160, 72, 44);
+    FillWith(cr, { 0.5, 0.7, 0.8 });
+    // A windsock and a second plane waiting on the grass.
+    const double sx = W - tx - 30;
+    cairo_move_to(cr, sx, horizon + 140);
+    cairo_line_to(cr, sx, horizon + 20);
+    StrokeWith(cr, { 0.4, 0.4, 0.4 }, 4);
+    for (int band = 0; band < 4; ++band) {
+        cairo_move_to(cr, sx + band * 22, horizon + 20 + band * 3);
+        cairo_line_to(cr, sx + (band + 1) * 22, horizon + 22 + (band + 1) * 3);
+        cairo_line_to(cr, sx + (band + 1) * 22, horizon + 42 - (band + 1) * 2);
+        cairo_line_to(cr, sx + band * 22, horizon + 44 - band * 2);
+        cairo_close_path(cr);
+        FillWith(cr, band % 2 ? Rgb { 1, 1, 1 } : Rgb { 1, 0.45, 0.1 });
+    }
+    biplane(sunX < W / 2 ? W * 0.3 : W * 0.7, H * 0.86, 230, { 0.95, 0.75, 0.15 }, 0.0);
+    for (int s = -1; s <= 1; s += 2)
+        FillEllipse(cr, (sunX < W / 2 ? W * 0.3 : W * 0.7) + s * 50, H * 0.86 + 30, 20, 20, { 0.15, 0.15, 0.15 });
+    DrawGrassTufts(cr, rng, horizon + 150, H, Count(variant, 30), { 0.3, 0.5, 0.2 });
+    DrawFinishingLight(cr, sunX, 130, SkyFor(time, 0).glow);
 }
 
 } // namespace assetgen

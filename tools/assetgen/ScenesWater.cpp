@@ -4,6 +4,57 @@
 #include "tools/assetgen/SceneParts.h"
 
 namespace assetgen {
+namespace {
+
+// Rocks along a shore: rounded grey stones, lit on top.
+void Rocks(cairo_t* cr, SeededRandom& rng, double x0, double x1, double y, double size, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.Range(x0, x1);
+        const double r = size * rng.Range(0.5, 1.0);
+        EllipsePath(cr, x, y + rng.Range(-size * 0.3, size * 0.3), r, r * 0.6);
+        FillLinear(cr, x, y - r, x, y + r, { 0.62, 0.6, 0.58 }, { 0.3, 0.3, 0.32 });
+    }
+}
+
+void Gull(cairo_t* cr, double x, double y, double span) { DrawBird(cr, x, y, span, { 0.35, 0.35, 0.4 }); }
+
+// A fishing boat with a cabin, seen from the side.
+void FishingBoat(cairo_t* cr, double x, double waterY, double s, Rgb hull)
+{
+    cairo_move_to(cr, x - s, waterY - s * 0.35);
+    cairo_line_to(cr, x + s * 1.05, waterY - s * 0.45);
+    cairo_line_to(cr, x + s * 0.8, waterY + s * 0.05);
+    cairo_line_to(cr, x - s * 0.85, waterY + s * 0.05);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, waterY - s * 0.45, 0, waterY, Lighter(hull, 0.15), Darker(hull, 0.2));
+    cairo_rectangle(cr, x - s, waterY - s * 0.4, s * 2.0, s * 0.08);
+    FillWith(cr, { 0.95, 0.95, 0.92 });
+    cairo_rectangle(cr, x - s * 0.3, waterY - s * 0.85, s * 0.6, s * 0.45);
+    FillWith(cr, { 0.96, 0.94, 0.88 });
+    cairo_rectangle(cr, x - s * 0.2, waterY - s * 0.75, s * 0.15, s * 0.15);
+    cairo_rectangle(cr, x + s * 0.05, waterY - s * 0.75, s * 0.15, s * 0.15);
+    FillWith(cr, { 0.3, 0.45, 0.6 });
+    cairo_move_to(cr, x + s * 0.5, waterY - s * 0.4);
+    cairo_line_to(cr, x + s * 0.5, waterY - s * 1.5);
+    cairo_line_to(cr, x + s * 1.1, waterY - s * 0.5);
+    StrokeWith(cr, { 0.3, 0.25, 0.2 }, std::max(1.5, s * 0.04));
+}
+
+// Lines of light on water that shimmer towards the sun's side.
+void Glitter(cairo_t* cr, SeededRandom& rng, double top, double bottom, double sunX, Rgb light, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const double y = rng.Range(top, bottom);
+        const double t = (y - top) / std::max(1.0, bottom - top);
+        const double x = sunX + rng.Range(-60, 60) * (1 + 3 * t);
+        cairo_move_to(cr, x - 8 - 30 * t, y);
+        cairo_rel_line_to(cr, 16 + 60 * t, 0);
+        StrokeWith(cr, light, 1.5 + 2 * t, 0.7);
+    }
+}
+
+} // namespace
 
 void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
 {
@@ -21,16 +72,7 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const double islandX = rng.Range(90, W - 90);
     EllipsePath(cr, islandX, horizon + 6, 110, 26);
     FillWith(cr, { 0.86, 0.75, 0.5 });
-    cairo_move_to(cr, islandX, horizon);
-    cairo_curve_to(cr, islandX + 10, horizon - 60, islandX + 25, horizon - 100, islandX + 15, horizon - 130);
-    StrokeWith(cr, { 0.45, 0.3, 0.18 }, 9);
-    for (int leaf = 0; leaf < 5; ++leaf) {
-        const double a = -M_PI + leaf * M_PI / 4;
-        cairo_move_to(cr, islandX + 15, horizon - 130);
-        cairo_curve_to(cr, islandX + 15 + std::cos(a) * 40, horizon - 150 + std::sin(a) * 20,
-            islandX + 15 + std::cos(a) * 70, horizon - 120 + std::sin(a) * 25, islandX + 15 + std::cos(a) * 80, horizon - 105);
-        StrokeWith(cr, Hsv(110 + leaf * 8, 0.7, 0.55), 10);
-    }
+    DrawPalm(cr, islandX, horizon + 2, 130, 20, { 0.25, 0.5, 0.2 });
     const int boats = rng.Int(2, 4);
     for (int i = 0; i < boats; ++i) {
         const double y = horizon + (beach - horizon) * (0.25 + 0.25 * i);
@@ -104,6 +146,279 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         StrokeWith(cr, { 1, 1, 1 }, 2, 0.6);
     }
     DrawFinishingLight(cr, rng.Range(0, W), 0, { 0.9, 1, 1 });
+}
+
+void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Day;
+    const bool cliffLeft = rng.Chance(0.5);
+    const double sunX = cliffLeft ? W - 150 : 150;
+    const double horizon = H * 0.4;
+    DrawSky(cr, SkyFor(time, 0), horizon, sunX, horizon - 110);
+    DrawSun(cr, sunX, horizon - 110, 45, time == TimeOfDay::Day ? Rgb { 1, 0.92, 0.55 } : Rgb { 1, 0.55, 0.25 });
+    for (int i = 0; i < 3; ++i)
+        DrawCloud(cr, rng.Range(60, W - 60), rng.Range(60, horizon - 160), rng.Range(35, 60), 0.8);
+    DrawWaves(cr, rng, horizon, H, { 0.35, 0.65, 0.75 }, { 0.1, 0.3, 0.5 });
+    Glitter(cr, rng, horizon + 5, H * 0.7, sunX, SkyFor(time, 0).glow, Count(variant, 30));
+    // The cliff: layered rock with grass on top, on one side.
+    const double dir = cliffLeft ? 1 : -1;
+    const double edge = cliffLeft ? 0 : W;
+    cairo_move_to(cr, edge, H * 0.42);
+    cairo_line_to(cr, edge + dir * W * 0.45, H * 0.44);
+    cairo_line_to(cr, edge + dir * W * 0.5, H * 0.55);
+    cairo_line_to(cr, edge + dir * W * 0.58, H * 0.68);
+    cairo_line_to(cr, edge + dir * W * 0.52, H * 0.82);
+    cairo_line_to(cr, edge + dir * W * 0.62, H);
+    cairo_line_to(cr, edge, H);
+    cairo_close_path(cr);
+    FillLinear(cr, edge, 0, edge + dir * W * 0.6, 0, { 0.45, 0.38, 0.32 }, { 0.7, 0.6, 0.5 });
+    for (int i = 1; i < 6; ++i) {
+        cairo_move_to(cr, edge, H * (0.44 + i * 0.09));
+        cairo_line_to(cr, edge + dir * W * (0.5 + 0.04 * (i % 3)), H * (0.45 + i * 0.09));
+        StrokeWith(cr, { 0.38, 0.32, 0.27 }, 3, 0.6);
+    }
+    cairo_move_to(cr, edge, H * 0.41);
+    cairo_line_to(cr, edge + dir * W * 0.46, H * 0.435);
+    cairo_line_to(cr, edge + dir * W * 0.44, H * 0.46);
+    cairo_line_to(cr, edge, H * 0.45);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.4, 0.6, 0.28 });
+    // The lighthouse: red and white bands, a lantern room and its beam.
+    const double lx = edge + dir * W * 0.24;
+    const double base = H * 0.435;
+    const double top = base - 200;
+    for (int band = 0; band < 5; ++band) {
+        const double y0 = base - band * 40, y1 = y0 - 40;
+        const double w0 = 40 - band * 3.5, w1 = 40 - (band + 1) * 3.5;
+        cairo_move_to(cr, lx - w0, y0);
+        cairo_line_to(cr, lx + w0, y0);
+        cairo_line_to(cr, lx + w1, y1);
+        cairo_line_to(cr, lx - w1, y1);
+        cairo_close_path(cr);
+        FillLinear(cr, lx - w0, 0, lx + w0, 0, band % 2 ? Rgb { 0.98, 0.97, 0.95 } : Rgb { 0.85, 0.15, 0.15 }, band % 2 ? Rgb { 0.75, 0.75, 0.78 } : Rgb { 0.6, 0.1, 0.1 });
+    }
+    cairo_rectangle(cr, lx - 28, top - 42, 56, 42);
+    FillWith(cr, { 1, 0.92, 0.55 });
+    cairo_rectangle(cr, lx - 36, top - 6, 72, 8);
+    FillWith(cr, { 0.2, 0.2, 0.22 });
+    cairo_move_to(cr, lx - 34, top - 42);
+    cairo_line_to(cr, lx, top - 76);
+    cairo_line_to(cr, lx + 34, top - 42);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.2, 0.2, 0.22 });
+    cairo_move_to(cr, lx, top - 22);
+    cairo_line_to(cr, lx - dir * W, top - 120);
+    cairo_line_to(cr, lx - dir * W, top + 60);
+    cairo_close_path(cr);
+    FillWith(cr, { 1, 0.95, 0.7 }, time == TimeOfDay::Day ? 0.12 : 0.25);
+    // A keeper's cottage, surf on the rocks, gulls.
+    const double cottageX = lx + dir * 60 - (cliffLeft ? 0 : 120);
+    DrawHouse(cr, cottageX, base + 5, 120, 70, { 0.96, 0.95, 0.9 }, { 0.3, 0.35, 0.45 }, time != TimeOfDay::Day);
+    Rocks(cr, rng, cliffLeft ? W * 0.45 : W * 0.2, cliffLeft ? W * 0.8 : W * 0.55, H * 0.9, 40, Count(variant, 5));
+    for (int i = 0; i < Count(variant, 12); ++i)
+        FillEllipse(cr, edge + dir * W * rng.Range(0.5, 0.65), rng.Range(H * 0.5, H), rng.Range(8, 20), rng.Range(4, 8), { 1, 1, 1 }, 0.7);
+    for (int i = 0; i < Count(variant, 4); ++i)
+        Gull(cr, rng.Range(W * 0.3, W * 0.9) * (cliffLeft ? 1 : 0.8), rng.Range(top - 60, horizon), rng.Range(20, 40));
+    DrawFinishingLight(cr, sunX, horizon - 110, SkyFor(time, 0).glow);
+}
+
+void DrawIsland(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Day;
+    const double sunX = SideX(rng);
+    const double horizon = H * 0.3;
+    DrawSky(cr, SkyFor(time, -8), horizon, sunX, 100);
+    DrawSun(cr, sunX, 100, 42, { 1, 0.9, 0.5 });
+    for (int i = 0; i < 4; ++i)
+        DrawCloud(cr, rng.Range(40, W - 40), rng.Range(60, horizon - 40), rng.Range(30, 50), 0.9);
+    // The open sea, deep blue, then the turquoise lagoon over white sand.
+    cairo_rectangle(cr, 0, horizon, W, H - horizon);
+    FillLinear(cr, 0, horizon, 0, H * 0.45, { 0.1, 0.35, 0.6 }, { 0.15, 0.55, 0.7 });
+    const double ix = sunX < W / 2 ? W * 0.62 : W * 0.38;
+    EllipsePath(cr, ix, H * 0.62, W * 0.7, H * 0.24);
+    FillLinear(cr, 0, H * 0.4, W * 0.2, H * 0.85, { 0.35, 0.85, 0.82 }, { 0.55, 0.92, 0.85 });
+    // A sea turtle in the shallow water.
+    const double tx = W - ix + rng.Range(-40, 40), ty = H * 0.5;
+    EllipsePath(cr, tx, ty, 60, 42);
+    FillRadial(cr, tx - 15, ty - 10, 70, { 0.55, 0.6, 0.3 }, { 0.3, 0.38, 0.18 });
+    for (int k = 0; k < 4; ++k)
+        FillEllipse(cr, tx + (k % 2 ? 50 : -50), ty + (k < 2 ? -30 : 30), 24, 10, { 0.45, 0.55, 0.35 });
+    FillEllipse(cr, tx + 72, ty, 18, 14, { 0.45, 0.55, 0.35 });
+    // The island: sand, palms, a hut on stilts.
+    EllipsePath(cr, ix, H * 0.7, W * 0.42, H * 0.12);
+    FillLinear(cr, 0, H * 0.6, 0, H * 0.82, { 0.99, 0.93, 0.75 }, { 0.9, 0.78, 0.55 });
+    EllipsePath(cr, ix + 20, H * 0.68, W * 0.3, H * 0.07);
+    FillWith(cr, { 0.45, 0.65, 0.3 });
+    for (int i = 0; i < Count(variant, 3); ++i)
+        DrawPalm(cr, ix - 140 + i * 110 + rng.Range(-20, 20), H * 0.7 + rng.Range(-10, 20), rng.Range(200, 300), rng.Range(-60, 60), { 0.2, 0.55, 0.25 });
+    const double hx = ix + (sunX < W / 2 ? 90 : -190);
+    cairo_rectangle(cr, hx, H * 0.6, 110, 60);
+    FillWith(cr, { 0.75, 0.55, 0.3 });
+    cairo_move_to(cr, hx - 20, H * 0.6);
+    cairo_line_to(cr, hx + 55, H * 0.53);
+    cairo_line_to(cr, hx + 130, H * 0.6);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.85, 0.72, 0.4 });
+    // Sand and shells along the front, waves lapping.
+    cairo_move_to(cr, 0, H * 0.88);
+    cairo_curve_to(cr, W * 0.3, H * 0.85, W * 0.7, H * 0.9, W, H * 0.86);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, H * 0.85, W, H, { 0.99, 0.92, 0.72 }, { 0.9, 0.75, 0.5 });
+    for (int i = 0; i < Count(variant, 6); ++i) {
+        const double y = rng.Range(H * 0.9, H - 10);
+        FillEllipse(cr, rng.Range(20, W - 20), y, 12, 8, Hsv(rng.Range(0, 30), 0.35, 1));
+    }
+    for (int i = 0; i < 8; ++i) {
+        cairo_move_to(cr, rng.Range(0, W), rng.Range(H * 0.82, H * 0.87));
+        cairo_rel_curve_to(cr, 30, -6, 60, 6, 90, 0);
+        StrokeWith(cr, { 1, 1, 1 }, 3, 0.8);
+    }
+    Glitter(cr, rng, horizon + 4, H * 0.45, sunX, { 1, 1, 0.9 }, Count(variant, 20));
+    DrawFinishingLight(cr, sunX, 100, SkyFor(time, 0).glow);
+}
+
+void DrawHarbour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const TimeOfDay time = TimeForTake(TimeOfDay::Dawn, variant.take);
+    const bool night = time == TimeOfDay::Night;
+    const double sunX = SideX(rng);
+    const double quay = H * 0.42;
+    DrawSky(cr, SkyFor(time, 0), quay, sunX, 110);
+    DrawSunOrMoon(cr, rng, time, sunX, 110, 40);
+    // Tall narrow houses along the quay, each its own colour.
+    const double dim = night ? 0.5 : 1.0;
+    const Rgb walls[6] = { { 0.95, 0.75, 0.45 }, { 0.75, 0.35, 0.3 }, { 0.95, 0.9, 0.8 }, { 0.45, 0.6, 0.7 }, { 0.9, 0.6, 0.5 }, { 0.6, 0.7, 0.5 } };
+    double x = -10;
+    int k = rng.Int(0, 6);
+    while (x < W) {
+        const double w = rng.Range(80, 120);
+        const double h = rng.Range(160, 240);
+        const Rgb wall = Darker(walls[k++ % 6], 1 - dim);
+        cairo_rectangle(cr, x, quay - h, w, h);
+        FillLinear(cr, x, 0, x + w, 0, wall, Darker(wall, 0.15));
+        cairo_move_to(cr, x - 4, quay - h);
+        cairo_line_to(cr, x + w / 2, quay - h - w * 0.4);
+        cairo_line_to(cr, x + w + 4, quay - h);
+        cairo_close_path(cr);
+        FillWith(cr, Darker({ 0.55, 0.25, 0.2 }, 1 - dim));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 2; ++col) {
+                cairo_rectangle(cr, x + w * (0.18 + col * 0.42), quay - h + 20 + row * (h - 40) / 3, w * 0.22, 28);
+                FillWith(cr, night ? Rgb { 1, 0.8, 0.4 } : Rgb { 0.3, 0.4, 0.5 });
+            }
+        x += w + 2;
+    }
+    cairo_rectangle(cr, 0, quay, W, 30);
+    FillLinear(cr, 0, quay, W, quay, Darker({ 0.65, 0.6, 0.55 }, 1 - dim), Darker({ 0.5, 0.45, 0.42 }, 1 - dim));
+    // The harbour water, with the houses' colours wavering in it.
+    const SkyColors sky = SkyFor(time, 0);
+    cairo_rectangle(cr, 0, quay + 30, W, H - quay - 30);
+    FillLinear(cr, 0, quay + 30, W * 0.3, H, Mix(sky.lower, { 0.2, 0.4, 0.45 }, 0.6), Darker({ 0.1, 0.28, 0.35 }, 0.2));
+    for (int i = 0; i < Count(variant, 40); ++i) {
+        const double y = rng.Range(quay + 40, H);
+        cairo_move_to(cr, rng.Range(0, W), y);
+        cairo_rel_line_to(cr, rng.Range(20, 70), 0);
+        StrokeWith(cr, night ? Rgb { 1, 0.8, 0.4 } : Lighter(walls[i % 6], 0.3), 2.5, 0.35);
+    }
+    // Fishing boats moored at different depths.
+    const Rgb hulls[4] = { { 0.2, 0.4, 0.7 }, { 0.8, 0.25, 0.2 }, { 0.2, 0.55, 0.4 }, { 0.95, 0.75, 0.2 } };
+    const int boats = Count(variant, 3);
+    for (int i = 0; i < boats; ++i) {
+        const double y = quay + 90 + i * (H - quay - 140) / boats;
+        FishingBoat(cr, rng.Range(110, W - 130), y, 50 + i * 30, Darker(hulls[i % 4], 1 - dim));
+    }
+    // Crates and a bollard on the quay, gulls above.
+    for (int i = 0; i < 3; ++i) {
+        const double cx = (sunX < W / 2 ? W - 150 : 40) + i * 32;
+        cairo_rectangle(cr, cx, quay - 28, 30, 28);
+        FillWith(cr, Darker({ 0.7, 0.5, 0.3 }, 1 - dim));
+    }
+    for (int i = 0; i < Count(variant, 4); ++i)
+        Gull(cr, rng.Range(40, W - 40), rng.Range(60, quay - 200), rng.Range(18, 32));
+    DrawFinishingLight(cr, sunX, 110, sky.glow);
+}
+
+void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const double lightX = SideX(rng);
+    cairo_rectangle(cr, 0, 0, W, H);
+    FillLinear(cr, lightX, 0, W - lightX, H, { 0.2, 0.55, 0.75 }, { 0.02, 0.08, 0.22 });
+    // Shafts of light from the surface, fading with depth.
+    for (int i = 0; i < 6; ++i) {
+        const double x = lightX + rng.Range(-200, 200);
+        cairo_move_to(cr, x - 30, 0);
+        cairo_line_to(cr, x + 30, 0);
+        cairo_line_to(cr, x + 150, H * 0.7);
+        cairo_line_to(cr, x + 40, H * 0.7);
+        cairo_close_path(cr);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, H * 0.7);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0.8, 0.95, 1, 0.22);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0.8, 0.95, 1, 0);
+        cairo_set_source(cr, fade);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fade);
+    }
+    // A whale gliding through.
+    const double wx = W * 0.5, wy = H * rng.Range(0.3, 0.42);
+    const double dir = lightX < W / 2 ? 1 : -1;
+    cairo_save(cr);
+    cairo_translate(cr, wx, wy);
+    cairo_scale(cr, dir, 1);
+    cairo_move_to(cr, -260, 10);
+    cairo_curve_to(cr, -200, -90, 120, -110, 230, -20);
+    cairo_curve_to(cr, 260, 10, 240, 60, 180, 70);
+    cairo_curve_to(cr, 40, 100, -150, 70, -260, 10);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, -110, 0, 100, { 0.35, 0.45, 0.6 }, { 0.15, 0.2, 0.32 });
+    cairo_move_to(cr, -250, 10);
+    cairo_line_to(cr, -330, -50);
+    cairo_line_to(cr, -300, 15);
+    cairo_line_to(cr, -330, 70);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.2, 0.26, 0.38 });
+    cairo_move_to(cr, 10, 60);
+    cairo_curve_to(cr, 40, 100, 80, 130, 120, 130);
+    cairo_curve_to(cr, 90, 100, 70, 80, 60, 70);
+    FillWith(cr, { 0.22, 0.28, 0.4 });
+    for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, 40 + i * 25, 65 + i * 2);
+        cairo_line_to(cr, 20 + i * 30, 85);
+        StrokeWith(cr, { 0.55, 0.62, 0.72 }, 3, 0.6);
+    }
+    FillEllipse(cr, 150, 10, 8, 8, { 0.05, 0.05, 0.1 });
+    cairo_restore(cr);
+    // Jellyfish glowing in the dark below, bubbles rising.
+    for (int i = 0; i < Count(variant, 5); ++i) {
+        const double jx = rng.Range(50, W - 50);
+        const double jy = rng.Range(H * 0.55, H - 80);
+        const double r = rng.Range(22, 42);
+        const Rgb glow = Hsv(rng.Range(280, 340), 0.45, 1.0);
+        cairo_arc(cr, jx, jy, r * 2.2, 0, 2 * M_PI);
+        cairo_pattern_t* halo = cairo_pattern_create_radial(jx, jy, 0, jx, jy, r * 2.2);
+        cairo_pattern_add_color_stop_rgba(halo, 0, glow.r, glow.g, glow.b, 0.35);
+        cairo_pattern_add_color_stop_rgba(halo, 1, glow.r, glow.g, glow.b, 0);
+        cairo_set_source(cr, halo);
+        cairo_fill(cr);
+        cairo_pattern_destroy(halo);
+        cairo_arc(cr, jx, jy, r, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        FillRadial(cr, jx, jy - r * 0.5, r * 1.2, Lighter(glow, 0.5), glow);
+        for (int t = 0; t < 5; ++t) {
+            const double sx = jx - r * 0.8 + t * r * 0.4;
+            cairo_move_to(cr, sx, jy);
+            cairo_curve_to(cr, sx - 10, jy + r, sx + 10, jy + r * 1.5, sx, jy + r * 2.4);
+            StrokeWith(cr, glow, 2.5, 0.8);
+        }
+    }
+    for (int i = 0; i < Count(variant, 25); ++i) {
+        cairo_arc(cr, rng.Range(0, W), rng.Range(0, H), rng.Range(3, 9), 0, 2 * M_PI);
+        StrokeWith(cr, { 0.8, 0.95, 1 }, 1.5, 0.5);
+    }
+    for (int i = 0; i < Count(variant, 4); ++i)
+        DrawFish(cr, rng.Range(60, W - 60), rng.Range(H * 0.1, H * 0.25), rng.Range(30, 50), dir > 0, { 0.75, 0.8, 0.85 }, { 0.5, 0.6, 0.7 });
+    DrawFinishingLight(cr, lightX, 0, { 0.8, 0.95, 1 });
 }
 
 } // namespace assetgen

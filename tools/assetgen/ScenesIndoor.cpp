@@ -187,4 +187,397 @@ void DrawSweets(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawFinishingLight(cr, rng.Range(0, W), 0, { 1, 1, 0.95 });
 }
 
+namespace {
+
+// A room's back wall with a skirting board and a wooden floor below `floorY`.
+void Room(cairo_t* cr, SeededRandom& rng, double floorY, Rgb wall, Rgb wood, double lightX)
+{
+    cairo_rectangle(cr, 0, 0, W, floorY);
+    FillLinear(cr, lightX, 0, W - lightX, floorY, Lighter(wall, 0.25), Darker(wall, 0.2));
+    cairo_rectangle(cr, 0, floorY, W, H - floorY);
+    FillLinear(cr, 0, floorY, W * 0.3, H, Lighter(wood, 0.1), Darker(wood, 0.3));
+    for (int i = 0; i < 9; ++i) {
+        const double y = floorY + (H - floorY) * std::pow((i + 1) / 9.0, 1.4);
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+        StrokeWith(cr, Darker(wood, 0.35), 2, 0.5);
+        const double x = rng.Range(0, W);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, floorY + (H - floorY) * std::pow(i / 9.0, 1.4));
+        StrokeWith(cr, Darker(wood, 0.35), 2, 0.5);
+    }
+    cairo_rectangle(cr, 0, floorY - 18, W, 18);
+    FillWith(cr, Lighter(wood, 0.4));
+}
+
+void Shelf(cairo_t* cr, double y, Rgb wood)
+{
+    cairo_rectangle(cr, 10, y, W - 20, 16);
+    FillLinear(cr, 0, y, 0, y + 16, Lighter(wood, 0.2), Darker(wood, 0.2));
+    cairo_rectangle(cr, 10, y + 16, W - 20, 8);
+    FillWith(cr, { 0, 0, 0 }, 0.15);
+}
+
+void Window(cairo_t* cr, double x, double y, double w, double h, TimeOfDay time)
+{
+    cairo_rectangle(cr, x - 12, y - 12, w + 24, h + 24);
+    FillWith(cr, { 0.97, 0.95, 0.9 });
+    const SkyColors sky = SkyFor(time, 0);
+    FillVertical(cr, x, y, w, h, sky.upper, sky.bottom);
+    DrawCloud(cr, x + w * 0.4, y + h * 0.35, w * 0.15, 0.9);
+    cairo_rectangle(cr, x + w / 2 - 4, y, 8, h);
+    cairo_rectangle(cr, x, y + h / 2 - 4, w, 8);
+    FillWith(cr, { 0.97, 0.95, 0.9 });
+}
+
+void TeddyBear(cairo_t* cr, double x, double baseY, double s)
+{
+    const Rgb fur { 0.7, 0.48, 0.28 }, light { 0.9, 0.75, 0.55 };
+    FillEllipse(cr, x, baseY - s * 0.45, s * 0.42, s * 0.45, fur);
+    FillEllipse(cr, x, baseY - s * 0.4, s * 0.24, s * 0.28, light);
+    for (int side = -1; side <= 1; side += 2) {
+        FillEllipse(cr, x + side * s * 0.3, baseY - s * 0.08, s * 0.18, s * 0.12, fur);
+        FillEllipse(cr, x + side * s * 0.42, baseY - s * 0.55, s * 0.12, s * 0.2, fur);
+        FillEllipse(cr, x + side * s * 0.3, baseY - s * 1.3, s * 0.14, s * 0.14, fur);
+        FillEllipse(cr, x + side * s * 0.3, baseY - s * 1.3, s * 0.07, s * 0.07, light);
+        FillEllipse(cr, x + side * s * 0.13, baseY - s * 1.08, s * 0.04, s * 0.045, { 0.1, 0.08, 0.08 });
+    }
+    FillEllipse(cr, x, baseY - s * 1.05, s * 0.35, s * 0.3, fur);
+    for (int side = -1; side <= 1; side += 2)
+        FillEllipse(cr, x + side * s * 0.13, baseY - s * 1.1, s * 0.04, s * 0.045, { 0.1, 0.08, 0.08 });
+    FillEllipse(cr, x, baseY - s * 0.96, s * 0.14, s * 0.1, light);
+    FillEllipse(cr, x, baseY - s * 1.0, s * 0.05, s * 0.035, { 0.15, 0.1, 0.08 });
+    cairo_move_to(cr, x - s * 0.2, baseY - s * 0.78);
+    cairo_line_to(cr, x + s * 0.2, baseY - s * 0.78);
+    StrokeWith(cr, { 0.85, 0.15, 0.2 }, s * 0.08);
+}
+
+} // namespace
+
+void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const double lightX = SideX(rng);
+    const double floorY = H * 0.66;
+    Room(cr, rng, floorY, { 0.75, 0.85, 0.92 }, { 0.8, 0.6, 0.4 }, lightX);
+    Window(cr, lightX - 100, 60, 200, 180, TimeOfDay::Day);
+    // A shelf of toys on the wall.
+    const double shelfY = 330;
+    Shelf(cr, shelfY, { 0.85, 0.65, 0.45 });
+    for (int i = 0; i < Count(variant, 3); ++i) { // books and a spinning top
+        const double bx = (lightX < W / 2 ? W * 0.55 : 30) + i * 34;
+        cairo_rectangle(cr, bx, shelfY - 90 + (i % 2) * 12, 28, 90 - (i % 2) * 12);
+        FillWith(cr, Hsv(i * 70 + 10, 0.6, 0.8));
+    }
+    const double topX = lightX < W / 2 ? W * 0.86 : W * 0.35;
+    cairo_move_to(cr, topX - 40, shelfY - 50);
+    cairo_line_to(cr, topX + 40, shelfY - 50);
+    cairo_line_to(cr, topX, shelfY);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.95, 0.35, 0.3 });
+    FillEllipse(cr, topX, shelfY - 50, 40, 12, { 1, 0.8, 0.2 });
+    TeddyBear(cr, lightX < W / 2 ? W * 0.2 : W * 0.8, H * 0.93, 230);
+    // A tower of letter blocks.
+    const Rgb blocks[4] = { { 0.9, 0.2, 0.2 }, { 0.2, 0.5, 0.9 }, { 0.95, 0.75, 0.15 }, { 0.25, 0.7, 0.35 } };
+    const double bx = lightX < W / 2 ? W * 0.62 : W * 0.2;
+    for (int i = 0; i < 4; ++i) {
+        const double s = 70;
+        const double x = bx + (i == 3 ? 35 : (i % 3) * s * 1.02) - (i == 3 ? 0 : 0);
+        const double y = H * 0.92 - (i == 3 ? 2 : 1) * s;
+        RoundedRectPath(cr, x, y, s, s, 8);
+        FillLinear(cr, x, y, x + s, y + s, Lighter(blocks[i], 0.2), Darker(blocks[i], 0.15));
+        RoundedRectPath(cr, x + 14, y + 14, s - 28, s - 28, 4);
+        StrokeWith(cr, { 1, 1, 1 }, 5);
+    }
+    // A toy train on the floor and a ball rolling.
+    const double ty = H * 0.8;
+    cairo_rectangle(cr, 40, ty - 60, 110, 50);
+    cairo_rectangle(cr, 100, ty - 100, 50, 45);
+    FillWith(cr, { 0.85, 0.2, 0.2 });
+    cairo_rectangle(cr, 55, ty - 90, 18, 30);
+    FillWith(cr, { 0.2, 0.2, 0.25 });
+    for (int c = 0; c < 2; ++c) {
+        cairo_rectangle(cr, 165 + c * 105, ty - 50, 95, 40);
+        FillWith(cr, c ? Rgb { 0.2, 0.55, 0.85 } : Rgb { 0.95, 0.75, 0.15 });
+    }
+    for (int w = 0; w < 6; ++w)
+        FillEllipse(cr, 60 + w * 55, ty - 8, 13, 13, { 0.15, 0.15, 0.18 });
+    const double ballX = lightX < W / 2 ? W * 0.82 : W * 0.45, ballY = H * 0.72;
+    cairo_arc(cr, ballX, ballY, 55, 0, 2 * M_PI);
+    FillRadial(cr, ballX - 20, ballY - 20, 70, { 1, 0.95, 0.9 }, { 0.85, 0.8, 0.75 });
+    for (int s = 0; s < 3; ++s) {
+        cairo_move_to(cr, ballX, ballY);
+        cairo_arc(cr, ballX, ballY, 55, s * 2.1, s * 2.1 + 0.9);
+        cairo_close_path(cr);
+        FillWith(cr, Hsv(s * 120 + 10, 0.75, 0.9));
+    }
+    // A rocking horse by the wall.
+    const double hx = lightX < W / 2 ? W * 0.45 : W * 0.62, hy = floorY + 30;
+    cairo_move_to(cr, hx - 110, hy);
+    cairo_curve_to(cr, hx - 40, hy + 30, hx + 40, hy + 30, hx + 110, hy);
+    StrokeWith(cr, { 0.6, 0.35, 0.2 }, 10);
+    cairo_move_to(cr, hx - 60, hy + 18);
+    cairo_line_to(cr, hx - 45, hy - 70);
+    cairo_move_to(cr, hx + 60, hy + 18);
+    cairo_line_to(cr, hx + 45, hy - 70);
+    StrokeWith(cr, { 0.95, 0.9, 0.85 }, 8);
+    FillEllipse(cr, hx, hy - 80, 75, 28, { 0.95, 0.9, 0.85 });
+    cairo_move_to(cr, hx + 55, hy - 95);
+    cairo_line_to(cr, hx + 80, hy - 160);
+    cairo_line_to(cr, hx + 120, hy - 140);
+    cairo_line_to(cr, hx + 85, hy - 85);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.95, 0.9, 0.85 });
+    cairo_move_to(cr, hx + 70, hy - 150);
+    cairo_curve_to(cr, hx + 40, hy - 130, hx + 40, hy - 100, hx + 50, hy - 90);
+    StrokeWith(cr, { 0.75, 0.25, 0.2 }, 10);
+    FillEllipse(cr, hx - 10, hy - 100, 22, 10, { 0.8, 0.2, 0.2 });
+    DrawFinishingLight(cr, lightX, 150, { 1, 0.97, 0.88 });
+}
+
+void DrawInstruments(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    // A small stage: curtains, a spotlight, instruments waiting for the band.
+    const double spotX = SideX(rng);
+    const double floorY = H * 0.68;
+    cairo_rectangle(cr, 0, 0, W, floorY);
+    FillLinear(cr, 0, 0, 0, floorY, { 0.25, 0.12, 0.16 }, { 0.45, 0.22, 0.2 });
+    for (int i = 0; i < 14; ++i) { // curtain folds
+        cairo_rectangle(cr, i * W / 14.0, 0, W / 28.0, floorY);
+        FillWith(cr, { 0, 0, 0 }, 0.12);
+    }
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, W * 0.25, 120, W * 0.75, 120, W, 0);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.7, 0.1, 0.12 });
+    cairo_rectangle(cr, 0, floorY, W, H - floorY);
+    FillLinear(cr, 0, floorY, W * 0.3, H, { 0.7, 0.45, 0.25 }, { 0.35, 0.2, 0.12 });
+    // The spotlight cone.
+    cairo_move_to(cr, spotX - 20, 0);
+    cairo_line_to(cr, spotX + 20, 0);
+    cairo_line_to(cr, W - spotX + 200, H);
+    cairo_line_to(cr, W - spotX - 200, H);
+    cairo_close_path(cr);
+    FillWith(cr, { 1, 0.95, 0.75 }, 0.14);
+    // Piano keys along the back.
+    const double pianoY = floorY - 160;
+    cairo_rectangle(cr, 20, pianoY - 110, W - 40, 130);
+    FillLinear(cr, 0, pianoY - 110, 0, pianoY + 20, { 0.15, 0.12, 0.12 }, { 0.05, 0.04, 0.05 });
+    for (int k = 0; k < 22; ++k) {
+        cairo_rectangle(cr, 30 + k * 27.5, pianoY + 20, 26, 70);
+        FillWith(cr, { 0.98, 0.97, 0.94 });
+    }
+    for (int k = 0; k < 21; ++k) {
+        if (k % 7 == 2 || k % 7 == 6)
+            continue;
+        cairo_rectangle(cr, 48 + k * 27.5, pianoY + 20, 16, 42);
+        FillWith(cr, { 0.08, 0.08, 0.08 });
+    }
+    // A guitar leaning on a stand.
+    const double gx = spotX < W / 2 ? W * 0.25 : W * 0.72, gy = H * 0.86;
+    cairo_save(cr);
+    cairo_translate(cr, gx, gy);
+    cairo_rotate(cr, spotX < W / 2 ? -0.25 : 0.25);
+    FillEllipse(cr, 0, 0, 85, 75, { 0.85, 0.5, 0.2 });
+    FillEllipse(cr, 0, -95, 65, 58, { 0.85, 0.5, 0.2 });
+    FillEllipse(cr, 0, -30, 26, 26, { 0.2, 0.12, 0.08 });
+    cairo_rectangle(cr, -12, -330, 24, 260);
+    FillWith(cr, { 0.35, 0.2, 0.1 });
+    RoundedRectPath(cr, -20, -380, 40, 60, 8);
+    FillWith(cr, { 0.3, 0.18, 0.1 });
+    for (int s = -2; s <= 2; ++s) {
+        cairo_move_to(cr, s * 4, -370);
+        cairo_line_to(cr, s * 4, 30);
+    }
+    StrokeWith(cr, { 0.9, 0.9, 0.85 }, 1.2);
+    cairo_rectangle(cr, -30, 25, 60, 10);
+    FillWith(cr, { 0.2, 0.12, 0.08 });
+    cairo_restore(cr);
+    // A drum with its cymbal.
+    const double dx = W - gx, dy = H * 0.83;
+    cairo_rectangle(cr, dx - 100, dy - 70, 200, 110);
+    FillLinear(cr, dx - 100, 0, dx + 100, 0, { 0.2, 0.35, 0.75 }, { 0.1, 0.18, 0.45 });
+    FillEllipse(cr, dx, dy - 70, 100, 28, { 0.95, 0.93, 0.88 });
+    FillEllipse(cr, dx, dy + 40, 100, 28, { 0.1, 0.18, 0.45 });
+    for (int i = 0; i < 5; ++i) {
+        cairo_move_to(cr, dx - 100 + i * 50, dy - 62);
+        cairo_line_to(cr, dx - 75 + i * 50, dy + 40);
+        StrokeWith(cr, { 0.9, 0.8, 0.4 }, 3);
+    }
+    cairo_move_to(cr, dx + 140, dy + 40);
+    cairo_line_to(cr, dx + 140, dy - 150);
+    StrokeWith(cr, { 0.6, 0.6, 0.6 }, 5);
+    FillEllipse(cr, dx + 140, dy - 155, 70, 12, { 0.95, 0.78, 0.3 });
+    // A violin resting on a chair and a trumpet on the floor.
+    const double vx = W * 0.5 + rng.Range(-30, 30), vy = floorY + 30;
+    cairo_save(cr);
+    cairo_translate(cr, vx, vy);
+    cairo_rotate(cr, 1.2);
+    FillEllipse(cr, 0, 25, 40, 34, { 0.6, 0.25, 0.1 });
+    FillEllipse(cr, 0, -30, 32, 28, { 0.6, 0.25, 0.1 });
+    FillEllipse(cr, 0, 0, 22, 16, { 0.6, 0.25, 0.1 });
+    cairo_rectangle(cr, -6, -130, 12, 100);
+    FillWith(cr, { 0.1, 0.08, 0.06 });
+    cairo_restore(cr);
+    if (variant.detail > 0.2) {
+        const double tx = W * 0.45, ty = H - 60;
+        cairo_move_to(cr, tx - 120, ty);
+        cairo_line_to(cr, tx + 60, ty);
+        StrokeWith(cr, { 0.95, 0.75, 0.25 }, 10);
+        cairo_move_to(cr, tx + 60, ty - 8);
+        cairo_line_to(cr, tx + 130, ty - 40);
+        cairo_line_to(cr, tx + 130, ty + 40);
+        cairo_line_to(cr, tx + 60, ty + 8);
+        cairo_close_path(cr);
+        FillLinear(cr, tx + 60, ty - 40, tx + 130, ty + 40, { 1, 0.9, 0.5 }, { 0.8, 0.55, 0.15 });
+    }
+    // Notes floating up.
+    for (int i = 0; i < Count(variant, 5); ++i) {
+        const double nx = rng.Range(60, W - 60), ny = rng.Range(150, pianoY - 140);
+        FillEllipse(cr, nx, ny, 12, 9, { 1, 0.9, 0.6 });
+        cairo_move_to(cr, nx + 11, ny);
+        cairo_line_to(cr, nx + 11, ny - 45);
+        cairo_line_to(cr, nx + 28, ny - 35);
+        StrokeWith(cr, { 1, 0.9, 0.6 }, 3);
+    }
+    DrawFinishingLight(cr, spotX, 0, { 1, 0.92, 0.75 });
+}
+
+void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const double lightX = SideX(rng);
+    const double counter = H * 0.6;
+    // Tiled wall, a window and shelves.
+    cairo_rectangle(cr, 0, 0, W, counter);
+    FillLinear(cr, lightX, 0, W - lightX, counter, { 0.98, 0.96, 0.88 }, { 0.8, 0.78, 0.7 });
+    for (double y = 250; y < counter; y += 40)
+        for (double x = ((static_cast<int>(y) / 40) % 2) * 20; x < W; x += 40) {
+            cairo_rectangle(cr, x + 1, y + 1, 38, 38);
+            FillWith(cr, { 0.45, 0.65, 0.7 }, 0.22);
+        }
+    Window(cr, lightX - 110, 50, 220, 160, TimeOfDay::Day);
+    const double shelfY = 210;
+    Shelf(cr, shelfY, { 0.7, 0.5, 0.32 });
+    for (int j = 0; j < Count(variant, 4); ++j) { // jars of pasta, jam and beans
+        const double jx = (lightX < W / 2 ? W * 0.55 : 30) + j * 60;
+        RoundedRectPath(cr, jx, shelfY - 70, 48, 70, 8);
+        FillWith(cr, Hsv(j * 40 + 10, 0.5, 0.85), 0.85);
+        cairo_rectangle(cr, jx + 4, shelfY - 80, 40, 12);
+        FillWith(cr, { 0.85, 0.2, 0.2 });
+    }
+    // Pans hanging from a rail.
+    const double railY = 290;
+    cairo_move_to(cr, 40, railY);
+    cairo_line_to(cr, W - 40, railY);
+    StrokeWith(cr, { 0.5, 0.5, 0.5 }, 5);
+    for (int p = 0; p < 4; ++p) {
+        const double px = 100 + p * 140, r = 38 + p * 6;
+        cairo_move_to(cr, px, railY);
+        cairo_line_to(cr, px, railY + 60);
+        StrokeWith(cr, { 0.4, 0.4, 0.4 }, 6);
+        cairo_arc(cr, px, railY + 60 + r, r, 0, 2 * M_PI);
+        FillRadial(cr, px - r * 0.3, railY + 60 + r * 0.7, r * 1.3, p % 2 ? Rgb { 1, 0.7, 0.5 } : Rgb { 0.8, 0.82, 0.85 }, p % 2 ? Rgb { 0.7, 0.35, 0.2 } : Rgb { 0.45, 0.47, 0.5 });
+    }
+    // The counter with the stove, a pot steaming, bread and vegetables.
+    cairo_rectangle(cr, 0, counter, W, 40);
+    FillLinear(cr, 0, counter, 0, counter + 40, { 0.75, 0.7, 0.65 }, { 0.55, 0.5, 0.45 });
+    cairo_rectangle(cr, 0, counter + 40, W, H - counter - 40);
+    FillLinear(cr, 0, counter + 40, W * 0.3, H, { 0.55, 0.7, 0.6 }, { 0.3, 0.42, 0.35 });
+    for (int d = 0; d < 3; ++d) {
+        RoundedRectPath(cr, 20 + d * 212, counter + 70, 196, H - counter - 100, 10);
+        StrokeWith(cr, { 0.25, 0.35, 0.3 }, 4);
+        FillEllipse(cr, 118 + d * 212, counter + 100, 30, 6, { 0.8, 0.75, 0.6 });
+    }
+    const double sx = lightX < W / 2 ? W * 0.6 : W * 0.1;
+    cairo_rectangle(cr, sx, counter - 10, 220, 14);
+    FillWith(cr, { 0.2, 0.2, 0.22 });
+    RoundedRectPath(cr, sx + 30, counter - 130, 150, 120, 16);
+    FillLinear(cr, sx + 30, 0, sx + 180, 0, { 0.95, 0.3, 0.25 }, { 0.65, 0.12, 0.1 });
+    FillEllipse(cr, sx + 105, counter - 130, 80, 14, { 0.55, 0.1, 0.08 });
+    for (int s = 0; s < 3; ++s) {
+        cairo_move_to(cr, sx + 75 + s * 30, counter - 150);
+        cairo_curve_to(cr, sx + 55 + s * 30, counter - 190, sx + 95 + s * 30, counter - 220, sx + 75 + s * 30, counter - 260);
+        StrokeWith(cr, { 1, 1, 1 }, 8, 0.55);
+    }
+    const double bx = W - sx - 180;
+    FillEllipse(cr, bx + 90, counter - 40, 95, 40, { 0.85, 0.6, 0.3 });
+    for (int c = 0; c < 4; ++c) {
+        cairo_move_to(cr, bx + 30 + c * 35, counter - 70);
+        cairo_line_to(cr, bx + 50 + c * 35, counter - 20);
+        StrokeWith(cr, { 0.7, 0.45, 0.2 }, 4);
+    }
+    for (int v = 0; v < Count(variant, 3); ++v)
+        FillEllipse(cr, bx + 30 + v * 45, counter - 5, 20, 18, v % 2 ? Rgb { 0.9, 0.15, 0.1 } : Rgb { 0.4, 0.7, 0.2 });
+    DrawFinishingLight(cr, lightX, 130, { 1, 0.97, 0.88 });
+}
+
+void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    // The counter of a bakery; each take sets out other treats.
+    const double lightX = SideX(rng);
+    const double counter = H * 0.62;
+    cairo_rectangle(cr, 0, 0, W, counter);
+    FillLinear(cr, lightX, 0, W - lightX, counter, { 0.98, 0.9, 0.82 }, { 0.85, 0.68, 0.6 });
+    for (int s = 0; s < 12; ++s) { // striped wallpaper
+        cairo_rectangle(cr, s * W / 12.0, 0, W / 24.0, counter);
+        FillWith(cr, { 0.9, 0.5, 0.55 }, 0.12);
+    }
+    // Shelves of loaves and rolls behind.
+    for (int row = 0; row < 2; ++row) {
+        const double y = 190 + row * 150;
+        Shelf(cr, y, { 0.6, 0.4, 0.25 });
+        const int loaves = 5;
+        for (int i = 0; i < loaves; ++i) {
+            const double lx = 70 + i * (W - 140) / (loaves - 1.0);
+            const Rgb crust = Hsv(28 + rng.Range(-5, 5), 0.65, 0.75 + rng.Range(0, 0.1));
+            if ((i + row + variant.take) % 2) {
+                FillEllipse(cr, lx, y - 35, 55, 35, crust);
+                for (int c = -1; c <= 1; ++c) {
+                    cairo_move_to(cr, lx + c * 20 - 8, y - 55);
+                    cairo_line_to(cr, lx + c * 20 + 8, y - 25);
+                    StrokeWith(cr, Lighter(crust, 0.35), 4);
+                }
+            } else {
+                for (int r = 0; r < 3; ++r)
+                    FillEllipse(cr, lx - 30 + r * 30, y - 22 - (r == 1) * 14, 22, 20, Darker(crust, 0.05 * r));
+            }
+        }
+    }
+    // The glass counter and the cake stands on it.
+    cairo_rectangle(cr, 0, counter, W, H - counter);
+    FillLinear(cr, 0, counter, W * 0.3, H, { 0.55, 0.35, 0.25 }, { 0.3, 0.18, 0.12 });
+    cairo_rectangle(cr, 20, counter + 30, W - 40, 200);
+    FillLinear(cr, 0, counter + 30, 0, counter + 230, { 0.85, 0.95, 0.98 }, { 0.6, 0.75, 0.8 });
+    const Rgb icing[4] = { { 1, 0.75, 0.8 }, { 0.98, 0.95, 0.88 }, { 0.55, 0.32, 0.2 }, { 0.7, 0.85, 0.55 } };
+    for (int i = 0; i < Count(variant, 4); ++i) { // pastries inside the glass
+        const double px = 60 + i * (W - 120) / std::max(1, Count(variant, 4) - 1);
+        FillEllipse(cr, px, counter + 170, 28, 16, { 0.9, 0.65, 0.35 });
+        FillEllipse(cr, px, counter + 160, 22, 10, icing[i % 4]);
+        FillEllipse(cr, px, counter + 152, 6, 6, { 0.85, 0.1, 0.15 });
+    }
+    const double cakeX = lightX < W / 2 ? W * 0.68 : W * 0.32;
+    const int take = variant.take % 3;
+    for (int tier = 0; tier < 3 - (take == 2); ++tier) {
+        const double w = 220 - tier * 60, h = 70;
+        const double y = counter - 10 - tier * h;
+        cairo_rectangle(cr, cakeX - w / 2, y - h, w, h);
+        FillLinear(cr, cakeX - w / 2, 0, cakeX + w / 2, 0, icing[(tier + take) % 4], Darker(icing[(tier + take) % 4], 0.15));
+        for (int d = 0; d < 8; ++d) {
+            cairo_arc(cr, cakeX - w / 2 + (d + 0.5) * w / 8, y - h, w / 16, 0, M_PI);
+            FillWith(cr, { 1, 1, 1 });
+        }
+    }
+    for (int c = 0; c < 5; ++c)
+        FillEllipse(cr, cakeX - 40 + c * 20, counter - 10 - (3 - (take == 2)) * 70 - 8, 8, 8, { 0.85, 0.1, 0.15 });
+    // A plate of cookies and a tart on the other side.
+    const double px = W - cakeX;
+    FillEllipse(cr, px, counter - 15, 130, 22, { 0.98, 0.98, 0.98 });
+    for (int k = 0; k < 5; ++k) {
+        const double kx = px - 80 + k * 40, ky = counter - 35 - (k % 2) * 25;
+        FillEllipse(cr, kx, ky, 30, 26, { 0.85, 0.62, 0.35 });
+        for (int chip = 0; chip < 4; ++chip)
+            FillEllipse(cr, kx + std::cos(chip * 1.7) * 14, ky + std::sin(chip * 1.7) * 11, 4, 4, { 0.35, 0.2, 0.1 });
+    }
+    DrawFinishingLight(cr, lightX, 120, { 1, 0.95, 0.85 });
+}
+
 } // namespace assetgen

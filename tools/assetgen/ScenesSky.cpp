@@ -86,4 +86,94 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawFinishingLight(cr, rng.Range(0, W), rng.Range(0, H), { 0.9, 0.85, 1 });
 }
 
+void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    const bool earthLeft = rng.Chance(0.5);
+    const double earthX = earthLeft ? 170 : W - 170, earthY = 170;
+    cairo_rectangle(cr, 0, 0, W, H);
+    FillLinear(cr, earthX, 0, W - earthX, H * 0.5, { 0.08, 0.1, 0.22 }, { 0.01, 0.01, 0.05 });
+    DrawStars(cr, rng, H * 0.55, 140);
+    // The earth, half lit, with seas and clouds.
+    cairo_arc(cr, earthX, earthY, 240, 0, 2 * M_PI);
+    cairo_pattern_t* halo = cairo_pattern_create_radial(earthX, earthY, 90, earthX, earthY, 240);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 0.4, 0.6, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 0.4, 0.6, 1, 0);
+    cairo_set_source(cr, halo);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    cairo_save(cr);
+    cairo_arc(cr, earthX, earthY, 95, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_arc(cr, earthX, earthY, 95, 0, 2 * M_PI);
+    FillRadial(cr, earthX - 30, earthY - 30, 130, { 0.35, 0.6, 0.95 }, { 0.1, 0.25, 0.6 });
+    for (int i = 0; i < 5; ++i)
+        FillEllipse(cr, earthX + rng.Range(-70, 70), earthY + rng.Range(-70, 70), rng.Range(20, 45), rng.Range(15, 30), { 0.35, 0.65, 0.3 });
+    for (int i = 0; i < 6; ++i)
+        FillEllipse(cr, earthX + rng.Range(-80, 80), earthY + rng.Range(-80, 80), rng.Range(20, 40), 7, { 1, 1, 1 }, 0.8);
+    cairo_arc(cr, earthX + (earthLeft ? 60 : -60), earthY, 110, 0, 2 * M_PI);
+    FillWith(cr, { 0.02, 0.02, 0.06 }, 0.55);
+    cairo_restore(cr);
+    // The grey ground with craters, lit from the earth's side.
+    const double ground = H * 0.52;
+    cairo_move_to(cr, 0, ground + 20);
+    cairo_curve_to(cr, W * 0.3, ground - 20, W * 0.6, ground + 30, W, ground);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    FillLinear(cr, earthX, ground, W - earthX, H, { 0.82, 0.8, 0.78 }, { 0.35, 0.34, 0.36 });
+    for (int i = 0; i < Count(variant, 10); ++i) {
+        const double y = rng.Range(ground + 30, H - 20);
+        const double r = 12 + 60 * (y - ground) / (H - ground) * rng.Range(0.5, 1.0);
+        const double x = rng.Range(0, W);
+        EllipsePath(cr, x, y, r, r * 0.35);
+        FillLinear(cr, x, y - r * 0.35, x, y + r * 0.35, { 0.3, 0.3, 0.32 }, { 0.75, 0.73, 0.72 });
+    }
+    // The lander on its legs, a flag and the astronaut.
+    const double lx = earthLeft ? W * 0.68 : W * 0.3, ly = ground + 130;
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, lx + s * 40, ly - 60);
+        cairo_line_to(cr, lx + s * 100, ly);
+        StrokeWith(cr, { 0.7, 0.7, 0.72 }, 7);
+        FillEllipse(cr, lx + s * 100, ly, 18, 5, { 0.6, 0.6, 0.62 });
+    }
+    cairo_rectangle(cr, lx - 70, ly - 120, 140, 65);
+    FillLinear(cr, lx - 70, 0, lx + 70, 0, { 1, 0.85, 0.35 }, { 0.75, 0.55, 0.15 });
+    cairo_move_to(cr, lx - 50, ly - 120);
+    cairo_line_to(cr, lx - 35, ly - 190);
+    cairo_line_to(cr, lx + 35, ly - 190);
+    cairo_line_to(cr, lx + 50, ly - 120);
+    cairo_close_path(cr);
+    FillLinear(cr, lx - 50, 0, lx + 50, 0, { 0.92, 0.92, 0.95 }, { 0.6, 0.62, 0.66 });
+    FillEllipse(cr, lx, ly - 158, 16, 14, { 0.2, 0.25, 0.4 });
+    const double fx = W - lx - 40;
+    cairo_move_to(cr, fx, ground + 170);
+    cairo_line_to(cr, fx, ground + 20);
+    StrokeWith(cr, { 0.85, 0.85, 0.85 }, 4);
+    cairo_rectangle(cr, fx, ground + 20, 80, 50);
+    FillWith(cr, { 0.9, 0.2, 0.2 });
+    cairo_rectangle(cr, fx, ground + 20, 80, 50);
+    StrokeWith(cr, { 1, 1, 1 }, 3);
+    const double ax = W * 0.5 + (earthLeft ? -60 : 60), ay = H * 0.9;
+    for (int s = -1; s <= 1; s += 2) {
+        RoundedRectPath(cr, ax + s * 28 - 20, ay - 110, 40, 110, 16);
+        FillWith(cr, { 0.93, 0.93, 0.95 });
+        RoundedRectPath(cr, ax + s * 75 - 18, ay - 250, 36, 100, 16);
+        FillWith(cr, { 0.9, 0.9, 0.92 });
+    }
+    RoundedRectPath(cr, ax - 70, ay - 270, 140, 170, 40);
+    FillLinear(cr, ax - 70, 0, ax + 70, 0, { 1, 1, 1 }, { 0.75, 0.76, 0.8 });
+    RoundedRectPath(cr, ax - (earthLeft ? 110 : -70), ay - 250, 40, 110, 10);
+    FillWith(cr, { 0.75, 0.75, 0.78 });
+    cairo_arc(cr, ax, ay - 320, 62, 0, 2 * M_PI);
+    FillWith(cr, { 0.95, 0.95, 0.97 });
+    EllipsePath(cr, ax + (earthLeft ? -8 : 8), ay - 318, 44, 36);
+    FillLinear(cr, ax - 44, ay - 354, ax + 44, ay - 282, { 1, 0.85, 0.4 }, { 0.55, 0.35, 0.1 });
+    FillEllipse(cr, ax + (earthLeft ? -20 : 20), ay - 332, 12, 8, { 1, 1, 1 }, 0.7);
+    cairo_rectangle(cr, ax - 30, ay - 220, 60, 30);
+    FillWith(cr, { 0.3, 0.55, 0.85 });
+    for (int i = 0; i < Count(variant, 6); ++i) // footprints
+        FillEllipse(cr, ax + (fx - ax) * i / 8.0 + (i % 2) * 14, ay + 8 - i * 10, 10, 4, { 0.4, 0.4, 0.42 });
+    DrawFinishingLight(cr, earthX, earthY, { 0.75, 0.85, 1 });
+}
+
 } // namespace assetgen

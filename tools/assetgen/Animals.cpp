@@ -810,7 +810,8 @@ void DrawAnimal(cairo_t* cr, int index)
     if (index < 0 || index >= kAnimalCount)
         return;
     kDrawings[index](cr);
-    DrawFinishingLight(cr, W * 0.3, H * 0.25, { 1, 0.95, 0.85 });
+    SeededRandom rng(900 + index);
+    DrawFinishingLight(cr, rng, W * 0.3, H * 0.25, { 1, 0.95, 0.85 });
 }
 
 } // namespace assetgen

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "tools/assetgen/SpecialImages.h"
 #include "tools/assetgen/UiArtItem.h"
 
 namespace assetgen {
@@ -21,8 +25,8 @@ constexpr int kCell = 170;        // square image box
 constexpr int kLabel = 34;        // room for the name under it
 constexpr int kPad = 12;
 constexpr int kHeader = 70;
-constexpr int kPictureColumns = 8;
-constexpr double kPictureScale = 0.36;
+constexpr int kPictureColumns = 15;
+constexpr double kPictureScale = 0.2;
 
 struct Entry {
     std::string label;
@@ -113,15 +117,22 @@ void DrawFitted(cairo_t* cr, cairo_surface_t* image, double x, double y, double 
     cairo_restore(cr);
 }
 
-std::vector<Entry> PictureSample(const std::string& outDir)
+// Every picture the manifest names, level pictures first in level order, each
+// labelled with what it shows.
+std::vector<Entry> AllPictures(const std::string& outDir)
 {
     std::vector<Entry> out;
-    for (int n : { 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 100, 110 })
-        out.push_back({ "imgs/" + std::to_string(n) + ".jpg", outDir + "/imgs/" + std::to_string(n) + ".jpg", true });
-    for (int n : { 1, 4, 7, 10 })
-        out.push_back({ "dongwu" + std::to_string(n), outDir + "/imgs/dongwu" + std::to_string(n) + ".jpg", true });
-    out.erase(std::remove_if(out.begin(), out.end(), [](const Entry& e) { return !std::filesystem::exists(e.path); }),
-              out.end());
+    std::ifstream in(outDir + "/imgs/manifest.json", std::ios::binary);
+    const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+    if (manifest.is_discarded() || !manifest.contains("pictures"))
+        return out;
+    for (const nlohmann::json& picture : manifest["pictures"]) {
+        const std::string name = picture.value("name", "");
+        std::string label = name + " " + picture.value("kind", "");
+        if (picture.value("kind", "") == "baby animal" && !picture["subjects"].empty())
+            label = name + " " + picture["subjects"][0].get<std::string>();
+        out.push_back({ label, outDir + "/" + picture.value("file", ""), true });
+    }
     return out;
 }
 
@@ -161,12 +172,24 @@ bool GenerateContactSheet(const std::string& outDir, unsigned threads)
     std::vector<Entry> art;
     for (const uiart::ArtItem& item : uiart::AllUiArt())
         art.push_back({ item.name, outDir + "/" + item.file, false });
-    const std::vector<Entry> pictures = PictureSample(outDir);
+    const std::vector<Entry> pictures = AllPictures(outDir);
 
     const int artRows = static_cast<int>((art.size() + kColumns - 1) / kColumns);
     const int width = kPad + kColumns * (kCell + kPad);
     const int picW = static_cast<int>(660 * kPictureScale), picH = static_cast<int>(901 * kPictureScale);
-    const int pictureRows = static_cast<int>((pictures.size() + kPictureColumns - 1) / kPictureColumns);
+    // The level pictures fill rows of their own; the special ones start a new row.
+    auto cellOf = [&](std::size_t i, int* col, int* row) {
+        const std::size_t levels = std::min<std::size_t>(pictures.size(), kLevelPictureCount);
+        const int levelRows = static_cast<int>((levels + kPictureColumns - 1) / kPictureColumns);
+        const std::size_t k = i < levels ? i : i - levels;
+        *col = static_cast<int>(k % kPictureColumns);
+        *row = static_cast<int>(k / kPictureColumns) + (i < levels ? 0 : levelRows);
+    };
+    int lastColumn = 0, pictureRows = 0;
+    if (!pictures.empty()) {
+        cellOf(pictures.size() - 1, &lastColumn, &pictureRows);
+        ++pictureRows;
+    }
     const int artHeight = kHeader + artRows * (kCell + kLabel + kPad);
     const int picturesHeight = pictures.empty() ? 0 : kHeader + pictureRows * (picH + kLabel + kPad);
     const int boardW = static_cast<int>(720 * kBoardScale), boardH = static_cast<int>(1280 * kBoardScale);
@@ -201,17 +224,18 @@ bool GenerateContactSheet(const std::string& outDir, unsigned threads)
         Label(cr, art[i].label, x + kCell / 2.0, y + kCell + 22, 15, kCell);
     }
     if (!pictures.empty()) {
-        Label(cr, "Pictures (sample)", width / 2.0, artHeight + 46, 30, width);
+        Label(cr, "Pictures: the 110 levels in order, then the special series (" + std::to_string(pictures.size()) + ")", width / 2.0, artHeight + 46, 30, width);
         const double gap = (width - kPictureColumns * picW) / (kPictureColumns + 1.0);
         for (size_t i = 0; i < pictures.size(); ++i) {
-            const int col = static_cast<int>(i % kPictureColumns), row = static_cast<int>(i / kPictureColumns);
+            int col = 0, row = 0;
+            cellOf(i, &col, &row);
             const double x = gap + col * (picW + gap);
             const double y = artHeight + kHeader + row * (picH + kLabel + kPad);
             cairo_surface_t* image = LoadImage(pictures[i]);
             DrawFitted(cr, image, x, y, picW, picH);
             if (image)
                 cairo_surface_destroy(image);
-            Label(cr, pictures[i].label, x + picW / 2.0, y + picH + 22, 15, picW);
+            Label(cr, pictures[i].label, x + picW / 2.0, y + picH + 22, 13, picW);
         }
     }
     // The eight frames on the board, each over a different background.

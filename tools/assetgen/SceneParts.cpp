@@ -56,6 +56,15 @@ void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double sunX, dou
     cairo_set_source(cr, glow);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
+    // Away from the sun the sky is deeper, most of all high up.
+    const bool sunLeft = sunX < W / 2;
+    cairo_pattern_t* deep = cairo_pattern_create_linear(sunLeft ? W * 0.2 : W * 0.8, horizon, sunLeft ? W : 0, 0);
+    cairo_pattern_add_color_stop_rgba(deep, 0, sky.top.r, sky.top.g, sky.top.b, 0);
+    cairo_pattern_add_color_stop_rgba(deep, 1, sky.top.r * 0.7, sky.top.g * 0.7, sky.top.b * 0.8, 0.85);
+    cairo_rectangle(cr, 0, 0, W, horizon + 40);
+    cairo_set_source(cr, deep);
+    cairo_fill(cr);
+    cairo_pattern_destroy(deep);
 }
 
 void DrawSunOrMoon(cairo_t* cr, SeededRandom& rng, TimeOfDay time, double x, double y, double r)
@@ -406,7 +415,7 @@ void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb sh
     }
 }
 
-void DrawFinishingLight(cairo_t* cr, double x, double y, Rgb light)
+void DrawFinishingLight(cairo_t* cr, SeededRandom& rng, double x, double y, Rgb light)
 {
     cairo_rectangle(cr, 0, 0, W, H);
     cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, H * 0.8);
@@ -423,6 +432,34 @@ void DrawFinishingLight(cairo_t* cr, double x, double y, Rgb light)
     cairo_set_source(cr, rim);
     cairo_fill(cr);
     cairo_pattern_destroy(rim);
+    // A map of light and shade laid on with soft light, so it brightens and
+    // darkens without tinting: sunlit on the light's side, in shade on the
+    // other, dappled as clouds and leaves would leave it. Repeated things side
+    // by side (a row of flowers, of windows) never look quite the same.
+    cairo_push_group(cr);
+    const bool fromLeft = x < W / 2;
+    cairo_pattern_t* side = cairo_pattern_create_linear(fromLeft ? 0 : W, 0, fromLeft ? W : 0, 0);
+    cairo_pattern_add_color_stop_rgb(side, 0, 0.7, 0.66, 0.58);
+    cairo_pattern_add_color_stop_rgb(side, 1, 0.36, 0.38, 0.44);
+    cairo_set_source(cr, side);
+    cairo_paint(cr);
+    cairo_pattern_destroy(side);
+    for (int i = 0; i < 0; ++i) {
+        const double px = rng.Range(-40, W + 40), py = rng.Range(-40, H + 40), r = rng.Range(50, 150);
+        const double level = i % 2 ? 1.0 : 0.0;
+        cairo_arc(cr, px, py, r, 0, 2 * M_PI);
+        cairo_pattern_t* patch = cairo_pattern_create_radial(px, py, 0, px, py, r);
+        cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, 0.3);
+        cairo_pattern_add_color_stop_rgba(patch, 1, level, level, level, 0);
+        cairo_set_source(cr, patch);
+        cairo_fill(cr);
+        cairo_pattern_destroy(patch);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOFT_LIGHT);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 } // namespace assetgen

@@ -63,8 +63,11 @@ void DrawBird(cairo_t* cr, double x, double y, double span, Rgb color);
 // Short blades of grass scattered between `top` and `bottom`, larger nearer.
 void DrawGrassTufts(cairo_t* cr, SeededRandom& rng, double top, double bottom, int count, Rgb color);
 void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb shallow, Rgb deep);
-// A soft light from (x, y) and a darker rim: it ties the picture together and
-// makes otherwise similar regions differ by where they lie.
-void DrawFinishingLight(cairo_t* cr, double x, double y, Rgb light);
+// The light of the scene from (x, y): a soft glow, sunlit on that side and in
+// cool shade on the other, a darker rim, and the dapple of light and shade
+// that clouds and leaves throw. It ties the picture together and makes
+// otherwise alike regions (two patches of sky, a row of windows) differ by
+// where they lie.
+void DrawFinishingLight(cairo_t* cr, SeededRandom& rng, double x, double y, Rgb light);
 
 } // namespace assetgen

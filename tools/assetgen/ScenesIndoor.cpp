@@ -145,7 +145,7 @@ void DrawFruitBowl(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawFlower(cr, vx + 5, tableY - 290, 40, 6, RandomBright(rng), { 1, 0.85, 0.2 }, 0.3);
     RoundedRectPath(cr, vx - 45, tableY - 90, 90, 150, 30);
     FillLinear(cr, vx - 45, 0, vx + 45, 0, Hsv(wallHue + 90, 0.5, 0.9), Hsv(wallHue + 90, 0.6, 0.55));
-    DrawFinishingLight(cr, wx + 110, 170, { 1, 0.95, 0.85 });
+    DrawFinishingLight(cr, rng, wx + 110, 170, { 1, 0.95, 0.85 });
 }
 
 void DrawSweets(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -184,7 +184,7 @@ void DrawSweets(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 3; ++i)
         DrawSweet(cr, rng, rng.Range(90, W - 90), rng.Range(120, shelf - 300), rng.Range(100, 140));
-    DrawFinishingLight(cr, rng.Range(0, W), 0, { 1, 1, 0.95 });
+    DrawFinishingLight(cr, rng, rng.Range(0, W), 0, { 1, 1, 0.95 });
 }
 
 namespace {
@@ -331,7 +331,7 @@ void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_curve_to(cr, hx + 40, hy - 130, hx + 40, hy - 100, hx + 50, hy - 90);
     StrokeWith(cr, { 0.75, 0.25, 0.2 }, 10);
     FillEllipse(cr, hx - 10, hy - 100, 22, 10, { 0.8, 0.2, 0.2 });
-    DrawFinishingLight(cr, lightX, 150, { 1, 0.97, 0.88 });
+    DrawFinishingLight(cr, rng, lightX, 150, { 1, 0.97, 0.88 });
 }
 
 void DrawInstruments(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -439,7 +439,7 @@ void DrawInstruments(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant
         cairo_line_to(cr, nx + 28, ny - 35);
         StrokeWith(cr, { 1, 0.9, 0.6 }, 3);
     }
-    DrawFinishingLight(cr, spotX, 0, { 1, 0.92, 0.75 });
+    DrawFinishingLight(cr, rng, spotX, 0, { 1, 0.92, 0.75 });
 }
 
 void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -507,7 +507,7 @@ void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int v = 0; v < Count(variant, 3); ++v)
         FillEllipse(cr, bx + 30 + v * 45, counter - 5, 20, 18, v % 2 ? Rgb { 0.9, 0.15, 0.1 } : Rgb { 0.4, 0.7, 0.2 });
-    DrawFinishingLight(cr, lightX, 130, { 1, 0.97, 0.88 });
+    DrawFinishingLight(cr, rng, lightX, 130, { 1, 0.97, 0.88 });
 }
 
 void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -577,7 +577,7 @@ void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         for (int chip = 0; chip < 4; ++chip)
             FillEllipse(cr, kx + std::cos(chip * 1.7) * 14, ky + std::sin(chip * 1.7) * 11, 4, 4, { 0.35, 0.2, 0.1 });
     }
-    DrawFinishingLight(cr, lightX, 120, { 1, 0.95, 0.85 });
+    DrawFinishingLight(cr, rng, lightX, 120, { 1, 0.95, 0.85 });
 }
 
 } // namespace assetgen

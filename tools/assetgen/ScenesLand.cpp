@@ -151,7 +151,7 @@ void DrawLandscape(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             DrawFlower(cr, rng.Range(20, W - 20), rng.Range(H * 0.86, H - 15), rng.Range(10, 18), 5,
                 Hsv(rng.Chance(0.5) ? rng.Range(0, 20) : rng.Range(40, 60), 0.7, 1.0), { 1, 0.9, 0.3 }, rng.Range(0, 3));
     }
-    DrawFinishingLight(cr, sunX, sunY, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, sunY, SkyFor(time, 0).glow);
 }
 
 void DrawMeadow(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -188,7 +188,7 @@ void DrawMeadow(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 3; ++i)
         DrawButterfly(cr, rng.Range(50, W - 50), rng.Range(200, H * 0.5), rng.Range(30, 45), Hsv(rng.Range(20, 60), 0.8, 1.0));
-    DrawFinishingLight(cr, sunX, 120, { 1, 0.96, 0.82 });
+    DrawFinishingLight(cr, rng, sunX, 120, { 1, 0.96, 0.82 });
 }
 
 void DrawOrchard(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -251,7 +251,7 @@ void DrawOrchard(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_restore(cr);
     for (int i = 0; i < 4; ++i)
         DrawBird(cr, rng.Range(60, W - 60), rng.Range(90, horizon - 60), rng.Range(18, 30), { 0.25, 0.25, 0.3 });
-    DrawFinishingLight(cr, sunX, 140, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 140, SkyFor(time, 0).glow);
 }
 
 void DrawSunflowers(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -294,7 +294,7 @@ void DrawSunflowers(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < Count(variant, 2); ++i)
         DrawButterfly(cr, rng.Range(60, W - 60), rng.Range(horizon - 40, horizon + 200), 28, { 1.0, 0.55, 0.1 });
-    DrawFinishingLight(cr, sunX, 180, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 180, SkyFor(time, 0).glow);
 }
 
 void DrawAutumn(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -337,7 +337,7 @@ void DrawAutumn(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_restore(cr);
         FillWith(cr, Hsv(rng.Range(5, 50), 0.85, 0.9));
     }
-    DrawFinishingLight(cr, sunX, 130, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 130, SkyFor(time, 0).glow);
 }
 
 void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -394,7 +394,7 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, rng.Range(0, W), rng.Range(0, H), rng.Range(2, 6), 0, 2 * M_PI);
         FillWith(cr, { 1, 1, 1 }, 0.85);
     }
-    DrawFinishingLight(cr, sunX, 140, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 140, SkyFor(time, 0).glow);
 }
 
 void DrawMountains(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -444,7 +444,7 @@ void DrawMountains(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < Count(variant, 16); ++i)
         DrawFlower(cr, rng.Range(10, W - 10), rng.Range(meadow + 140, H - 10), rng.Range(8, 15), 5,
             Hsv(rng.Chance(0.5) ? 280 : 50, 0.5, 1.0), { 1, 0.9, 0.4 }, rng.Range(0, 3));
-    DrawFinishingLight(cr, sunX, 120, sky.glow);
+    DrawFinishingLight(cr, rng, sunX, 120, sky.glow);
 }
 
 void DrawLavender(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -489,7 +489,7 @@ void DrawLavender(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 3; ++i)
         DrawBird(cr, rng.Range(60, W - 60), rng.Range(80, horizon - 140), 24, { 0.3, 0.25, 0.3 });
-    DrawFinishingLight(cr, sunX, horizon - 90, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, horizon - 90, SkyFor(time, 0).glow);
 }
 
 void DrawRiver(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -560,7 +560,7 @@ void DrawRiver(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         DrawRoundTree(cr, x, rng.Range(horizon + 120, horizon + 220), rng.Range(40, 60), Hsv(rng.Range(90, 130), 0.55, 0.5 * dim), kTrunk);
     }
     DrawGrassTufts(cr, rng, H * 0.85, H, Count(variant, 20), Hsv(100, 0.6, 0.45 * dim));
-    DrawFinishingLight(cr, sunX, 110, sky.glow);
+    DrawFinishingLight(cr, rng, sunX, 110, sky.glow);
 }
 
 void DrawCamping(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -627,7 +627,7 @@ void DrawCamping(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < Count(variant, 10); ++i) // sparks
         FillEllipse(cr, fireX + rng.Range(-50, 50), fireY - rng.Range(90, 220), 2.5, 2.5, { 1, 0.8, 0.4 }, 0.8);
     DrawGrassTufts(cr, rng, shore + 30, H, Count(variant, 25), { 0.2, 0.3, 0.15 });
-    DrawFinishingLight(cr, fireX, fireY - 40, { 1, 0.75, 0.45 });
+    DrawFinishingLight(cr, rng, fireX, fireY - 40, { 1, 0.75, 0.45 });
 }
 
 void DrawVegetableGarden(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -735,7 +735,7 @@ void DrawVegetableGarden(cairo_t* cr, SeededRandom& rng, const SceneVariant& var
     cairo_move_to(cr, cx + 35, H - 90);
     cairo_line_to(cr, cx + 90, H - 130);
     StrokeWith(cr, { 0.25, 0.55, 0.45 }, 10);
-    DrawFinishingLight(cr, sunX, 100, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 100, SkyFor(time, 0).glow);
 }
 
 void DrawZenGarden(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -814,7 +814,7 @@ void DrawZenGarden(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < Count(variant, 30); ++i)
         FillEllipse(cr, rng.Range(0, W), rng.Range(H * 0.3, H), 4, 2.5, { 1, 0.8, 0.86 }, 0.9);
-    DrawFinishingLight(cr, sunX, 150, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 
 } // namespace assetgen

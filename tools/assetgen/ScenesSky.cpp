@@ -25,7 +25,7 @@ void DrawBalloons(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double h0 = rng.Range(0, 360);
         DrawBalloon(cr, x, y, size, Hsv(h0, 0.75, 0.95), Hsv(h0 + rng.Range(60, 180), 0.65, 1.0), Hsv(h0 + 200, 0.3, 1.0));
     }
-    DrawFinishingLight(cr, sunX, 150, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 
 void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -83,7 +83,7 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillWith(cr, { 0.9, 0.2, 0.25 });
     }
     cairo_restore(cr);
-    DrawFinishingLight(cr, rng.Range(0, W), rng.Range(0, H), { 0.9, 0.85, 1 });
+    DrawFinishingLight(cr, rng, rng.Range(0, W), rng.Range(0, H), { 0.9, 0.85, 1 });
 }
 
 void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -173,7 +173,7 @@ void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillWith(cr, { 0.3, 0.55, 0.85 });
     for (int i = 0; i < Count(variant, 6); ++i) // footprints
         FillEllipse(cr, ax + (fx - ax) * i / 8.0 + (i % 2) * 14, ay + 8 - i * 10, 10, 4, { 0.4, 0.4, 0.42 });
-    DrawFinishingLight(cr, earthX, earthY, { 0.75, 0.85, 1 });
+    DrawFinishingLight(cr, rng, earthX, earthY, { 0.75, 0.85, 1 });
 }
 
 } // namespace assetgen

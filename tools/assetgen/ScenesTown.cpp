@@ -191,7 +191,7 @@ void DrawCastle(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double x = i < 2 ? rng.Range(20, cx - 200) : rng.Range(cx + 200, W - 20);
         DrawRoundTree(cr, x, rng.Range(H * 0.8, H * 0.95), rng.Range(50, 80), Hsv(grass + rng.Range(-20, 20), 0.6, 0.55 * night + 0.1), { 0.4, 0.28, 0.18 });
     }
-    DrawFinishingLight(cr, sunX, 110, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 110, SkyFor(time, 0).glow);
 }
 
 void DrawTown(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -216,7 +216,7 @@ void DrawTown(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 3; ++i)
         DrawRoundTree(cr, rng.Range(30, W - 30), H * 0.82, rng.Range(45, 70), Hsv(grass + rng.Range(-25, 25), 0.6, 0.6), { 0.4, 0.28, 0.18 });
-    DrawFinishingLight(cr, sunX, 120, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 120, SkyFor(time, 0).glow);
 }
 
 void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -246,7 +246,7 @@ void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
         cairo_arc(cr, x, y, 10, 0, 2 * M_PI);
         FillRadial(cr, x, y, 10, { 1, 1, 0.6 }, { 0.5, 0.6, 0.2 });
     }
-    DrawFinishingLight(cr, moonX, 130, { 0.85, 0.9, 1 });
+    DrawFinishingLight(cr, rng, moonX, 130, { 0.85, 0.9, 1 });
 }
 
 void DrawMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -287,7 +287,7 @@ void DrawMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         for (int f = 0; f < 4; ++f)
             DrawFlower(cr, bx + 10 + f * 13, by - 60 - (f % 2) * 12, 10, 6, Hsv(rng.Range(300, 420), 0.6, 1), { 1, 0.9, 0.4 }, f);
     }
-    DrawFinishingLight(cr, sunX, 90, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 90, SkyFor(time, 0).glow);
 }
 
 void DrawCanal(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -384,7 +384,7 @@ void DrawCanal(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_rectangle(cr, bx + 60, by - 30, 90, 30);
         FillWith(cr, { 0.92, 0.9, 0.85 });
     }
-    DrawFinishingLight(cr, sunX, 90, sky.glow);
+    DrawFinishingLight(cr, rng, sunX, 90, sky.glow);
 }
 
 void DrawFairground(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -464,7 +464,7 @@ void DrawFairground(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         StrokeWith(cr, { 0.9, 0.9, 0.9 }, 1.5);
         FillEllipse(cr, bx, by - 18, 16, 20, Hsv(rng.Range(0, 360), 0.7, 1));
     }
-    DrawFinishingLight(cr, wx, wy, { 1, 0.85, 0.6 });
+    DrawFinishingLight(cr, rng, wx, wy, { 1, 0.85, 0.6 });
 }
 
 void DrawLanterns(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -563,7 +563,7 @@ void DrawLanterns(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         StrokeWith(cr, { 0.3, 0.15, 0.1 }, 4);
         FillEllipse(cr, bx + 60, by - 78, 14, 12, { 1, 0.3, 0.15 });
     }
-    DrawFinishingLight(cr, W / 2, river - 100, { 1, 0.7, 0.4 });
+    DrawFinishingLight(cr, rng, W / 2, river - 100, { 1, 0.7, 0.4 });
 }
 
 void DrawWinterMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -635,7 +635,7 @@ void DrawWinterMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
     StringLights(cr, 0, 60, W, 90, 70, 14, { 1, 0.85, 0.5 });
     for (int i = 0; i < Count(variant, 60); ++i)
         FillEllipse(cr, rng.Range(0, W), rng.Range(0, H), rng.Range(1.5, 4), rng.Range(1.5, 4), { 1, 1, 1 }, 0.85);
-    DrawFinishingLight(cr, tx, H * 0.55, { 1, 0.8, 0.5 });
+    DrawFinishingLight(cr, rng, tx, H * 0.55, { 1, 0.8, 0.5 });
 }
 
 void DrawNightCity(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -705,7 +705,7 @@ void DrawNightCity(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     // Cars' lights on the deck.
     for (int i = 0; i < Count(variant, 6); ++i)
         FillEllipse(cr, rng.Range(10, W - 10), deck + 10, 6, 3, i % 2 ? Rgb { 1, 0.25, 0.2 } : Rgb { 1, 1, 0.85 });
-    DrawFinishingLight(cr, moonX, 120, sky.glow);
+    DrawFinishingLight(cr, rng, moonX, 120, sky.glow);
 }
 
 void DrawRailway(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -780,7 +780,7 @@ void DrawRailway(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < Count(variant, 4); ++i)
         DrawRoundTree(cr, rng.Chance(0.5) ? rng.Range(20, W * 0.3) : rng.Range(W * 0.7, W - 20), rng.Range(H * 0.85, H * 0.98), rng.Range(45, 70),
             Hsv(rng.Range(90, 130), 0.55, 0.5 * dim), { 0.42, 0.29, 0.19 });
-    DrawFinishingLight(cr, sunX, 110, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 110, SkyFor(time, 0).glow);
 }
 
 void DrawAirfield(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -874,7 +874,7 @@ void DrawAirfield(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int s = -1; s <= 1; s += 2)
         FillEllipse(cr, (sunX < W / 2 ? W * 0.3 : W * 0.7) + s * 50, H * 0.86 + 30, 20, 20, { 0.15, 0.15, 0.15 });
     DrawGrassTufts(cr, rng, horizon + 150, H, Count(variant, 30), { 0.3, 0.5, 0.2 });
-    DrawFinishingLight(cr, sunX, 130, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 130, SkyFor(time, 0).glow);
 }
 
 } // namespace assetgen

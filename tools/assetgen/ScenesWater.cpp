@@ -99,7 +99,7 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 6; ++i)
         FillEllipse(cr, rng.Range(20, W - 20), rng.Range(beach + 40, H - 15), 12, 9, Hsv(rng.Range(0, 40), 0.4, 1.0));
-    DrawFinishingLight(cr, sunX, sunY, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, sunY, SkyFor(time, 0).glow);
 }
 
 void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -145,7 +145,7 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, rng.Range(0, W), rng.Range(0, sandY), r, 0, 2 * M_PI);
         StrokeWith(cr, { 1, 1, 1 }, 2, 0.6);
     }
-    DrawFinishingLight(cr, rng.Range(0, W), 0, { 0.9, 1, 1 });
+    DrawFinishingLight(cr, rng, rng.Range(0, W), 0, { 0.9, 1, 1 });
 }
 
 void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -219,7 +219,7 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, edge + dir * W * rng.Range(0.5, 0.65), rng.Range(H * 0.5, H), rng.Range(8, 20), rng.Range(4, 8), { 1, 1, 1 }, 0.7);
     for (int i = 0; i < Count(variant, 4); ++i)
         Gull(cr, rng.Range(W * 0.3, W * 0.9) * (cliffLeft ? 1 : 0.8), rng.Range(top - 60, horizon), rng.Range(20, 40));
-    DrawFinishingLight(cr, sunX, horizon - 110, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, horizon - 110, SkyFor(time, 0).glow);
 }
 
 void DrawIsland(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -276,7 +276,7 @@ void DrawIsland(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         StrokeWith(cr, { 1, 1, 1 }, 3, 0.8);
     }
     Glitter(cr, rng, horizon + 4, H * 0.45, sunX, { 1, 1, 0.9 }, Count(variant, 20));
-    DrawFinishingLight(cr, sunX, 100, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 100, SkyFor(time, 0).glow);
 }
 
 void DrawHarbour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -337,7 +337,7 @@ void DrawHarbour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < Count(variant, 4); ++i)
         Gull(cr, rng.Range(40, W - 40), rng.Range(60, quay - 200), rng.Range(18, 32));
-    DrawFinishingLight(cr, sunX, 110, sky.glow);
+    DrawFinishingLight(cr, rng, sunX, 110, sky.glow);
 }
 
 void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -418,7 +418,7 @@ void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < Count(variant, 4); ++i)
         DrawFish(cr, rng.Range(60, W - 60), rng.Range(H * 0.1, H * 0.25), rng.Range(30, 50), dir > 0, { 0.75, 0.8, 0.85 }, { 0.5, 0.6, 0.7 });
-    DrawFinishingLight(cr, lightX, 0, { 0.8, 0.95, 1 });
+    DrawFinishingLight(cr, rng, lightX, 0, { 0.8, 0.95, 1 });
 }
 
 } // namespace assetgen

@@ -251,7 +251,7 @@ void DrawFarm(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         Cow(cr, rng.Range(60, W - 140), yard + 40 + i * 55 + rng.Range(-10, 10), 55 + i * 12, rng.Chance(0.5));
     Cow(cr, W - tx - 60, H - 70, 110, tx < W / 2);
     DrawGrassTufts(cr, rng, yard + 250, H, Count(variant, 30), { 0.3, 0.5, 0.18 });
-    DrawFinishingLight(cr, sunX, 120, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 120, SkyFor(time, 0).glow);
 }
 
 void DrawPond(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -339,7 +339,7 @@ void DrawPond(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, fx + s * 16, H - 132, 10, 10, { 0.35, 0.7, 0.25 });
         FillEllipse(cr, fx + s * 16, H - 133, 5, 5, kInk);
     }
-    DrawFinishingLight(cr, sunX, 110, sky.glow);
+    DrawFinishingLight(cr, rng, sunX, 110, sky.glow);
 }
 
 void DrawSavanna(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -372,7 +372,7 @@ void DrawSavanna(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     if (variant.detail > 0.3)
         Elephant(cr, left ? W * 0.62 : W * 0.36, H * 0.9, 70, left);
     DrawGrassTufts(cr, rng, horizon + 100, H, Count(variant, 30), { 0.6, 0.45, 0.2 });
-    DrawFinishingLight(cr, sunX, horizon - 140, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, horizon - 140, SkyFor(time, 0).glow);
 }
 
 void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -414,7 +414,7 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             DrawPalm(cr, ox + 40, top + 60, 120, 25, { 0.25, 0.5, 0.18 });
         }
     }
-    DrawFinishingLight(cr, sunX, 150, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 
 void DrawCanyon(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -469,7 +469,7 @@ void DrawCanyon(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, rng.Range(0, W), rng.Range(floor + 20, H), rng.Range(6, 16), rng.Range(4, 9), { 0.6, 0.4, 0.3 });
     // An eagle circling.
     DrawBird(cr, W - sunX + rng.Range(-60, 60), rng.Range(120, 260), 70, { 0.3, 0.2, 0.15 });
-    DrawFinishingLight(cr, sunX, 120, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, 120, SkyFor(time, 0).glow);
 }
 
 void DrawJungle(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -545,7 +545,7 @@ void DrawJungle(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_line_to(cr, px + 8, py + 2);
         FillWith(cr, Darker(parrots[(p + 1) % 3], 0.1));
     }
-    DrawFinishingLight(cr, lightLeft ? 0 : W, 0, { 1, 1, 0.85 });
+    DrawFinishingLight(cr, rng, lightLeft ? 0 : W, 0, { 1, 1, 0.85 });
 }
 
 void DrawPolar(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -594,7 +594,7 @@ void DrawPolar(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double y = near ? H * 0.93 : H * 0.8;
         Penguin(cr, W * (0.1 + 0.8 * t) + rng.Range(-20, 20), y, near ? 190 : 120, rng.Chance(0.5));
     }
-    DrawFinishingLight(cr, sunX, horizon - 60, SkyFor(time, 0).glow);
+    DrawFinishingLight(cr, rng, sunX, horizon - 60, SkyFor(time, 0).glow);
 }
 
 } // namespace assetgen

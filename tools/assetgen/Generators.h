@@ -14,6 +14,6 @@ bool GenerateLayouts(const std::string& outDir, unsigned threads);
 
 bool GenerateSounds(const std::string& outDir, unsigned threads);       // sounds/*.wav
 bool GenerateUiArt(const std::string& outDir, unsigned threads);        // art/**.png, UI/PT@art.json, UI/UtilsPkg@art.json
-bool GenerateContactSheet(const std::string& outDir, unsigned threads); // contact_sheet.png (run last)
+bool GenerateContactSheet(const std::string& outDir, unsigned threads); // contact_sheet.png, contact_sheet_pictures.jpg (run last)
 
 } // namespace assetgen

@@ -389,6 +389,51 @@ void DrawGrassTufts(cairo_t* cr, SeededRandom& rng, double top, double bottom, i
     }
 }
 
+void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags, double hue)
+{
+    auto at = [&](double t, double* x, double* y) {
+        *x = x0 + (x1 - x0) * t;
+        *y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
+    };
+    cairo_move_to(cr, x0, y0);
+    for (int i = 1; i <= 20; ++i) {
+        double x, y;
+        at(i / 20.0, &x, &y);
+        cairo_line_to(cr, x, y);
+    }
+    StrokeWith(cr, { 0.3, 0.25, 0.2 }, 2);
+    for (int i = 0; i < flags; ++i) {
+        double ax, ay, bx, by;
+        at((i + 0.1) / flags, &ax, &ay);
+        at((i + 0.9) / flags, &bx, &by);
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+        cairo_line_to(cr, (ax + bx) / 2, (ay + by) / 2 + std::abs(bx - ax) * 1.1);
+        cairo_close_path(cr);
+        FillWith(cr, Hsv(hue + i * 67, 0.7, 0.95));
+    }
+}
+
+void StringLights(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int bulbs, Rgb light)
+{
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, x0 + (x1 - x0) / 3, y0 + sag * 1.3, x0 + (x1 - x0) * 2 / 3, y1 + sag * 1.3, x1, y1);
+    StrokeWith(cr, { 0.15, 0.12, 0.1 }, 1.5);
+    for (int i = 0; i <= bulbs; ++i) {
+        const double t = static_cast<double>(i) / bulbs;
+        const double x = x0 + (x1 - x0) * t;
+        const double y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
+        cairo_arc(cr, x, y + 4, 12, 0, 2 * M_PI);
+        cairo_pattern_t* halo = cairo_pattern_create_radial(x, y + 4, 0, x, y + 4, 12);
+        cairo_pattern_add_color_stop_rgba(halo, 0, light.r, light.g, light.b, 0.6);
+        cairo_pattern_add_color_stop_rgba(halo, 1, light.r, light.g, light.b, 0);
+        cairo_set_source(cr, halo);
+        cairo_fill(cr);
+        cairo_pattern_destroy(halo);
+        FillEllipse(cr, x, y + 4, 3.5, 4.5, Lighter(light, 0.5));
+    }
+}
+
 void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb shallow, Rgb deep)
 {
     cairo_rectangle(cr, 0, top, W, bottom - top);
@@ -439,17 +484,24 @@ void DrawFinishingLight(cairo_t* cr, SeededRandom& rng, double x, double y, Rgb 
     cairo_push_group(cr);
     const bool fromLeft = x < W / 2;
     cairo_pattern_t* side = cairo_pattern_create_linear(fromLeft ? 0 : W, 0, fromLeft ? W : 0, 0);
-    cairo_pattern_add_color_stop_rgb(side, 0, 0.7, 0.66, 0.58);
-    cairo_pattern_add_color_stop_rgb(side, 1, 0.36, 0.38, 0.44);
+    cairo_pattern_add_color_stop_rgb(side, 0, 0.76, 0.72, 0.62);
+    cairo_pattern_add_color_stop_rgb(side, 1, 0.3, 0.32, 0.4);
     cairo_set_source(cr, side);
     cairo_paint(cr);
     cairo_pattern_destroy(side);
-    for (int i = 0; i < 0; ++i) {
-        const double px = rng.Range(-40, W + 40), py = rng.Range(-40, H + 40), r = rng.Range(50, 150);
+    cairo_pattern_t* fall = cairo_pattern_create_linear(0, 0, 0, H);
+    cairo_pattern_add_color_stop_rgba(fall, 0, 1, 1, 1, 0.22);
+    cairo_pattern_add_color_stop_rgba(fall, 0.5, 0.5, 0.5, 0.5, 0);
+    cairo_pattern_add_color_stop_rgba(fall, 1, 0, 0, 0, 0.22);
+    cairo_set_source(cr, fall);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fall);
+    for (int i = 0; i < 44; ++i) {
+        const double px = rng.Range(-20, W + 20), py = rng.Range(-20, H + 20), r = rng.Range(40, 110);
         const double level = i % 2 ? 1.0 : 0.0;
         cairo_arc(cr, px, py, r, 0, 2 * M_PI);
         cairo_pattern_t* patch = cairo_pattern_create_radial(px, py, 0, px, py, r);
-        cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, 0.3);
+        cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, 0.2);
         cairo_pattern_add_color_stop_rgba(patch, 1, level, level, level, 0);
         cairo_set_source(cr, patch);
         cairo_fill(cr);

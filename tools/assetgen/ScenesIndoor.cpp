@@ -6,6 +6,65 @@
 namespace assetgen {
 namespace {
 
+// A framed little landscape, a round clock and a potted plant: what hangs and
+// stands on a wall between (x0, y0) and (x1, y1).
+void WallHangings(cairo_t* cr, SeededRandom& rng, double x0, double y0, double x1, double y1)
+{
+    const double w = x1 - x0, h = y1 - y0;
+    const double fx = x0 + w * 0.08, fy = y0 + h * 0.1, fw = w * 0.5, fh = h * 0.55;
+    cairo_rectangle(cr, fx - 10, fy - 10, fw + 20, fh + 20);
+    FillLinear(cr, fx, fy, fx + fw, fy + fh, { 0.75, 0.55, 0.25 }, { 0.5, 0.32, 0.15 });
+    FillVertical(cr, fx, fy, fw, fh * 0.55, { 0.55, 0.75, 0.95 }, { 0.9, 0.9, 0.85 });
+    FillVertical(cr, fx, fy + fh * 0.55, fw, fh * 0.45, { 0.45, 0.65, 0.3 }, { 0.3, 0.5, 0.2 });
+    FillEllipse(cr, fx + fw * 0.7, fy + fh * 0.25, fw * 0.08, fw * 0.08, { 1, 0.9, 0.5 });
+    const double cx = x0 + w * 0.8, cy = y0 + h * 0.3, r = std::min(w, h) * 0.16;
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    FillWith(cr, { 0.98, 0.97, 0.93 });
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    StrokeWith(cr, { 0.3, 0.3, 0.35 }, r * 0.15);
+    const double hour = rng.Range(0, 2 * M_PI);
+    cairo_move_to(cr, cx, cy);
+    cairo_rel_line_to(cr, std::cos(hour) * r * 0.5, std::sin(hour) * r * 0.5);
+    cairo_move_to(cr, cx, cy);
+    cairo_rel_line_to(cr, std::cos(hour * 5) * r * 0.8, std::sin(hour * 5) * r * 0.8);
+    StrokeWith(cr, { 0.2, 0.2, 0.25 }, r * 0.08);
+    const double px = x0 + w * 0.78, py = y1 - h * 0.05;
+    cairo_rectangle(cr, px - w * 0.14, py, w * 0.28, h * 0.04);
+    FillWith(cr, { 0.6, 0.42, 0.26 });
+    cairo_move_to(cr, px - w * 0.08, py - h * 0.2);
+    cairo_line_to(cr, px + w * 0.08, py - h * 0.2);
+    cairo_line_to(cr, px + w * 0.06, py);
+    cairo_line_to(cr, px - w * 0.06, py);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.75, 0.4, 0.25 });
+    for (int leaf = 0; leaf < 5; ++leaf) {
+        const double a = -M_PI / 2 + (leaf - 2) * 0.45;
+        cairo_move_to(cr, px, py - h * 0.2);
+        cairo_rel_curve_to(cr, std::cos(a) * w * 0.05, std::sin(a) * h * 0.12, std::cos(a) * w * 0.12, std::sin(a) * h * 0.2, std::cos(a) * w * 0.14, std::sin(a) * h * 0.28);
+        StrokeWith(cr, Hsv(110 + leaf * 6, 0.6, 0.5), w * 0.025);
+    }
+}
+
+// Floor tiles in two colours, receding towards the back wall at `top`.
+void TiledFloor(cairo_t* cr, double top, Rgb a, Rgb b)
+{
+    const int rows = 7, cols = 8;
+    for (int row = 0; row < rows; ++row) {
+        const double t0 = std::pow(static_cast<double>(row) / rows, 1.5), t1 = std::pow((row + 1.0) / rows, 1.5);
+        const double y0 = top + (H - top) * t0, y1 = top + (H - top) * t1;
+        for (int col = -4; col < cols + 4; ++col) {
+            auto xAt = [&](double t, int c) { return W / 2 + (c * W / cols - W / 2) * (0.55 + 0.45 * t); };
+            cairo_move_to(cr, xAt(t0, col), y0);
+            cairo_line_to(cr, xAt(t0, col + 1), y0);
+            cairo_line_to(cr, xAt(t1, col + 1), y1);
+            cairo_line_to(cr, xAt(t1, col), y1);
+            cairo_close_path(cr);
+            FillWith(cr, (row + col) % 2 ? a : b);
+        }
+    }
+}
+
+
 void DrawFruit(cairo_t* cr, SeededRandom& rng, double x, double y, double r)
 {
     switch (rng.Int(0, 4)) {
@@ -102,7 +161,7 @@ void DrawFruitBowl(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < stripes; ++i) {
         cairo_rectangle(cr, W * i / stripes, 0, W / stripes + 1, tableY);
         const Rgb c = Hsv(wallHue + i * 12, i % 2 ? 0.3 : 0.42, 0.92 - i * 0.03);
-        FillLinear(cr, 0, 0, 0, tableY, Lighter(c, 0.2), Darker(c, 0.15));
+        FillLinear(cr, 0, 0, 0, tableY, Lighter(c, 0.3), Darker(c, 0.25));
     }
     // A framed window with the sky in it.
     const double wx = rng.Range(40, W - 260);
@@ -113,6 +172,10 @@ void DrawFruitBowl(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_rectangle(cr, wx + 106, 74, 8, 202);
     cairo_rectangle(cr, wx + 14, 172, 192, 8);
     FillWith(cr, { 0.98, 0.96, 0.9 });
+    if (wx > W / 2 - 110)
+        WallHangings(cr, rng, 20, 40, wx - 30, tableY - 60);
+    else
+        WallHangings(cr, rng, wx + 250, 40, W - 20, tableY - 60);
     // Table.
     cairo_rectangle(cr, 0, tableY, W, H - tableY);
     const Rgb wood = Hsv(rng.Range(18, 35), 0.6, 0.65);
@@ -260,6 +323,11 @@ void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const double floorY = H * 0.66;
     Room(cr, rng, floorY, { 0.75, 0.85, 0.92 }, { 0.8, 0.6, 0.4 }, lightX);
     Window(cr, lightX - 100, 60, 200, 180, TimeOfDay::Day);
+    Bunting(cr, 0, 20, W, 30, 40, 9, rng.Range(0, 360));
+    if (lightX < W / 2)
+        WallHangings(cr, rng, W * 0.5, 60, W - 20, 300);
+    else
+        WallHangings(cr, rng, 20, 60, W * 0.5, 300);
     // A shelf of toys on the wall.
     const double shelfY = 330;
     Shelf(cr, shelfY, { 0.85, 0.65, 0.45 });
@@ -457,6 +525,25 @@ void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     Window(cr, lightX - 110, 50, 220, 160, TimeOfDay::Day);
     const double shelfY = 210;
     Shelf(cr, shelfY, { 0.7, 0.5, 0.32 });
+    // A clock and bunches of herbs drying above the shelf, away from the window.
+    const double clockX = lightX < W / 2 ? W - 80 : 80;
+    cairo_arc(cr, clockX, 80, 44, 0, 2 * M_PI);
+    FillWith(cr, { 0.98, 0.97, 0.93 });
+    cairo_arc(cr, clockX, 80, 44, 0, 2 * M_PI);
+    StrokeWith(cr, { 0.75, 0.2, 0.15 }, 7);
+    cairo_move_to(cr, clockX, 80);
+    cairo_rel_line_to(cr, 0, -30);
+    cairo_move_to(cr, clockX, 80);
+    cairo_rel_line_to(cr, 22, 8);
+    StrokeWith(cr, { 0.2, 0.2, 0.25 }, 4);
+    for (int b = 0; b < 3; ++b) {
+        const double hx = (lightX < W / 2 ? W * 0.52 : W * 0.2) + b * 55;
+        cairo_move_to(cr, hx, 20);
+        cairo_line_to(cr, hx, 60);
+        StrokeWith(cr, { 0.6, 0.5, 0.35 }, 2);
+        for (int leaf = -2; leaf <= 2; ++leaf)
+            FillEllipse(cr, hx + leaf * 7, 75 + std::abs(leaf) * 6, 6, 18, Hsv(95 + b * 15, 0.5, 0.5));
+    }
     for (int j = 0; j < Count(variant, 4); ++j) { // jars of pasta, jam and beans
         const double jx = (lightX < W / 2 ? W * 0.55 : 30) + j * 60;
         RoundedRectPath(cr, jx, shelfY - 70, 48, 70, 8);
@@ -480,13 +567,24 @@ void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     // The counter with the stove, a pot steaming, bread and vegetables.
     cairo_rectangle(cr, 0, counter, W, 40);
     FillLinear(cr, 0, counter, 0, counter + 40, { 0.75, 0.7, 0.65 }, { 0.55, 0.5, 0.45 });
-    cairo_rectangle(cr, 0, counter + 40, W, H - counter - 40);
-    FillLinear(cr, 0, counter + 40, W * 0.3, H, { 0.55, 0.7, 0.6 }, { 0.3, 0.42, 0.35 });
+    const double floorY = counter + 240;
+    cairo_rectangle(cr, 0, counter + 40, W, floorY - counter - 40);
+    FillLinear(cr, 0, counter + 40, W * 0.3, floorY, { 0.55, 0.7, 0.6 }, { 0.3, 0.42, 0.35 });
     for (int d = 0; d < 3; ++d) {
-        RoundedRectPath(cr, 20 + d * 212, counter + 70, 196, H - counter - 100, 10);
+        RoundedRectPath(cr, 20 + d * 212, counter + 60, 196, 50, 8);
         StrokeWith(cr, { 0.25, 0.35, 0.3 }, 4);
-        FillEllipse(cr, 118 + d * 212, counter + 100, 30, 6, { 0.8, 0.75, 0.6 });
+        FillEllipse(cr, 118 + d * 212, counter + 85, 30, 6, { 0.8, 0.75, 0.6 });
+        RoundedRectPath(cr, 20 + d * 212, counter + 122, 196, floorY - counter - 140, 8);
+        StrokeWith(cr, { 0.25, 0.35, 0.3 }, 4);
+        FillEllipse(cr, 118 + d * 212 + (d - 1) * 70, counter + 150, 6, 22, { 0.8, 0.75, 0.6 });
     }
+    cairo_rectangle(cr, 60, counter + 130, 70, 110);
+    FillWith(cr, { 0.9, 0.3, 0.3 }); // a tea towel on the oven door
+    for (int stripe = 0; stripe < 3; ++stripe) {
+        cairo_rectangle(cr, 60, counter + 150 + stripe * 30, 70, 8);
+        FillWith(cr, { 1, 1, 1 });
+    }
+    TiledFloor(cr, floorY, { 0.9, 0.88, 0.82 }, { 0.55, 0.3, 0.25 });
     const double sx = lightX < W / 2 ? W * 0.6 : W * 0.1;
     cairo_rectangle(cr, sx, counter - 10, 220, 14);
     FillWith(cr, { 0.2, 0.2, 0.22 });

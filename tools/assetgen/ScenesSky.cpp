@@ -30,15 +30,18 @@ void DrawBalloons(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
 
 void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
 {
-    const double hue = rng.Range(220, 290);
+    // Each take its own night: violet, deep teal, rose.
+    const double hues[3] = { 255, 195, 315 };
+    const double hue = hues[variant.take % 3] + rng.Range(-15, 15);
     cairo_rectangle(cr, 0, 0, W, H);
-    FillLinear(cr, 0, 0, W * 0.5, H, Hsv(hue, 0.75, 0.35), Hsv(hue + 60, 0.7, 0.6));
-    for (int i = 0; i < 7; ++i) { // nebula clouds
+    FillLinear(cr, 0, 0, W * 0.5, H, Hsv(hue, 0.75, 0.3), Hsv(hue + 40, 0.7, 0.55));
+    for (int i = 0; i < 14; ++i) { // nebula clouds
         const double x = rng.Range(0, W);
-        const double y = rng.Range(0, H);
-        const Rgb c = Hsv(hue + rng.Range(-80, 80), 0.6, 0.9);
-        cairo_arc(cr, x, y, 260, 0, 2 * M_PI);
-        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, 260);
+        const double y = (i + rng.Range(0, 1)) * H / 14;
+        const double r = rng.Range(120, 220);
+        const Rgb c = Hsv(hue + rng.Range(-60, 60), 0.6, 0.9);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
         cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.5);
         cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
         cairo_set_source(cr, p);
@@ -58,6 +61,23 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             EllipsePath(cr, x, y, r * 1.7, r * 0.35);
             StrokeWith(cr, Lighter(c, 0.5), r * 0.12, 0.8);
         }
+    }
+    // A comet with its tail, and a belt of tumbling rocks.
+    const double cx = rng.Range(W * 0.2, W * 0.8), cy = rng.Range(H * 0.1, H * 0.3);
+    const double tail = rng.Chance(0.5) ? 1 : -1;
+    cairo_move_to(cr, cx, cy - 8);
+    cairo_line_to(cr, cx + tail * 260, cy - 90);
+    cairo_line_to(cr, cx + tail * 250, cy - 40);
+    cairo_line_to(cr, cx, cy + 8);
+    cairo_close_path(cr);
+    FillLinear(cr, cx, cy, cx + tail * 260, cy - 70, { 0.9, 0.95, 1 }, Hsv(hue, 0.4, 0.5));
+    FillEllipse(cr, cx, cy, 12, 12, { 1, 1, 1 });
+    for (int i = 0; i < Count(variant, 12); ++i) {
+        const double t = rng.Unit();
+        const double ax = t * W, ay = H * 0.75 + (t - 0.5) * 160 + rng.Range(-40, 40);
+        const double r = rng.Range(5, 18);
+        EllipsePath(cr, ax, ay, r, r * 0.7);
+        FillLinear(cr, ax - r, ay - r, ax + r, ay + r, { 0.7, 0.62, 0.55 }, { 0.3, 0.25, 0.25 });
     }
     // A little rocket.
     const double rx = rng.Range(150, W - 150);
@@ -92,7 +112,26 @@ void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const double earthX = earthLeft ? 170 : W - 170, earthY = 170;
     cairo_rectangle(cr, 0, 0, W, H);
     FillLinear(cr, earthX, 0, W - earthX, H * 0.5, { 0.08, 0.1, 0.22 }, { 0.01, 0.01, 0.05 });
-    DrawStars(cr, rng, H * 0.55, 140);
+    // The milky way, a pale dusty band across the black sky.
+    for (int pass = 0; pass < 3; ++pass) {
+        cairo_move_to(cr, earthLeft ? W + 40 : -40, H * 0.05);
+        cairo_curve_to(cr, W * 0.5, H * 0.12, W * 0.4, H * 0.3, earthLeft ? -40 : W + 40, H * 0.45);
+        StrokeWith(cr, { 0.75, 0.7, 0.9 }, 200 - pass * 60, 0.08);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double t = rng.Unit();
+        const double nx = earthLeft ? W + 40 - t * (W + 80) : -40 + t * (W + 80);
+        const double ny = H * (0.05 + 0.4 * t) + rng.Range(-60, 60);
+        cairo_arc(cr, nx, ny, 90, 0, 2 * M_PI);
+        cairo_pattern_t* dust = cairo_pattern_create_radial(nx, ny, 0, nx, ny, 90);
+        const Rgb c = Hsv(rng.Range(200, 320), 0.4, 0.8);
+        cairo_pattern_add_color_stop_rgba(dust, 0, c.r, c.g, c.b, 0.18);
+        cairo_pattern_add_color_stop_rgba(dust, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, dust);
+        cairo_fill(cr);
+        cairo_pattern_destroy(dust);
+    }
+    DrawStars(cr, rng, H * 0.55, 220);
     // The earth, half lit, with seas and clouds.
     cairo_arc(cr, earthX, earthY, 240, 0, 2 * M_PI);
     cairo_pattern_t* halo = cairo_pattern_create_radial(earthX, earthY, 90, earthX, earthY, 240);
@@ -121,12 +160,19 @@ void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_line_to(cr, 0, H);
     cairo_close_path(cr);
     FillLinear(cr, earthX, ground, W - earthX, H, { 0.82, 0.8, 0.78 }, { 0.35, 0.34, 0.36 });
-    for (int i = 0; i < Count(variant, 10); ++i) {
+    for (int i = 0; i < Count(variant, 16); ++i) {
         const double y = rng.Range(ground + 30, H - 20);
         const double r = 12 + 60 * (y - ground) / (H - ground) * rng.Range(0.5, 1.0);
         const double x = rng.Range(0, W);
         EllipsePath(cr, x, y, r, r * 0.35);
         FillLinear(cr, x, y - r * 0.35, x, y + r * 0.35, { 0.3, 0.3, 0.32 }, { 0.75, 0.73, 0.72 });
+    }
+    for (int i = 0; i < Count(variant, 8); ++i) { // boulders
+        const double y = rng.Range(ground + 40, H - 10);
+        const double r = 6 + 30 * (y - ground) / (H - ground);
+        const double x = rng.Range(0, W);
+        EllipsePath(cr, x, y, r, r * 0.6);
+        FillLinear(cr, x - r, y - r, x + r, y + r, { 0.75, 0.74, 0.72 }, { 0.28, 0.28, 0.3 });
     }
     // The lander on its legs, a flag and the astronaut.
     const double lx = earthLeft ? W * 0.68 : W * 0.3, ly = ground + 130;

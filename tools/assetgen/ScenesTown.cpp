@@ -37,53 +37,6 @@ void Awning(cairo_t* cr, double x, double y, double w, double h, Rgb stripe)
     }
 }
 
-// Coloured triangle flags on a sagging string from (x0, y0) to (x1, y1).
-void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags, double hue)
-{
-    auto at = [&](double t, double* x, double* y) {
-        *x = x0 + (x1 - x0) * t;
-        *y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
-    };
-    cairo_move_to(cr, x0, y0);
-    for (int i = 1; i <= 20; ++i) {
-        double x, y;
-        at(i / 20.0, &x, &y);
-        cairo_line_to(cr, x, y);
-    }
-    StrokeWith(cr, { 0.3, 0.25, 0.2 }, 2);
-    for (int i = 0; i < flags; ++i) {
-        double ax, ay, bx, by;
-        at((i + 0.1) / flags, &ax, &ay);
-        at((i + 0.9) / flags, &bx, &by);
-        cairo_move_to(cr, ax, ay);
-        cairo_line_to(cr, bx, by);
-        cairo_line_to(cr, (ax + bx) / 2, (ay + by) / 2 + std::abs(bx - ax) * 1.1);
-        cairo_close_path(cr);
-        FillWith(cr, Hsv(hue + i * 67, 0.7, 0.95));
-    }
-}
-
-// Small warm bulbs along a sagging wire.
-void StringLights(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int bulbs, Rgb light)
-{
-    cairo_move_to(cr, x0, y0);
-    cairo_curve_to(cr, x0 + (x1 - x0) / 3, y0 + sag * 1.3, x0 + (x1 - x0) * 2 / 3, y1 + sag * 1.3, x1, y1);
-    StrokeWith(cr, { 0.15, 0.12, 0.1 }, 1.5);
-    for (int i = 0; i <= bulbs; ++i) {
-        const double t = static_cast<double>(i) / bulbs;
-        const double x = x0 + (x1 - x0) * t;
-        const double y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
-        cairo_arc(cr, x, y + 4, 12, 0, 2 * M_PI);
-        cairo_pattern_t* halo = cairo_pattern_create_radial(x, y + 4, 0, x, y + 4, 12);
-        cairo_pattern_add_color_stop_rgba(halo, 0, light.r, light.g, light.b, 0.6);
-        cairo_pattern_add_color_stop_rgba(halo, 1, light.r, light.g, light.b, 0);
-        cairo_set_source(cr, halo);
-        cairo_fill(cr);
-        cairo_pattern_destroy(halo);
-        FillEllipse(cr, x, y + 4, 3.5, 4.5, Lighter(light, 0.5));
-    }
-}
-
 // A heap of round fruit or vegetables in a crate.
 void Crate(cairo_t* cr, SeededRandom& rng, double x, double y, double w, Rgb produce)
 {

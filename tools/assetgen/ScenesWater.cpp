@@ -97,8 +97,42 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_close_path(cr);
         FillWith(cr, i % 2 ? Rgb { 1, 1, 1 } : stripeA);
     }
-    for (int i = 0; i < 6; ++i)
+    // Wet sand along the water, a towel, a sandcastle with its bucket, shells and footprints.
+    cairo_move_to(cr, 0, beach);
+    for (int s = 0; s <= 20; ++s)
+        cairo_line_to(cr, W * s / 20.0, beach + 12 * std::sin(s * 0.7));
+    for (int s = 20; s >= 0; --s)
+        cairo_line_to(cr, W * s / 20.0, beach + 40 + 10 * std::sin(s * 0.5));
+    cairo_close_path(cr);
+    FillWith(cr, { 0.75, 0.6, 0.42 }, 0.45);
+    const double towelX = ux < W / 2 ? W * 0.55 : W * 0.08;
+    cairo_move_to(cr, towelX + 20, H - 150);
+    cairo_line_to(cr, towelX + 230, H - 160);
+    cairo_line_to(cr, towelX + 250, H - 40);
+    cairo_line_to(cr, towelX, H - 30);
+    cairo_close_path(cr);
+    FillWith(cr, Darker(stripeA, 0.1));
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, towelX + 20 - i * 5 + 10, H - 150 + i * 30 + 12);
+        cairo_line_to(cr, towelX + 230 + i * 5 + 2, H - 160 + i * 30 + 12);
+        StrokeWith(cr, { 1, 1, 1 }, 8);
+    }
+    const double castleX = ux < W / 2 ? W * 0.62 : W * 0.18, castleY = beach + 95;
+    cairo_rectangle(cr, castleX - 60, castleY - 50, 120, 50);
+    cairo_rectangle(cr, castleX - 70, castleY - 85, 40, 40);
+    cairo_rectangle(cr, castleX + 30, castleY - 85, 40, 40);
+    cairo_rectangle(cr, castleX - 20, castleY - 110, 40, 60);
+    FillLinear(cr, castleX - 70, 0, castleX + 70, 0, { 0.95, 0.82, 0.55 }, { 0.75, 0.58, 0.35 });
+    cairo_move_to(cr, castleX + 90, castleY);
+    cairo_line_to(cr, castleX + 140, castleY);
+    cairo_line_to(cr, castleX + 132, castleY - 50);
+    cairo_line_to(cr, castleX + 98, castleY - 50);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.2, 0.55, 0.9 });
+    for (int i = 0; i < Count(variant, 6); ++i)
         FillEllipse(cr, rng.Range(20, W - 20), rng.Range(beach + 40, H - 15), 12, 9, Hsv(rng.Range(0, 40), 0.4, 1.0));
+    for (int i = 0; i < 7; ++i)
+        FillEllipse(cr, W * 0.05 + i * 70 + (i % 2) * 12, H - 20 - i * 14, 9, 5, { 0.75, 0.6, 0.4 });
     DrawFinishingLight(cr, rng, sunX, sunY, SkyFor(time, 0).glow);
 }
 
@@ -115,6 +149,13 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_line_to(cr, x + 40, H * 0.8);
         cairo_close_path(cr);
         FillWith(cr, { 1, 1, 1 }, 0.07);
+    }
+    for (int i = 0; i < 6; ++i) { // the bright, rippling surface far above
+        const double y = 10 + i * 14;
+        cairo_move_to(cr, 0, y);
+        for (int k = 1; k <= 24; ++k)
+            cairo_line_to(cr, W * k / 24.0, y + 5 * std::sin(k * 1.3 + i));
+        StrokeWith(cr, { 1, 1, 1 }, 3 - i * 0.4, 0.5 - i * 0.07);
     }
     const double sandY = H * 0.82;
     DrawHill(cr, rng, sandY, 18, { 0.85, 0.7, 0.45 }, { 0.97, 0.88, 0.65 });
@@ -172,6 +213,33 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_line_to(cr, edge, H);
     cairo_close_path(cr);
     FillLinear(cr, edge, 0, edge + dir * W * 0.6, 0, { 0.45, 0.38, 0.32 }, { 0.7, 0.6, 0.5 });
+    cairo_rectangle(cr, cliffLeft ? 0 : W * 0.38, H * 0.42, W * 0.62, H * 0.58);
+    cairo_pattern_t* down = cairo_pattern_create_linear(0, H * 0.42, 0, H);
+    cairo_pattern_add_color_stop_rgba(down, 0, 1, 0.95, 0.85, 0.0);
+    cairo_pattern_add_color_stop_rgba(down, 1, 0.1, 0.08, 0.12, 0.45);
+    cairo_save(cr);
+    cairo_move_to(cr, edge, H * 0.42);
+    cairo_line_to(cr, edge + dir * W * 0.45, H * 0.44);
+    cairo_line_to(cr, edge + dir * W * 0.5, H * 0.55);
+    cairo_line_to(cr, edge + dir * W * 0.58, H * 0.68);
+    cairo_line_to(cr, edge + dir * W * 0.52, H * 0.82);
+    cairo_line_to(cr, edge + dir * W * 0.62, H);
+    cairo_line_to(cr, edge, H);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_set_source(cr, down);
+    cairo_paint(cr);
+    cairo_pattern_destroy(down);
+    for (int i = 0; i < Count(variant, 8); ++i) { // ledges with grass
+        const double ly = rng.Range(H * 0.5, H * 0.95);
+        const double lx = edge + dir * rng.Range(W * 0.05, W * 0.4);
+        FillEllipse(cr, lx, ly, rng.Range(25, 50), 8, { 0.35, 0.5, 0.25 });
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < 2; ++i) // sails on the open sea
+        DrawBoat(cr, cliffLeft ? rng.Range(W * 0.7, W - 50) : rng.Range(50, W * 0.3), horizon + 40 + i * 180, 40 + i * 40,
+            { 0.3, 0.3, 0.4 }, { 0.98, 0.97, 0.94 }, { 0.9, 0.35, 0.3 });
     for (int i = 1; i < 6; ++i) {
         cairo_move_to(cr, edge, H * (0.44 + i * 0.09));
         cairo_line_to(cr, edge + dir * W * (0.5 + 0.04 * (i % 3)), H * (0.45 + i * 0.09));
@@ -329,6 +397,24 @@ void DrawHarbour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double y = quay + 90 + i * (H - quay - 140) / boats;
         FishingBoat(cr, rng.Range(110, W - 130), y, 50 + i * 30, Darker(hulls[i % 4], 1 - dim));
     }
+    // A wooden pier with its posts reaching into the water, a rowing boat and buoys.
+    const double pierX = sunX < W / 2 ? W - 150 : 0;
+    cairo_rectangle(cr, pierX, quay + 30, 150, 24);
+    for (int p = 0; p < 6; ++p)
+        cairo_rectangle(cr, pierX + 8 + (p % 2) * 120, quay + 40 + (p / 2) * 160, 16, 180);
+    FillWith(cr, Darker({ 0.5, 0.35, 0.22 }, 1 - dim));
+    for (int p = 0; p < 3; ++p)
+        cairo_rectangle(cr, pierX, quay + 120 + p * 160, 150, 14);
+    FillWith(cr, Darker({ 0.42, 0.3, 0.2 }, 1 - dim));
+    for (int b = 0; b < Count(variant, 3); ++b) {
+        const double bx = rng.Range(40, W - 40), by = rng.Range(quay + 80, H - 30);
+        FillEllipse(cr, bx, by, 12, 10, b % 2 ? Rgb { 0.95, 0.35, 0.15 } : Rgb { 0.98, 0.95, 0.9 });
+    }
+    const double rowX = W - pierX - 120, rowY = H - 60;
+    EllipsePath(cr, rowX + 75, rowY, 85, 22);
+    FillWith(cr, Darker({ 0.85, 0.8, 0.7 }, 1 - dim));
+    EllipsePath(cr, rowX + 75, rowY - 6, 70, 12);
+    FillWith(cr, Darker({ 0.55, 0.4, 0.25 }, 1 - dim));
     // Crates and a bollard on the quay, gulls above.
     for (int i = 0; i < 3; ++i) {
         const double cx = (sunX < W / 2 ? W - 150 : 40) + i * 32;

@@ -20,7 +20,7 @@ const Rgb kPink { 1.0, 0.62, 0.68 };
 void Meadow(cairo_t* cr, SeededRandom& rng, double grassHue, TimeOfDay time)
 {
     const double sunX = rng.Chance(0.5) ? 100 : W - 100;
-    DrawSky(cr, SkyFor(time, rng.Range(-6, 6)), H * 0.55, sunX, 110);
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-6, 6)), H * 0.55, sunX, 110);
     DrawSun(cr, sunX, 110, 50, { 1, 0.86, 0.3 });
     DrawCloud(cr, rng.Range(80, W - 80), 230, 50, 0.9);
     DrawCloud(cr, rng.Range(80, W - 80), 120, 38, 0.8);
@@ -62,8 +62,11 @@ void Barn(cairo_t* cr, double x, double baseY)
 
 void Snowfield(cairo_t* cr, SeededRandom& rng, bool sea)
 {
-    DrawSky(cr, SkyFor(TimeOfDay::Day, rng.Range(-6, 4)), H * 0.5, W - 110, 120);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Day, rng.Range(-6, 4)), H * 0.5, W - 110, 120);
     DrawSun(cr, W - 110, 120, 45, { 1, 0.95, 0.7 });
+    DrawCloud(cr, 120, 110, 55, 0.9);
+    DrawCloud(cr, rng.Range(200, 380), 230, 40, 0.8);
+    DrawBird(cr, rng.Range(80, 250), rng.Range(260, 320), 34, { 0.35, 0.35, 0.4 });
     // Icebergs on the horizon.
     for (int i = 0; i < 3; ++i) {
         const double x = 60 + i * 230 + rng.Range(-30, 30);
@@ -85,10 +88,12 @@ void Snowfield(cairo_t* cr, SeededRandom& rng, bool sea)
 
 void Forest(cairo_t* cr, SeededRandom& rng, double leafHue, TimeOfDay time)
 {
-    DrawSky(cr, SkyFor(time, 0), H * 0.5, time == TimeOfDay::Night ? W - 120 : 110, 125);
+    DrawSky(cr, rng, SkyFor(time, 0), H * 0.5, time == TimeOfDay::Night ? W - 120 : 110, 125);
     if (time == TimeOfDay::Night) {
         DrawStars(cr, rng, H * 0.45, 80);
         DrawMoon(cr, W - 120, 130, 55);
+        DrawCloud(cr, 140, 120, 60, 0.22);
+        DrawCloud(cr, 330, 260, 45, 0.18);
     } else {
         DrawSun(cr, 110, 120, 48, { 1, 0.8, 0.35 });
     }
@@ -102,7 +107,7 @@ void Forest(cairo_t* cr, SeededRandom& rng, double leafHue, TimeOfDay time)
 
 void Bamboo(cairo_t* cr, SeededRandom& rng)
 {
-    DrawSky(cr, SkyFor(TimeOfDay::Dawn, rng.Range(-6, 6)), H * 0.6, 120, 140);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Dawn, rng.Range(-6, 6)), H * 0.6, 120, 140);
     DrawSun(cr, 120, 140, 50, { 1, 0.7, 0.4 });
     for (int i = 0; i < 7; ++i) {
         const double x = 20 + i * 100 + rng.Range(-20, 20);
@@ -126,7 +131,7 @@ void Bamboo(cairo_t* cr, SeededRandom& rng)
 
 void Pond(cairo_t* cr, SeededRandom& rng)
 {
-    DrawSky(cr, SkyFor(TimeOfDay::Day, 0), H * 0.45, 110, 110);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Day, 0), H * 0.45, 110, 110);
     DrawSun(cr, 110, 110, 48, { 1, 0.85, 0.3 });
     DrawCloud(cr, W - 150, 170, 50, 0.9);
     DrawHill(cr, rng, H * 0.4, 20, Hsv(100, 0.5, 0.6), Hsv(110, 0.4, 0.8));

@@ -38,7 +38,7 @@ TimeOfDay TimeForTake(TimeOfDay first, int take)
     return cycle[(at + take) % 4];
 }
 
-void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double sunX, double sunY)
+void DrawSky(cairo_t* cr, SeededRandom& rng, const SkyColors& sky, double horizon, double sunX, double sunY)
 {
     cairo_pattern_t* down = cairo_pattern_create_linear(0, 0, 0, horizon + 40);
     const Rgb stops[4] = { sky.top, sky.upper, sky.lower, sky.bottom };
@@ -65,6 +65,21 @@ void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double sunX, dou
     cairo_set_source(cr, deep);
     cairo_fill(cr);
     cairo_pattern_destroy(deep);
+    const bool night = sky.top.r + sky.top.g + sky.top.b < 0.7;
+    const Rgb veil = night ? Rgb { 0.55, 0.58, 0.7 } : Lighter(sky.glow, 0.5);
+    for (int i = 0; i < 7; ++i) {
+        const double y = rng.Range(15, horizon * 0.6);
+        const double x = rng.Range(-100, W - 100);
+        const double length = rng.Range(160, 360);
+        const double rise = rng.Range(-30, 30);
+        const double width = rng.Range(16, 36);
+        // Strokes of shrinking width on top of each other give a soft edge.
+        for (int layer = 0; layer < 4; ++layer) {
+            cairo_move_to(cr, x + layer * 12, y);
+            cairo_curve_to(cr, x + length * 0.3, y - 12 + rise * 0.3, x + length * 0.7, y + 10 + rise * 0.7, x + length - layer * 14, y + rise);
+            StrokeWith(cr, veil, width * (1 - layer * 0.22), night ? 0.04 : 0.08);
+        }
+    }
 }
 
 void DrawSunOrMoon(cairo_t* cr, SeededRandom& rng, TimeOfDay time, double x, double y, double r)

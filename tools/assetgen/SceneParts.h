@@ -39,7 +39,8 @@ TimeOfDay TimeForTake(TimeOfDay first, int take);
 // A sky gradient down to `horizon` (and a little past it, under what stands
 // there), brighter around the sun at (sunX, sunY): the light falls off across
 // the sky as well as down it, so no two patches of sky look alike.
-void DrawSky(cairo_t* cr, const SkyColors& sky, double horizon, double sunX, double sunY);
+// High veils of cloud streak the upper sky (moonlit grey at night).
+void DrawSky(cairo_t* cr, SeededRandom& rng, const SkyColors& sky, double horizon, double sunX, double sunY);
 // The sun by day, at dawn and sunset; the moon and stars at night.
 void DrawSunOrMoon(cairo_t* cr, SeededRandom& rng, TimeOfDay time, double x, double y, double r);
 void DrawSun(cairo_t* cr, double x, double y, double r, Rgb color);

@@ -619,6 +619,25 @@ void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_rectangle(cr, s * W / 12.0, 0, W / 24.0, counter);
         FillWith(cr, { 0.9, 0.5, 0.55 }, 0.12);
     }
+    // Two lamps hang over the counter, each with its pool of light.
+    for (int l = 0; l < 2; ++l) {
+        const double lx = l ? W * 0.78 : W * 0.25, ly = 95 + l * 20;
+        cairo_move_to(cr, lx, 0);
+        cairo_line_to(cr, lx, ly - 30);
+        StrokeWith(cr, { 0.25, 0.2, 0.2 }, 3);
+        cairo_arc(cr, lx, ly, 160, 0, 2 * M_PI);
+        cairo_pattern_t* pool = cairo_pattern_create_radial(lx, ly, 0, lx, ly, 160);
+        cairo_pattern_add_color_stop_rgba(pool, 0, 1, 0.9, 0.6, 0.45);
+        cairo_pattern_add_color_stop_rgba(pool, 1, 1, 0.9, 0.6, 0);
+        cairo_set_source(cr, pool);
+        cairo_fill(cr);
+        cairo_pattern_destroy(pool);
+        cairo_move_to(cr, lx - 45, ly);
+        cairo_curve_to(cr, lx - 40, ly - 30, lx + 40, ly - 30, lx + 45, ly);
+        cairo_close_path(cr);
+        FillWith(cr, l ? Rgb { 0.2, 0.45, 0.4 } : Rgb { 0.75, 0.25, 0.2 });
+        FillEllipse(cr, lx, ly + 4, 14, 8, { 1, 0.95, 0.7 });
+    }
     // Shelves of loaves and rolls behind.
     for (int row = 0; row < 2; ++row) {
         const double y = 190 + row * 150;
@@ -645,6 +664,7 @@ void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillLinear(cr, 0, counter, W * 0.3, H, { 0.55, 0.35, 0.25 }, { 0.3, 0.18, 0.12 });
     cairo_rectangle(cr, 20, counter + 30, W - 40, 200);
     FillLinear(cr, 0, counter + 30, 0, counter + 230, { 0.85, 0.95, 0.98 }, { 0.6, 0.75, 0.8 });
+    TiledFloor(cr, counter + 250, { 0.92, 0.9, 0.86 }, { 0.3, 0.3, 0.34 });
     const Rgb icing[4] = { { 1, 0.75, 0.8 }, { 0.98, 0.95, 0.88 }, { 0.55, 0.32, 0.2 }, { 0.7, 0.85, 0.55 } };
     for (int i = 0; i < Count(variant, 4); ++i) { // pastries inside the glass
         const double px = 60 + i * (W - 120) / std::max(1, Count(variant, 4) - 1);

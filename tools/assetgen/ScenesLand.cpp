@@ -120,7 +120,7 @@ void DrawLandscape(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const bool winter = variant.take % 4 == 3;
     const double sunX = SideX(rng);
     const double sunY = rng.Range(130, 240);
-    DrawSky(cr, SkyFor(time, rng.Range(-8, 8)), H * 0.5, sunX, sunY);
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-8, 8)), H * 0.5, sunX, sunY);
     DrawSunOrMoon(cr, rng, time, sunX, sunY, 52);
     for (int i = 0; i < 4; ++i)
         DrawCloud(cr, rng.Range(40, W - 40), rng.Range(70, 330), rng.Range(40, 75), 0.85);
@@ -159,7 +159,7 @@ void DrawMeadow(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     // The first take is every colour of wild flower; the next, poppies and cornflowers.
     const bool poppies = variant.take % 2 == 1;
     const double sunX = SideX(rng);
-    DrawSky(cr, SkyFor(TimeOfDay::Day, rng.Range(-8, 8)), H * 0.4, sunX, 120);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Day, rng.Range(-8, 8)), H * 0.4, sunX, 120);
     DrawSun(cr, sunX, 120, 50, { 1, 0.9, 0.4 });
     DrawCloud(cr, W - sunX + rng.Range(-60, 60), 230, 55, 0.9);
     DrawCloud(cr, rng.Range(60, W - 60), 300, 40, 0.8);
@@ -196,7 +196,7 @@ void DrawOrchard(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Dawn : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double horizon = H * rng.Range(0.36, 0.42);
-    DrawSky(cr, SkyFor(time, rng.Range(-6, 6)), horizon, sunX, 140);
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-6, 6)), horizon, sunX, 140);
     DrawSun(cr, sunX, 140, 46, { 1, 0.92, 0.6 });
     for (int i = 0; i < 3; ++i)
         DrawCloud(cr, rng.Range(60, W - 60), rng.Range(80, horizon - 80), rng.Range(35, 55), 0.85);
@@ -259,7 +259,7 @@ void DrawSunflowers(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double horizon = H * 0.45;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 180);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 180);
     DrawSun(cr, sunX, 180, 50, time == TimeOfDay::Day ? Rgb { 1, 0.92, 0.5 } : Rgb { 1, 0.6, 0.25 });
     for (int i = 0; i < 4; ++i)
         DrawCloud(cr, rng.Range(40, W - 40), rng.Range(70, horizon - 90), rng.Range(40, 70), 0.9);
@@ -283,6 +283,12 @@ void DrawSunflowers(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_rectangle(cr, barnX + 55, horizon - 5, 40, 45);
     FillWith(cr, { 0.95, 0.92, 0.85 });
     DrawRoundTree(cr, barnX + (barnX < W / 2 ? 200 : -40), horizon + 40, 50, { 0.3, 0.5, 0.2 }, kTrunk);
+    for (int i = 0; i < 3; ++i) { // hay bales drying on the wheat, away from the barn
+        const double hx = (barnX < W / 2 ? W * 0.62 : W * 0.1) + i * 70 + rng.Range(-10, 10);
+        const double hy = horizon + 30 + i * 14;
+        cairo_arc(cr, hx, hy, 18 + i * 4, 0, 2 * M_PI);
+        FillRadial(cr, hx - 6, hy - 6, 26, { 0.98, 0.85, 0.5 }, { 0.75, 0.55, 0.25 });
+    }
     // Sunflowers, far rows small and many, the front ones large.
     const double turn = sunX < W / 2 ? -0.2 : 0.2;
     for (int row = 0; row < 4; ++row) {
@@ -290,7 +296,8 @@ void DrawSunflowers(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double size = 16 + row * row * 12 + row * 8;
         const int count = static_cast<int>(W / (size * 1.7)) + 1;
         for (int i = 0; i < count; ++i)
-            Sunflower(cr, (i + 0.5) * W / count + rng.Range(-size * 0.3, size * 0.3), y + rng.Range(-size * 0.2, size * 0.2), size, turn + rng.Range(0, 0.3));
+            Sunflower(cr, (i + 0.5) * W / count + rng.Range(-size * 0.4, size * 0.4), y + rng.Range(-size * 0.35, size * 0.35),
+                size * rng.Range(0.75, 1.2), turn + rng.Range(0, 0.3));
     }
     for (int i = 0; i < Count(variant, 2); ++i)
         DrawButterfly(cr, rng.Range(60, W - 60), rng.Range(horizon - 40, horizon + 200), 28, { 1.0, 0.55, 0.1 });
@@ -301,7 +308,7 @@ void DrawAutumn(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
 {
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Day;
     const double sunX = SideX(rng);
-    DrawSky(cr, SkyFor(time, rng.Range(-5, 5)), H * 0.5, sunX, 130);
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-5, 5)), H * 0.5, sunX, 130);
     DrawSun(cr, sunX, 130, 50, { 1, 0.72, 0.3 });
     DrawCloud(cr, W - sunX, 230, 50, 0.8);
     DrawHill(cr, rng, H * 0.45, 30, Hsv(45, 0.45, 0.7), Hsv(55, 0.35, 0.85));
@@ -344,7 +351,7 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
 {
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Dawn : TimeOfDay::Day;
     const double sunX = SideX(rng);
-    DrawSky(cr, SkyFor(time, rng.Range(-6, 6)), H * 0.5, sunX, 140);
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-6, 6)), H * 0.5, sunX, 140);
     DrawSun(cr, sunX, 140, 45, { 1, 0.92, 0.7 });
     DrawHill(cr, rng, H * 0.45, 50, Hsv(215, 0.18, 0.85), Hsv(210, 0.08, 1.0));
     for (int i = 0; i < Count(variant, 5); ++i)
@@ -380,6 +387,22 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, sx, sy - 130 - i * 30, 7, 0, 2 * M_PI);
         FillWith(cr, { 0.2, 0.15, 0.15 });
     }
+    // Drifts with blue shadows on their lee side, and a half-buried fence.
+    for (int i = 0; i < 4; ++i) {
+        const double y = H * (0.72 + i * 0.07);
+        const double x = rng.Range(-100, W * 0.6);
+        cairo_move_to(cr, x, y + 30);
+        cairo_curve_to(cr, x + 60, y - 20, x + 200, y - 25, x + 320, y + 30);
+        cairo_close_path(cr);
+        FillLinear(cr, 0, y - 25, 0, y + 30, { 1, 1, 1 }, { 0.62, 0.7, 0.88 });
+    }
+    const double fenceX = sunX < W / 2 ? 10 : W - 230;
+    for (int p = 0; p < 5; ++p) {
+        cairo_rectangle(cr, fenceX + p * 48, H * 0.7 + p * 6, 12, 50);
+        FillWith(cr, { 0.5, 0.36, 0.25 });
+        cairo_rectangle(cr, fenceX + p * 48 - 2, H * 0.7 + p * 6 - 6, 16, 8);
+        FillWith(cr, { 1, 1, 1 });
+    }
     // A sled and footprints in the snow.
     const double sledX = sx < W / 2 ? W - 230 : 60;
     cairo_move_to(cr, sledX, H * 0.93);
@@ -403,7 +426,7 @@ void DrawMountains(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const bool litLeft = rng.Chance(0.5);
     const double sunX = litLeft ? 110 : W - 110;
     const double lake = H * 0.52;
-    DrawSky(cr, SkyFor(time, 0), lake, sunX, 120);
+    DrawSky(cr, rng, SkyFor(time, 0), lake, sunX, 120);
     DrawSun(cr, sunX, 120, 42, { 1, 0.92, 0.6 });
     DrawCloud(cr, W - sunX, 160, 45, 0.7);
     MountainRange(cr, rng, lake, 330, 3, time == TimeOfDay::Day ? Rgb { 0.55, 0.6, 0.72 } : Rgb { 0.62, 0.5, 0.6 }, true, litLeft);
@@ -452,7 +475,7 @@ void DrawLavender(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Day : TimeOfDay::Sunset;
     const double sunX = SideX(rng);
     const double horizon = H * 0.42;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, horizon - 90);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, horizon - 90);
     DrawSun(cr, sunX, horizon - 90, 48, time == TimeOfDay::Day ? Rgb { 1, 0.92, 0.5 } : Rgb { 1, 0.6, 0.3 });
     DrawCloud(cr, W - sunX, 150, 50, 0.7);
     DrawHill(cr, rng, horizon - 20, 18, { 0.55, 0.55, 0.62 }, { 0.72, 0.7, 0.75 });
@@ -497,7 +520,7 @@ void DrawRiver(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = TimeForTake(TimeOfDay::Day, variant.take);
     const double sunX = SideX(rng);
     const double horizon = H * 0.34;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 110);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 110);
     DrawSunOrMoon(cr, rng, time, sunX, 110, 44);
     for (int i = 0; i < 3; ++i)
         DrawCloud(cr, rng.Range(60, W - 60), rng.Range(70, horizon - 60), rng.Range(35, 60), time == TimeOfDay::Night ? 0.25 : 0.85);
@@ -568,7 +591,7 @@ void DrawCamping(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Night;
     const double moonX = SideX(rng);
     const double lake = H * 0.5;
-    DrawSky(cr, SkyFor(time, 0), lake, moonX, 130);
+    DrawSky(cr, rng, SkyFor(time, 0), lake, moonX, 130);
     // The milky way, a pale band across the night.
     if (time == TimeOfDay::Night) {
         cairo_move_to(cr, -50, 380);
@@ -635,7 +658,7 @@ void DrawVegetableGarden(cairo_t* cr, SeededRandom& rng, const SceneVariant& var
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Dawn : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double horizon = H * 0.3;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 100);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 100);
     DrawSun(cr, sunX, 100, 40, { 1, 0.92, 0.55 });
     DrawCloud(cr, W - sunX, 120, 40, 0.85);
     DrawHill(cr, rng, horizon, 15, Hsv(100, 0.4, 0.62), Hsv(95, 0.3, 0.8));
@@ -744,7 +767,7 @@ void DrawZenGarden(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const bool pagodaRight = rng.Chance(0.5);
     const double sunX = pagodaRight ? 140 : W - 140;
     const double horizon = H * 0.45;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 150);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 150);
     DrawSun(cr, sunX, 150, 55, { 1, 0.55, 0.4 });
     // Misty mountains in layers.
     for (int layer = 0; layer < 3; ++layer)

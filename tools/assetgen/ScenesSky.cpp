@@ -9,7 +9,7 @@ void DrawBalloons(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
 {
     const TimeOfDay time = TimeForTake(TimeOfDay::Day, variant.take);
     const double sunX = rng.Chance(0.5) ? rng.Range(80, 200) : rng.Range(W - 200, W - 80);
-    DrawSky(cr, SkyFor(time, rng.Range(-6, 6)), H * 0.8, sunX, 150);
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-6, 6)), H * 0.8, sunX, 150);
     DrawSunOrMoon(cr, rng, time, sunX, 150, 50);
     for (int i = 0; i < 5; ++i)
         DrawCloud(cr, rng.Range(30, W - 30), rng.Range(60, H * 0.7), rng.Range(35, 70), 0.8);

@@ -92,7 +92,7 @@ void DrawCastle(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
 {
     const TimeOfDay time = TimeForTake(variant.seed % 2 ? TimeOfDay::Day : TimeOfDay::Night, variant.take);
     const double sunX = rng.Chance(0.5) ? rng.Range(80, 200) : rng.Range(W - 200, W - 80);
-    DrawSky(cr, SkyFor(time, rng.Range(-8, 8)), H * 0.6, sunX, 110);
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-8, 8)), H * 0.6, sunX, 110);
     DrawSunOrMoon(cr, rng, time, sunX, 110, 50);
     DrawCloud(cr, rng.Range(60, W - 60), 200, 60, time == TimeOfDay::Night ? 0.3 : 0.85);
     const double night = time == TimeOfDay::Night ? 0.5 : 1.0;
@@ -151,7 +151,7 @@ void DrawTown(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
 {
     const TimeOfDay time = TimeForTake(TimeOfDay::Day, variant.take);
     const double sunX = rng.Chance(0.5) ? rng.Range(80, 200) : rng.Range(W - 200, W - 80);
-    DrawSky(cr, SkyFor(time, rng.Range(-8, 8)), H * 0.5, sunX, 120);
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-8, 8)), H * 0.5, sunX, 120);
     DrawSunOrMoon(cr, rng, time, sunX, 120, 50);
     for (int i = 0; i < 3; ++i)
         DrawCloud(cr, rng.Range(40, W - 40), rng.Range(70, 260), rng.Range(35, 60), 0.85);
@@ -176,7 +176,7 @@ void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
 {
     const double moonX = rng.Chance(0.5) ? rng.Range(90, 200) : rng.Range(W - 200, W - 90);
     const double moonY = rng.Range(90, 170);
-    DrawSky(cr, SkyFor(TimeOfDay::Night, rng.Range(-10, 10)), H * 0.6, moonX, moonY);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Night, rng.Range(-10, 10)), H * 0.6, moonX, moonY);
     DrawStars(cr, rng, H * 0.55, 110);
     // Aurora ribbons.
     for (int band = 0; band < 3; ++band) {
@@ -207,7 +207,7 @@ void DrawMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Dawn : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double street = H * 0.42;
-    DrawSky(cr, SkyFor(time, 0), street - 150, sunX, 90);
+    DrawSky(cr, rng, SkyFor(time, 0), street - 150, sunX, 90);
     DrawSun(cr, sunX, 90, 40, { 1, 0.92, 0.6 });
     DrawStreet(cr, rng, street, false, 1.0);
     Cobbles(cr, rng, street, { 0.72, 0.66, 0.6 });
@@ -249,7 +249,7 @@ void DrawCanal(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const bool night = time == TimeOfDay::Night;
     const double sunX = SideX(rng);
     const double quay = H * 0.5;
-    DrawSky(cr, SkyFor(time, 0), quay - 250, sunX, 90);
+    DrawSky(cr, rng, SkyFor(time, 0), quay - 250, sunX, 90);
     DrawSunOrMoon(cr, rng, time, sunX, 90, 38);
     // Narrow gabled canal houses side by side.
     const Rgb bricks[5] = { { 0.6, 0.28, 0.2 }, { 0.35, 0.25, 0.22 }, { 0.85, 0.75, 0.6 }, { 0.5, 0.35, 0.3 }, { 0.7, 0.45, 0.3 } };
@@ -346,7 +346,7 @@ void DrawFairground(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const bool wheelLeft = rng.Chance(0.5);
     const double sunX = wheelLeft ? W - 120 : 120;
     const double ground = H * 0.66;
-    DrawSky(cr, SkyFor(time, 0), ground, sunX, ground - 200);
+    DrawSky(cr, rng, SkyFor(time, 0), ground, sunX, ground - 200);
     DrawSunOrMoon(cr, rng, time, sunX, ground - 200, 45);
     // The ferris wheel.
     const double wx = wheelLeft ? W * 0.34 : W * 0.66, wy = ground - 260, r = 200;
@@ -424,7 +424,7 @@ void DrawLanterns(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
 {
     const double moonX = SideX(rng);
     const double river = H * 0.55;
-    DrawSky(cr, SkyFor(TimeOfDay::Night, 0), river, moonX, 110);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Night, 0), river, moonX, 110);
     DrawStars(cr, rng, river, 60);
     DrawMoon(cr, moonX, 110, 36);
     // Fireworks bursting over the roofs.
@@ -523,7 +523,7 @@ void DrawWinterMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
 {
     const bool treeLeft = rng.Chance(0.5);
     const double square = H * 0.5;
-    DrawSky(cr, SkyFor(TimeOfDay::Night, 8), square, treeLeft ? W - 150 : 150, 120);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Night, 8), square, treeLeft ? W - 150 : 150, 120);
     DrawStars(cr, rng, square * 0.6, 40);
     // A church tower and snowy roofs behind.
     const double churchX = treeLeft ? W * 0.7 : W * 0.3;
@@ -596,8 +596,18 @@ void DrawNightCity(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Night;
     const double moonX = SideX(rng);
     const double river = H * 0.6;
-    DrawSky(cr, SkyFor(time, 0), river, moonX, 120);
+    DrawSky(cr, rng, SkyFor(time, 0), river, moonX, 120);
     DrawSunOrMoon(cr, rng, time, moonX, 120, 40);
+    DrawCloud(cr, W - moonX, 90, 70, 0.2);
+    DrawCloud(cr, moonX + (moonX < W / 2 ? 160 : -160), 220, 50, 0.18);
+    // The city's own glow, warm above the rooftops.
+    cairo_rectangle(cr, 0, river - 420, W, 420);
+    cairo_pattern_t* haze = cairo_pattern_create_linear(0, river - 420, 0, river);
+    cairo_pattern_add_color_stop_rgba(haze, 0, 1, 0.6, 0.3, 0);
+    cairo_pattern_add_color_stop_rgba(haze, 1, 1, 0.6, 0.3, 0.35);
+    cairo_set_source(cr, haze);
+    cairo_fill(cr);
+    cairo_pattern_destroy(haze);
     // Towers in two rows, the far ones paler.
     for (int row = 0; row < 2; ++row) {
         double x = rng.Range(-30, 0);
@@ -624,6 +634,28 @@ void DrawNightCity(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_move_to(cr, rng.Range(0, W), y);
         cairo_rel_line_to(cr, rng.Range(10, 50), 0);
         StrokeWith(cr, Hsv(rng.Range(35, 55), 0.5, 1), 2.5, 0.5);
+    }
+    // A river boat with its cabin lit, and long reflections of the tallest towers.
+    const double boatX = moonX < W / 2 ? W * 0.55 : W * 0.08, boatY = H * 0.93;
+    cairo_move_to(cr, boatX, boatY);
+    cairo_line_to(cr, boatX + 240, boatY);
+    cairo_line_to(cr, boatX + 215, boatY + 30);
+    cairo_line_to(cr, boatX + 20, boatY + 30);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.12, 0.12, 0.18 });
+    cairo_rectangle(cr, boatX + 40, boatY - 40, 150, 40);
+    FillWith(cr, { 0.2, 0.2, 0.28 });
+    for (int w = 0; w < 5; ++w) {
+        cairo_rectangle(cr, boatX + 50 + w * 28, boatY - 32, 18, 18);
+        FillWith(cr, { 1, 0.85, 0.5 });
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double rx = rng.Range(30, W - 30);
+        for (int k = 0; k < 8; ++k) {
+            cairo_move_to(cr, rx - 14 + rng.Range(-4, 4), river + 15 + k * 22);
+            cairo_rel_line_to(cr, 28, 0);
+            StrokeWith(cr, { 1, 0.8, 0.45 }, 4, 0.35 - k * 0.03);
+        }
     }
     // A suspension bridge across the front.
     const double deck = H * 0.78;
@@ -666,7 +698,7 @@ void DrawRailway(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = TimeForTake(TimeOfDay::Day, variant.take);
     const double sunX = SideX(rng);
     const double horizon = H * 0.35;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 110);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 110);
     DrawSunOrMoon(cr, rng, time, sunX, 110, 42);
     for (int i = 0; i < 3; ++i)
         DrawCloud(cr, rng.Range(50, W - 50), rng.Range(60, horizon - 80), rng.Range(35, 55), 0.85);
@@ -741,7 +773,7 @@ void DrawAirfield(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double horizon = H * 0.5;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 130);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 130);
     DrawSun(cr, sunX, 130, 42, { 1, 0.9, 0.55 });
     for (int i = 0; i < 4; ++i)
         DrawCloud(cr, rng.Range(40, W - 40), rng.Range(60, horizon - 100), rng.Range(35, 60), 0.9);

@@ -62,7 +62,7 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const double horizon = rng.Range(H * 0.36, H * 0.46);
     const double sunX = rng.Chance(0.5) ? rng.Range(100, 220) : rng.Range(W - 220, W - 100);
     const double sunY = horizon - rng.Range(90, 220);
-    DrawSky(cr, SkyFor(time, rng.Range(-6, 6)), horizon, sunX, sunY);
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-6, 6)), horizon, sunX, sunY);
     DrawSunOrMoon(cr, rng, time, sunX, sunY, 55);
     for (int i = 0; i < 3; ++i)
         DrawCloud(cr, rng.Range(40, W - 40), rng.Range(60, horizon - 80), rng.Range(35, 65), 0.85);
@@ -176,7 +176,41 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             StrokeWith(cr, coral, 12);
         }
     }
-    const int fish = rng.Int(6, 10);
+    // A boat's hull and its anchor line seen from below, at the surface.
+    const double lightX = rng.Range(0, W);
+    const double hullX = lightX < W / 2 ? W * 0.72 : W * 0.28;
+    cairo_move_to(cr, hullX - 150, 0);
+    cairo_line_to(cr, hullX + 150, 0);
+    cairo_curve_to(cr, hullX + 120, 60, hullX - 90, 70, hullX - 150, 0);
+    cairo_close_path(cr);
+    FillLinear(cr, hullX - 150, 0, hullX + 150, 60, { 0.3, 0.32, 0.38 }, { 0.12, 0.14, 0.2 });
+    cairo_move_to(cr, hullX + 40, 50);
+    cairo_curve_to(cr, hullX + 60, 250, hullX + 20, 420, hullX + 50, sandY - 10);
+    StrokeWith(cr, { 0.35, 0.3, 0.25 }, 4, 0.8);
+    // A sea turtle gliding on the other side.
+    const double tx = W - hullX, ty = rng.Range(H * 0.18, H * 0.3);
+    const double facing = hullX > W / 2 ? 1 : -1;
+    cairo_save(cr);
+    cairo_translate(cr, tx, ty);
+    cairo_scale(cr, facing, 1);
+    const Rgb skin { 0.55, 0.65, 0.45 }, shell { 0.45, 0.36, 0.2 };
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 30, side * 25); // front flippers, long and swept back
+        cairo_curve_to(cr, 60, side * 70, 20, side * 100, -20, side * 95);
+        cairo_curve_to(cr, 0, side * 70, 10, side * 45, 30, side * 25);
+        FillWith(cr, skin);
+        FillEllipse(cr, -62, side * 26, 20, 9, skin); // back flippers
+    }
+    FillEllipse(cr, 88, 0, 24, 17, skin);
+    FillEllipse(cr, 100, -5, 4, 4, { 0.1, 0.1, 0.1 });
+    FillEllipse(cr, 0, 0, 75, 50, Darker(shell, 0.2));
+    FillEllipse(cr, 0, 0, 68, 44, shell);
+    for (int k = 0; k < 3; ++k) // the plates of the shell
+        FillEllipse(cr, -38 + k * 38, 0, 16, 20, Lighter(shell, 0.25));
+    for (int k = 0; k < 4; ++k)
+        FillEllipse(cr, -34 + (k % 2) * 68 * 0.6 + (k / 2) * 12, k < 2 ? -27 : 27, 14, 10, Lighter(shell, 0.15));
+    cairo_restore(cr);
+    const int fish = Count(variant, 6);
     for (int i = 0; i < fish; ++i) {
         const double y = 80 + (i + rng.Range(0.1, 0.9)) * (sandY - 160) / fish;
         DrawFish(cr, rng.Range(70, W - 70), y, rng.Range(60, 120), rng.Chance(0.5), RandomBright(rng), RandomBright(rng));
@@ -186,7 +220,7 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, rng.Range(0, W), rng.Range(0, sandY), r, 0, 2 * M_PI);
         StrokeWith(cr, { 1, 1, 1 }, 2, 0.6);
     }
-    DrawFinishingLight(cr, rng, rng.Range(0, W), 0, { 0.9, 1, 1 });
+    DrawFinishingLight(cr, rng, lightX, 0, { 0.9, 1, 1 });
 }
 
 void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
@@ -195,7 +229,7 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const bool cliffLeft = rng.Chance(0.5);
     const double sunX = cliffLeft ? W - 150 : 150;
     const double horizon = H * 0.4;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, horizon - 110);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, horizon - 110);
     DrawSun(cr, sunX, horizon - 110, 45, time == TimeOfDay::Day ? Rgb { 1, 0.92, 0.55 } : Rgb { 1, 0.55, 0.25 });
     for (int i = 0; i < 3; ++i)
         DrawCloud(cr, rng.Range(60, W - 60), rng.Range(60, horizon - 160), rng.Range(35, 60), 0.8);
@@ -295,7 +329,7 @@ void DrawIsland(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double horizon = H * 0.3;
-    DrawSky(cr, SkyFor(time, -8), horizon, sunX, 100);
+    DrawSky(cr, rng, SkyFor(time, -8), horizon, sunX, 100);
     DrawSun(cr, sunX, 100, 42, { 1, 0.9, 0.5 });
     for (int i = 0; i < 4; ++i)
         DrawCloud(cr, rng.Range(40, W - 40), rng.Range(60, horizon - 40), rng.Range(30, 50), 0.9);
@@ -353,7 +387,7 @@ void DrawHarbour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const bool night = time == TimeOfDay::Night;
     const double sunX = SideX(rng);
     const double quay = H * 0.42;
-    DrawSky(cr, SkyFor(time, 0), quay, sunX, 110);
+    DrawSky(cr, rng, SkyFor(time, 0), quay, sunX, 110);
     DrawSunOrMoon(cr, rng, time, sunX, 110, 40);
     // Tall narrow houses along the quay, each its own colour.
     const double dim = night ? 0.5 : 1.0;

@@ -175,7 +175,7 @@ void DrawFarm(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = TimeForTake(TimeOfDay::Day, variant.take);
     const double sunX = SideX(rng);
     const double horizon = H * 0.36;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 120);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 120);
     DrawSunOrMoon(cr, rng, time, sunX, 120, 46);
     for (int i = 0; i < 3; ++i)
         DrawCloud(cr, rng.Range(50, W - 50), rng.Range(70, horizon - 70), rng.Range(35, 60), 0.85);
@@ -259,7 +259,7 @@ void DrawPond(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Dawn : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double horizon = H * 0.3;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 110);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 110);
     DrawSun(cr, sunX, 110, 42, { 1, 0.9, 0.55 });
     DrawCloud(cr, W - sunX, 150, 45, 0.85);
     DrawHill(cr, rng, horizon, 18, { 0.4, 0.58, 0.3 }, { 0.58, 0.72, 0.42 });
@@ -347,7 +347,7 @@ void DrawSavanna(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Day : TimeOfDay::Sunset;
     const double sunX = SideX(rng);
     const double horizon = H * 0.58;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, horizon - 140);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, horizon - 140);
     DrawSun(cr, sunX, horizon - 140, 80, time == TimeOfDay::Sunset ? Rgb { 1, 0.62, 0.25 } : Rgb { 1, 0.92, 0.6 });
     for (int i = 0; i < 5; ++i)
         DrawBird(cr, rng.Range(40, W - 40), rng.Range(80, horizon - 250), rng.Range(16, 28), { 0.25, 0.15, 0.12 });
@@ -380,7 +380,7 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double horizon = H * 0.42;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 150);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 150);
     DrawSun(cr, sunX, 150, 55, { 1, 0.9, 0.5 });
     // Dunes in layers, each lit on the sun's side and shaded on the other.
     const Rgb sand[4] = { { 0.95, 0.78, 0.5 }, { 0.92, 0.7, 0.4 }, { 0.88, 0.62, 0.32 }, { 0.85, 0.56, 0.28 } };
@@ -395,6 +395,21 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_close_path(cr);
         const bool litLeft = sunX < W / 2;
         FillLinear(cr, 0, 0, W, 0, litLeft ? Lighter(sand[layer], 0.2) : Darker(sand[layer], 0.15), litLeft ? Darker(sand[layer], 0.15) : Lighter(sand[layer], 0.2));
+        cairo_save(cr);
+        cairo_move_to(cr, 0, top + 50);
+        cairo_curve_to(cr, crest * 0.5, top + 10, crest - 60, top - 30, crest, top - 35);
+        cairo_curve_to(cr, crest + 80, top - 20, W * 0.85, top + 40, W, top + 20);
+        cairo_line_to(cr, W, H);
+        cairo_line_to(cr, 0, H);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        cairo_pattern_t* shade = cairo_pattern_create_linear(0, top - 35, 0, top + 140);
+        cairo_pattern_add_color_stop_rgba(shade, 0, 1, 0.95, 0.8, 0.25);
+        cairo_pattern_add_color_stop_rgba(shade, 1, 0.45, 0.25, 0.1, 0.3);
+        cairo_set_source(cr, shade);
+        cairo_paint(cr);
+        cairo_pattern_destroy(shade);
+        cairo_restore(cr);
         for (int r = 0; r < 4; ++r) { // wind ripples
             cairo_move_to(cr, crest - 200 + r * 30, top + 30 + r * 18);
             cairo_curve_to(cr, crest - 80, top + 10 + r * 18, crest + 60, top + 40 + r * 18, crest + 220, top + 25 + r * 18);
@@ -414,6 +429,26 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             DrawPalm(cr, ox + 40, top + 60, 120, 25, { 0.25, 0.5, 0.18 });
         }
     }
+    // Stones, dry shrubs and the caravan's trail in the near sand.
+    for (int i = 0; i < Count(variant, 8); ++i) {
+        const double y = rng.Range(H * 0.72, H - 10);
+        const double s = 4 + 18 * (y - H * 0.72) / (H * 0.28);
+        const double x = rng.Range(0, W);
+        if (i % 2) {
+            EllipsePath(cr, x, y, s * 1.4, s * 0.8);
+            FillLinear(cr, x - s, y - s, x + s, y + s, { 0.8, 0.65, 0.5 }, { 0.45, 0.32, 0.22 });
+        } else {
+            for (int k = -3; k <= 3; ++k) {
+                cairo_move_to(cr, x, y);
+                cairo_rel_line_to(cr, k * s * 0.5, -s * (2 - std::abs(k) * 0.3));
+            }
+            StrokeWith(cr, { 0.55, 0.45, 0.25 }, std::max(1.5, s * 0.15));
+        }
+    }
+    for (int i = 0; i < 12; ++i) {
+        const double t = i / 12.0;
+        FillEllipse(cr, W * (0.2 + 0.6 * t) + (i % 2) * 14, H * 0.98 - t * 200, 8 - t * 4, 4 - t * 2, { 0.6, 0.42, 0.22 }, 0.7);
+    }
     DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 
@@ -422,7 +457,7 @@ void DrawCanyon(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Sunset : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double horizon = H * 0.45;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, 120);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 120);
     DrawSun(cr, sunX, 120, 44, { 1, 0.9, 0.55 });
     DrawCloud(cr, W - sunX, 170, 50, 0.75);
     // Flat-topped mesas in layers: far ones hazy rose, near ones deep red.
@@ -553,7 +588,7 @@ void DrawPolar(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const TimeOfDay time = variant.take % 2 ? TimeOfDay::Dawn : TimeOfDay::Day;
     const double sunX = SideX(rng);
     const double horizon = H * 0.42;
-    DrawSky(cr, SkyFor(time, 0), horizon, sunX, horizon - 60);
+    DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, horizon - 60);
     DrawSun(cr, sunX, horizon - 60, 40, { 1, 0.9, 0.7 });
     // Icebergs on the horizon.
     for (int i = 0; i < 3; ++i) {

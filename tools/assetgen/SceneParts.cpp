@@ -516,7 +516,7 @@ void DrawFinishingLight(cairo_t* cr, SeededRandom& rng, double x, double y, Rgb 
         const double level = i % 2 ? 1.0 : 0.0;
         cairo_arc(cr, px, py, r, 0, 2 * M_PI);
         cairo_pattern_t* patch = cairo_pattern_create_radial(px, py, 0, px, py, r);
-        cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, 0.2);
+        cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, 0.26);
         cairo_pattern_add_color_stop_rgba(patch, 1, level, level, level, 0);
         cairo_set_source(cr, patch);
         cairo_fill(cr);

@@ -1,5 +1,6 @@
 #include "tools/assetgen/Scenes.h"
 
+#include "tools/assetgen/PictureSize.h"
 #include "tools/assetgen/SceneDrawers.h"
 
 namespace assetgen {
@@ -73,7 +74,16 @@ const SceneInfo& DescribeScene(SceneKind kind) { return Entry(kind).info; }
 void DrawScene(cairo_t* cr, SceneKind kind, const SceneVariant& variant)
 {
     SeededRandom rng(variant.seed);
+    // The third and fourth showings of a kind are drawn mirrored, so the
+    // composition turns round as well as the light changing.
+    const bool mirrored = (variant.take / 2) % 2 == 1;
+    cairo_save(cr);
+    if (mirrored) {
+        cairo_translate(cr, kPictureWidth, 0);
+        cairo_scale(cr, -1, 1);
+    }
     Entry(kind).draw(cr, rng, variant);
+    cairo_restore(cr);
 }
 
 } // namespace assetgen

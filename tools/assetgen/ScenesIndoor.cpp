@@ -521,6 +521,8 @@ void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         for (double x = ((static_cast<int>(y) / 40) % 2) * 20; x < W; x += 40) {
             cairo_rectangle(cr, x + 1, y + 1, 38, 38);
             FillWith(cr, { 0.45, 0.65, 0.7 }, 0.22);
+            if (rng.Chance(0.12)) // a painted tile here and there
+                DrawFlower(cr, x + 20, y + 20, 12, 4, { 0.2, 0.4, 0.75 }, { 0.95, 0.8, 0.3 }, 0.8);
         }
     Window(cr, lightX - 110, 50, 220, 160, TimeOfDay::Day);
     const double shelfY = 210;
@@ -557,7 +559,7 @@ void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_line_to(cr, W - 40, railY);
     StrokeWith(cr, { 0.5, 0.5, 0.5 }, 5);
     for (int p = 0; p < 4; ++p) {
-        const double px = 100 + p * 140, r = 38 + p * 6;
+        const double px = 100 + p * 140 + rng.Range(-20, 20), r = rng.Range(30, 58);
         cairo_move_to(cr, px, railY);
         cairo_line_to(cr, px, railY + 60);
         StrokeWith(cr, { 0.4, 0.4, 0.4 }, 6);

@@ -283,6 +283,23 @@ void DrawSunflowers(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_rectangle(cr, barnX + 55, horizon - 5, 40, 45);
     FillWith(cr, { 0.95, 0.92, 0.85 });
     DrawRoundTree(cr, barnX + (barnX < W / 2 ? 200 : -40), horizon + 40, 50, { 0.3, 0.5, 0.2 }, kTrunk);
+    // A windmill on the far side of the wheat.
+    const double millX = barnX < W / 2 ? W * 0.8 : W * 0.2;
+    cairo_move_to(cr, millX - 30, horizon + 50);
+    cairo_line_to(cr, millX - 16, horizon - 90);
+    cairo_line_to(cr, millX + 16, horizon - 90);
+    cairo_line_to(cr, millX + 30, horizon + 50);
+    cairo_close_path(cr);
+    FillLinear(cr, millX - 30, 0, millX + 30, 0, { 0.95, 0.92, 0.85 }, { 0.7, 0.66, 0.6 });
+    const double sails = rng.Range(0, M_PI / 2);
+    for (int k = 0; k < 4; ++k) {
+        const double a = sails + k * M_PI / 2;
+        cairo_move_to(cr, millX, horizon - 95);
+        cairo_line_to(cr, millX + std::cos(a) * 90 - std::sin(a) * 10, horizon - 95 + std::sin(a) * 90 + std::cos(a) * 10);
+        cairo_line_to(cr, millX + std::cos(a) * 90 + std::sin(a) * 10, horizon - 95 + std::sin(a) * 90 - std::cos(a) * 10);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.55, 0.35, 0.25 });
+    }
     for (int i = 0; i < 3; ++i) { // hay bales drying on the wheat, away from the barn
         const double hx = (barnX < W / 2 ? W * 0.62 : W * 0.1) + i * 70 + rng.Range(-10, 10);
         const double hy = horizon + 30 + i * 14;

@@ -247,10 +247,13 @@ void DrawFarm(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillWith(cr, { 0.95, 0.8, 0.2 });
     cairo_rectangle(cr, tx + 20, ty - 130, 10, 45);
     FillWith(cr, { 0.3, 0.3, 0.3 });
-    for (int i = 0; i < Count(variant, 2); ++i)
-        Cow(cr, rng.Range(60, W - 140), yard + 40 + i * 55 + rng.Range(-10, 10), 55 + i * 12, rng.Chance(0.5));
-    Cow(cr, W - tx - 60, H - 70, 110, tx < W / 2);
+    // Cows grazing on the hill pasture away from the barn, and one close by.
+    for (int i = 0; i < Count(variant, 2); ++i) {
+        const double cowX = barnX < W / 2 ? rng.Range(W * 0.58, W - 80) : rng.Range(50, W * 0.3);
+        Cow(cr, cowX, yard + 10 + i * 60 + rng.Range(-8, 8), 45 + i * 12, rng.Chance(0.5));
+    }
     DrawGrassTufts(cr, rng, yard + 250, H, Count(variant, 30), { 0.3, 0.5, 0.18 });
+    Cow(cr, W - tx - 60, H - 70, 110, tx < W / 2);
     DrawFinishingLight(cr, rng, sunX, 120, SkyFor(time, 0).glow);
 }
 

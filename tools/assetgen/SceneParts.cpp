@@ -67,8 +67,9 @@ void DrawSky(cairo_t* cr, SeededRandom& rng, const SkyColors& sky, double horizo
     cairo_pattern_destroy(deep);
     const bool night = sky.top.r + sky.top.g + sky.top.b < 0.7;
     const Rgb veil = night ? Rgb { 0.55, 0.58, 0.7 } : Lighter(sky.glow, 0.5);
-    for (int i = 0; i < 7; ++i) {
-        const double y = rng.Range(15, horizon * 0.6);
+    const int veils = 10;
+    for (int i = 0; i < veils; ++i) {
+        const double y = 15 + (i + rng.Range(0, 1)) * horizon * 0.7 / veils;
         const double x = rng.Range(-100, W - 100);
         const double length = rng.Range(160, 360);
         const double rise = rng.Range(-30, 30);
@@ -511,9 +512,11 @@ void DrawFinishingLight(cairo_t* cr, SeededRandom& rng, double x, double y, Rgb 
     cairo_set_source(cr, fall);
     cairo_paint(cr);
     cairo_pattern_destroy(fall);
-    for (int i = 0; i < 44; ++i) {
-        const double px = rng.Range(-20, W + 20), py = rng.Range(-20, H + 20), r = rng.Range(40, 110);
-        const double level = i % 2 ? 1.0 : 0.0;
+    // Patches on a jittered grid, so no stretch of the picture is left without.
+    for (int i = 0; i < 48; ++i) {
+        const double px = (i % 6 + 0.5) * W / 6 + rng.Range(-40, 40), py = (i / 6 + 0.5) * H / 8 + rng.Range(-40, 40);
+        const double r = rng.Range(55, 100);
+        const double level = rng.Chance(0.5) ? 1.0 : 0.0;
         cairo_arc(cr, px, py, r, 0, 2 * M_PI);
         cairo_pattern_t* patch = cairo_pattern_create_radial(px, py, 0, px, py, r);
         cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, 0.26);

@@ -343,6 +343,28 @@ void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_close_path(cr);
     FillWith(cr, { 0.95, 0.35, 0.3 });
     FillEllipse(cr, topX, shelfY - 50, 40, 12, { 1, 0.8, 0.2 });
+    const double boatX = lightX < W / 2 ? W * 0.12 : W * 0.78; // a toy sailboat on the shelf
+    cairo_move_to(cr, boatX - 40, shelfY - 22);
+    cairo_line_to(cr, boatX + 40, shelfY - 22);
+    cairo_line_to(cr, boatX + 28, shelfY);
+    cairo_line_to(cr, boatX - 28, shelfY);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.2, 0.4, 0.8 });
+    cairo_move_to(cr, boatX, shelfY - 24);
+    cairo_line_to(cr, boatX, shelfY - 100);
+    cairo_line_to(cr, boatX + 36, shelfY - 30);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.98, 0.95, 0.9 });
+    const double robotX = lightX < W / 2 ? W * 0.32 : W * 0.62; // a tin robot beside it
+    RoundedRectPath(cr, robotX - 22, shelfY - 60, 44, 60, 6);
+    FillLinear(cr, robotX - 22, 0, robotX + 22, 0, { 0.8, 0.82, 0.85 }, { 0.5, 0.52, 0.56 });
+    RoundedRectPath(cr, robotX - 16, shelfY - 92, 32, 30, 5);
+    FillWith(cr, { 0.7, 0.72, 0.76 });
+    FillEllipse(cr, robotX - 7, shelfY - 78, 4, 4, { 0.9, 0.2, 0.2 });
+    FillEllipse(cr, robotX + 7, shelfY - 78, 4, 4, { 0.9, 0.2, 0.2 });
+    cairo_move_to(cr, robotX, shelfY - 92);
+    cairo_rel_line_to(cr, 0, -14);
+    StrokeWith(cr, { 0.4, 0.4, 0.45 }, 3);
     TeddyBear(cr, lightX < W / 2 ? W * 0.2 : W * 0.8, H * 0.93, 230);
     // A tower of letter blocks.
     const Rgb blocks[4] = { { 0.9, 0.2, 0.2 }, { 0.2, 0.5, 0.9 }, { 0.95, 0.75, 0.15 }, { 0.25, 0.7, 0.35 } };
@@ -409,9 +431,21 @@ void DrawInstruments(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant
     const double floorY = H * 0.68;
     cairo_rectangle(cr, 0, 0, W, floorY);
     FillLinear(cr, 0, 0, 0, floorY, { 0.25, 0.12, 0.16 }, { 0.45, 0.22, 0.2 });
-    for (int i = 0; i < 14; ++i) { // curtain folds
-        cairo_rectangle(cr, i * W / 14.0, 0, W / 28.0, floorY);
-        FillWith(cr, { 0, 0, 0 }, 0.12);
+    for (double x = 0; x < W;) { // curtain folds of uneven width
+        const double w = rng.Range(18, 60);
+        cairo_rectangle(cr, x, 0, w * 0.5, floorY);
+        FillWith(cr, { 0, 0, 0 }, rng.Range(0.08, 0.2));
+        x += w;
+    }
+    for (int side = 0; side < 2; ++side) { // the drawn-back curtains with their tassels
+        const double edge = side ? W : 0, dir = side ? -1 : 1;
+        cairo_move_to(cr, edge, 0);
+        cairo_line_to(cr, edge + dir * 150, 0);
+        cairo_curve_to(cr, edge + dir * 90, floorY * 0.4, edge + dir * 40, floorY * 0.5, edge + dir * 80, floorY);
+        cairo_line_to(cr, edge, floorY);
+        cairo_close_path(cr);
+        FillLinear(cr, edge, 0, edge + dir * 150, 0, { 0.55, 0.06, 0.1 }, { 0.8, 0.15, 0.18 });
+        FillEllipse(cr, edge + dir * 60, floorY * 0.5, 16, 24, { 0.95, 0.75, 0.25 });
     }
     cairo_move_to(cr, 0, 0);
     cairo_curve_to(cr, W * 0.25, 120, W * 0.75, 120, W, 0);
@@ -617,9 +651,11 @@ void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const double counter = H * 0.62;
     cairo_rectangle(cr, 0, 0, W, counter);
     FillLinear(cr, lightX, 0, W - lightX, counter, { 0.98, 0.9, 0.82 }, { 0.85, 0.68, 0.6 });
-    for (int s = 0; s < 12; ++s) { // striped wallpaper
-        cairo_rectangle(cr, s * W / 12.0, 0, W / 24.0, counter);
-        FillWith(cr, { 0.9, 0.5, 0.55 }, 0.12);
+    for (double x = 0; x < W;) { // wallpaper stripes, broad and narrow
+        const double w = rng.Range(20, 70);
+        cairo_rectangle(cr, x, 0, w * 0.45, counter);
+        FillWith(cr, { 0.9, 0.5, 0.55 }, rng.Range(0.08, 0.18));
+        x += w;
     }
     // Two lamps hang over the counter, each with its pool of light.
     for (int l = 0; l < 2; ++l) {
@@ -688,6 +724,18 @@ void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int c = 0; c < 5; ++c)
         FillEllipse(cr, cakeX - 40 + c * 20, counter - 10 - (3 - (take == 2)) * 70 - 8, 8, 8, { 0.85, 0.1, 0.15 });
+    // A chalkboard of the day's bakes leaning on the counter.
+    const double boardX = lightX < W / 2 ? W - 170 : 20;
+    const double boardY = H - 125;
+    cairo_rectangle(cr, boardX, boardY, 150, 110);
+    FillWith(cr, { 0.6, 0.42, 0.25 });
+    cairo_rectangle(cr, boardX + 10, boardY + 10, 130, 90);
+    FillWith(cr, { 0.15, 0.22, 0.18 });
+    for (int line = 0; line < 4; ++line) {
+        cairo_move_to(cr, boardX + 22, boardY + 28 + line * 20);
+        cairo_rel_line_to(cr, rng.Range(50, 100), 0);
+        StrokeWith(cr, line == 0 ? Rgb { 1, 0.8, 0.5 } : Rgb { 0.95, 0.95, 0.9 }, 3, 0.8);
+    }
     // A plate of cookies and a tart on the other side.
     const double px = W - cakeX;
     FillEllipse(cr, px, counter - 15, 130, 22, { 0.98, 0.98, 0.98 });

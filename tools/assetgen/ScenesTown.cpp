@@ -187,6 +187,13 @@ void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
         StrokeWith(cr, c, 40, 0.28);
     }
     DrawMoon(cr, moonX, moonY, 50);
+    DrawCloud(cr, W - moonX, rng.Range(90, 160), 60, 0.22);
+    DrawCloud(cr, rng.Range(150, W - 150), rng.Range(260, 330), 45, 0.18);
+    const double starX = rng.Range(W * 0.2, W * 0.6), starY = rng.Range(60, 200);
+    cairo_move_to(cr, starX, starY);
+    cairo_line_to(cr, starX + 140, starY + 50);
+    StrokeWith(cr, { 1, 1, 0.9 }, 3, 0.6);
+    FillEllipse(cr, starX, starY, 4, 4, { 1, 1, 1 });
     const double hue = rng.Range(200, 260);
     DrawHill(cr, rng, H * 0.55, 40, Hsv(hue, 0.5, 0.3), Hsv(hue + 20, 0.4, 0.45));
     DrawStreet(cr, rng, H * 0.72, true, 0.9);

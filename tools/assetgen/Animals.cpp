@@ -22,9 +22,16 @@ void Meadow(cairo_t* cr, SeededRandom& rng, double grassHue, TimeOfDay time)
     const double sunX = rng.Chance(0.5) ? 100 : W - 100;
     DrawSky(cr, rng, SkyFor(time, rng.Range(-6, 6)), H * 0.55, sunX, 110);
     DrawSun(cr, sunX, 110, 50, { 1, 0.86, 0.3 });
-    DrawCloud(cr, rng.Range(80, W - 80), 230, 50, 0.9);
-    DrawCloud(cr, rng.Range(80, W - 80), 120, 38, 0.8);
+    // Clouds and birds on both sides of the sky.
+    const double far = W - sunX;
+    DrawCloud(cr, far + rng.Range(-40, 40), rng.Range(80, 140), 48, 0.9);
+    DrawCloud(cr, rng.Range(W * 0.35, W * 0.65), rng.Range(220, 280), 42, 0.85);
+    DrawCloud(cr, sunX + (sunX < W / 2 ? 60 : -60), rng.Range(280, 340), 34, 0.8);
+    for (int i = 0; i < 3; ++i)
+        DrawBird(cr, far + rng.Range(-120, 120), rng.Range(170, 330), rng.Range(18, 30), { 0.3, 0.3, 0.35 });
     DrawHill(cr, rng, H * 0.5, 25, Hsv(grassHue + 10, 0.45, 0.72), Hsv(grassHue + 25, 0.35, 0.85));
+    for (int i = 0; i < 7; ++i)
+        DrawRoundTree(cr, rng.Range(10, W - 10), H * 0.52 + rng.Range(0, 30), rng.Range(22, 34), Hsv(grassHue + rng.Range(-15, 15), 0.5, 0.5), { 0.42, 0.3, 0.2 });
     DrawHill(cr, rng, H * 0.66, 20, Hsv(grassHue, 0.65, 0.55), Hsv(grassHue + 10, 0.5, 0.75));
     for (int i = 0; i < 10; ++i)
         DrawFlower(cr, rng.Range(20, W - 20), rng.Range(H * 0.72, H - 20), rng.Range(9, 16), 5,

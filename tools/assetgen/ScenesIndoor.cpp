@@ -366,6 +366,19 @@ void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_rel_line_to(cr, 0, -14);
     StrokeWith(cr, { 0.4, 0.4, 0.45 }, 3);
     TeddyBear(cr, lightX < W / 2 ? W * 0.2 : W * 0.8, H * 0.93, 230);
+    // A round rug on the floor and a toy chest against the wall.
+    EllipsePath(cr, W * 0.5, H * 0.86, W * 0.42, 70);
+    FillWith(cr, { 0.85, 0.35, 0.3 });
+    EllipsePath(cr, W * 0.5, H * 0.86, W * 0.32, 50);
+    FillWith(cr, { 0.95, 0.75, 0.35 });
+    EllipsePath(cr, W * 0.5, H * 0.86, W * 0.2, 30);
+    FillWith(cr, { 0.35, 0.55, 0.8 });
+    const double chestX = lightX < W / 2 ? W * 0.68 : W * 0.06;
+    RoundedRectPath(cr, chestX, floorY - 120, 180, 130, 10);
+    FillLinear(cr, chestX, 0, chestX + 180, 0, { 0.75, 0.5, 0.3 }, { 0.5, 0.32, 0.18 });
+    cairo_rectangle(cr, chestX, floorY - 92, 180, 10);
+    FillWith(cr, { 0.4, 0.25, 0.15 });
+    FillEllipse(cr, chestX + 90, floorY - 60, 14, 10, { 0.95, 0.8, 0.3 });
     // A tower of letter blocks.
     const Rgb blocks[4] = { { 0.9, 0.2, 0.2 }, { 0.2, 0.5, 0.9 }, { 0.95, 0.75, 0.15 }, { 0.25, 0.7, 0.35 } };
     const double bx = lightX < W / 2 ? W * 0.62 : W * 0.2;

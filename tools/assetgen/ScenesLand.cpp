@@ -343,6 +343,18 @@ void DrawAutumn(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_curve_to(cr, W * 0.9, H * 0.85, W * 0.5, H * 0.75, W * 0.55, H * 0.62);
     cairo_close_path(cr);
     FillLinear(cr, 0, H * 0.62, 0, H, { 0.85, 0.72, 0.5 }, { 0.68, 0.5, 0.33 });
+    // Pumpkins and a heap of leaves on the grass across the path from the bench.
+    for (int i = 0; i < 3; ++i) {
+        const double px = W * 0.72 + i * 55 + rng.Range(-10, 10), py = H * 0.9 + (i % 2) * 30;
+        FillEllipse(cr, px, py, 34 - i * 4, 26 - i * 3, { 0.95, 0.5, 0.1 });
+        for (int k = -1; k <= 1; k += 2)
+            FillEllipse(cr, px + k * 12, py, 8, 24 - i * 3, { 0.85, 0.42, 0.08 });
+        cairo_move_to(cr, px, py - 24);
+        cairo_rel_line_to(cr, 4, -12);
+        StrokeWith(cr, { 0.35, 0.45, 0.2 }, 5);
+    }
+    for (int i = 0; i < 24; ++i)
+        FillEllipse(cr, W * 0.78 + rng.Range(-70, 70), H * 0.8 + rng.Range(-20, 15) + std::abs(rng.Range(-1, 1)) * 20, 9, 5, Hsv(rng.Range(5, 45), 0.8, 0.85));
     // A wooden bench by the path.
     const double bx = W * 0.12;
     cairo_rectangle(cr, bx, H * 0.83, 150, 14);
@@ -462,6 +474,25 @@ void DrawMountains(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_move_to(cr, rng.Range(0, W * 0.4), y);
         cairo_rel_line_to(cr, rng.Range(80, 240), 0);
         StrokeWith(cr, { 1, 1, 1 }, 2, 0.35);
+    }
+    // A red rowing boat out on the lake, its ripples around it.
+    const double boatX = litLeft ? W * 0.22 : W * 0.62, boatY = lake + H * 0.12;
+    cairo_move_to(cr, boatX, boatY);
+    cairo_line_to(cr, boatX + 110, boatY);
+    cairo_line_to(cr, boatX + 90, boatY + 20);
+    cairo_line_to(cr, boatX + 15, boatY + 20);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.75, 0.2, 0.15 });
+    cairo_move_to(cr, boatX + 20, boatY - 6);
+    cairo_line_to(cr, boatX - 20, boatY + 26);
+    cairo_move_to(cr, boatX + 90, boatY - 6);
+    cairo_line_to(cr, boatX + 130, boatY + 26);
+    StrokeWith(cr, { 0.5, 0.35, 0.2 }, 4);
+    for (int r = 1; r <= 3; ++r)
+        FillEllipse(cr, boatX + 55, boatY + 22, 60 + r * 30, 6 + r * 3, { 1, 1, 1 }, 0.0);
+    for (int r = 1; r <= 3; ++r) {
+        EllipsePath(cr, boatX + 55, boatY + 22, 60 + r * 30, 6 + r * 3);
+        StrokeWith(cr, { 1, 1, 1 }, 1.5, 0.35);
     }
     // A meadow in front with a chalet and flowers.
     const double meadow = lake + H * 0.2;

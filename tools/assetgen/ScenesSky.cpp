@@ -49,6 +49,16 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_pattern_destroy(p);
     }
     DrawStars(cr, rng, H, 160);
+    const double gx = rng.Range(W * 0.15, W * 0.85), gy = rng.Range(H * 0.35, H * 0.65);
+    for (int arm = 0; arm < 2; ++arm) { // a spiral galaxy far away
+        cairo_move_to(cr, gx, gy);
+        for (int k = 1; k <= 30; ++k) {
+            const double a = arm * M_PI + k * 0.22;
+            cairo_line_to(cr, gx + std::cos(a) * k * 3.2, gy + std::sin(a) * k * 1.6);
+        }
+        StrokeWith(cr, { 0.9, 0.85, 1 }, 6, 0.35);
+    }
+    FillEllipse(cr, gx, gy, 14, 8, { 1, 0.95, 0.85 }, 0.9);
     const int planets = rng.Int(3, 5);
     for (int i = 0; i < planets; ++i) {
         const double r = rng.Range(40, 120);
@@ -173,6 +183,23 @@ void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double x = rng.Range(0, W);
         EllipsePath(cr, x, y, r, r * 0.6);
         FillLinear(cr, x - r, y - r, x + r, y + r, { 0.75, 0.74, 0.72 }, { 0.28, 0.28, 0.3 });
+    }
+    // A moon rover parked by its tracks.
+    const double roverX = earthLeft ? W * 0.08 : W * 0.7, roverY = ground + 90;
+    cairo_rectangle(cr, roverX, roverY - 40, 150, 30);
+    FillLinear(cr, roverX, 0, roverX + 150, 0, { 0.85, 0.85, 0.88 }, { 0.55, 0.56, 0.6 });
+    cairo_rectangle(cr, roverX + 20, roverY - 70, 60, 30);
+    FillWith(cr, { 0.3, 0.45, 0.75 });
+    cairo_move_to(cr, roverX + 120, roverY - 40);
+    cairo_rel_line_to(cr, 10, -50);
+    StrokeWith(cr, { 0.7, 0.7, 0.72 }, 3);
+    FillEllipse(cr, roverX + 130, roverY - 92, 16, 6, { 0.85, 0.85, 0.88 });
+    for (int w = 0; w < 3; ++w)
+        FillEllipse(cr, roverX + 25 + w * 50, roverY - 6, 18, 18, { 0.2, 0.2, 0.22 });
+    for (int t = 0; t < 2; ++t) {
+        cairo_move_to(cr, roverX - 10, roverY + 8 + t * 10);
+        cairo_curve_to(cr, roverX - 80, roverY + 30 + t * 10, roverX - 100, roverY + 120, roverX - 60, roverY + 200 + t * 10);
+        StrokeWith(cr, { 0.45, 0.45, 0.47 }, 4);
     }
     // The lander on its legs, a flag and the astronaut.
     const double lx = earthLeft ? W * 0.68 : W * 0.3, ly = ground + 130;

@@ -238,6 +238,28 @@ void DrawMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             Crate(cr, rng, x + 10 + c * (w - 20) / crates, y + 10, (w - 20) / crates - 8, produce[kind++ % 8]);
         Awning(cr, x - 10, y - h - 10, w + 20, h * 0.28, awnings[i]);
     }
+    // A wicker basket of bread and a cat asleep on the cobbles.
+    const double basketX = sunX < W / 2 ? 40 : W - 200;
+    cairo_move_to(cr, basketX, H - 70);
+    cairo_line_to(cr, basketX + 160, H - 70);
+    cairo_line_to(cr, basketX + 140, H - 10);
+    cairo_line_to(cr, basketX + 20, H - 10);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.75, 0.55, 0.3 });
+    for (int b = 0; b < 3; ++b)
+        FillEllipse(cr, basketX + 40 + b * 40, H - 80, 26, 14, { 0.85, 0.6, 0.3 });
+    const double catX = W * 0.5 + (sunX < W / 2 ? 60 : -60), catY = H - 40;
+    FillEllipse(cr, catX, catY, 46, 22, { 0.3, 0.28, 0.28 });
+    FillEllipse(cr, catX + 38, catY - 10, 18, 16, { 0.3, 0.28, 0.28 });
+    for (int e = 0; e < 2; ++e) {
+        cairo_move_to(cr, catX + 28 + e * 16, catY - 20);
+        cairo_rel_line_to(cr, 4, -14);
+        cairo_rel_line_to(cr, 6, 12);
+        FillWith(cr, { 0.3, 0.28, 0.28 });
+    }
+    cairo_move_to(cr, catX - 44, catY);
+    cairo_curve_to(cr, catX - 70, catY - 10, catX - 60, catY + 25, catX - 20, catY + 20);
+    StrokeWith(cr, { 0.3, 0.28, 0.28 }, 8);
     // Flower buckets and a basket in front.
     for (int i = 0; i < Count(variant, 3); ++i) {
         const double bx = (sunX < W / 2 ? W - 90 : 20) + (i % 2) * 35;
@@ -575,6 +597,22 @@ void DrawWinterMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
     }
     cairo_close_path(cr);
     FillWith(cr, { 1, 0.85, 0.3 });
+    // A child's snowman and a sled with its tracks in the snow.
+    const double snowmanX = treeLeft ? W * 0.1 : W * 0.88;
+    FillEllipse(cr, snowmanX, H - 60, 40, 36, { 0.95, 0.96, 1 });
+    FillEllipse(cr, snowmanX, H - 118, 28, 26, { 0.95, 0.96, 1 });
+    FillEllipse(cr, snowmanX, H - 160, 19, 18, { 0.95, 0.96, 1 });
+    cairo_move_to(cr, snowmanX, H - 160);
+    cairo_rel_line_to(cr, 22, 4);
+    cairo_rel_line_to(cr, -22, 4);
+    FillWith(cr, { 1, 0.5, 0.1 });
+    cairo_rectangle(cr, snowmanX - 30, H - 140, 60, 10);
+    FillWith(cr, { 0.85, 0.15, 0.15 });
+    for (int i = 0; i < 10; ++i) {
+        cairo_move_to(cr, W * 0.3 + i * 30, H - 20 - i * 8);
+        cairo_rel_line_to(cr, 22, -6);
+    }
+    StrokeWith(cr, { 0.62, 0.66, 0.82 }, 3);
     // Wooden market huts with snow on their roofs and lit counters.
     const double hutsX = treeLeft ? W * 0.45 : 20;
     for (int h = 0; h < 2; ++h) {

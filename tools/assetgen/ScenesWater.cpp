@@ -78,6 +78,21 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double y = horizon + (beach - horizon) * (0.25 + 0.25 * i);
         DrawBoat(cr, rng.Range(90, W - 90), y, 60 + 35 * i, Hsv(rng.Range(0, 360), 0.6, 0.6), RandomBright(rng), Lighter(RandomBright(rng), 0.3));
     }
+    // Rocks breaking the water on one side, and a line of buoys marking where to swim.
+    const double rocksX = sunX < W / 2 ? W - 140 : 30;
+    for (int i = 0; i < 4; ++i) {
+        const double rx = rocksX + i * 28, ry = beach - 40 + (i % 2) * 30 - i * 14;
+        EllipsePath(cr, rx, ry, 34 - i * 4, 20 - i * 2);
+        FillLinear(cr, rx, ry - 20, rx, ry + 20, { 0.6, 0.58, 0.55 }, { 0.3, 0.3, 0.32 });
+        cairo_move_to(cr, rx - 36, ry + 14);
+        cairo_rel_curve_to(cr, 20, -6, 50, 6, 72, 0);
+        StrokeWith(cr, { 1, 1, 1 }, 3, 0.8);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double t = i / 7.0;
+        const double bx = W * (0.08 + 0.84 * t), by = horizon + (beach - horizon) * (0.55 + 0.25 * t);
+        FillEllipse(cr, bx, by, 6 + 4 * t, 5 + 3 * t, i % 2 ? Rgb { 1, 0.45, 0.1 } : Rgb { 1, 0.95, 0.9 });
+    }
     cairo_move_to(cr, 0, beach);
     for (int s = 0; s <= 20; ++s)
         cairo_line_to(cr, W * s / 20.0, beach + 12 * std::sin(s * 0.7));
@@ -247,7 +262,6 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_line_to(cr, edge, H);
     cairo_close_path(cr);
     FillLinear(cr, edge, 0, edge + dir * W * 0.6, 0, { 0.45, 0.38, 0.32 }, { 0.7, 0.6, 0.5 });
-    cairo_rectangle(cr, cliffLeft ? 0 : W * 0.38, H * 0.42, W * 0.62, H * 0.58);
     cairo_pattern_t* down = cairo_pattern_create_linear(0, H * 0.42, 0, H);
     cairo_pattern_add_color_stop_rgba(down, 0, 1, 0.95, 0.85, 0.0);
     cairo_pattern_add_color_stop_rgba(down, 1, 0.1, 0.08, 0.12, 0.45);
@@ -269,8 +283,18 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double lx = edge + dir * rng.Range(W * 0.05, W * 0.4);
         FillEllipse(cr, lx, ly, rng.Range(25, 50), 8, { 0.35, 0.5, 0.25 });
     }
+    // A stair zigzagging down the face to a boathouse at the water.
+    for (int flight = 0; flight < 5; ++flight) {
+        const double y0 = H * (0.47 + flight * 0.09), y1 = y0 + H * 0.09;
+        const double xa = edge + dir * W * 0.12, xb = edge + dir * W * 0.36;
+        cairo_move_to(cr, flight % 2 ? xb : xa, y0);
+        cairo_line_to(cr, flight % 2 ? xa : xb, y1);
+        StrokeWith(cr, { 0.85, 0.78, 0.65 }, 7);
+    }
     cairo_restore(cr);
     cairo_new_path(cr);
+    const double boathouseX = edge + dir * W * 0.42 - (cliffLeft ? 0 : 110);
+    DrawHouse(cr, boathouseX, H * 0.96, 110, 60, { 0.75, 0.3, 0.25 }, { 0.3, 0.3, 0.32 }, time != TimeOfDay::Day);
     for (int i = 0; i < 2; ++i) // sails on the open sea
         DrawBoat(cr, cliffLeft ? rng.Range(W * 0.7, W - 50) : rng.Range(50, W * 0.3), horizon + 40 + i * 180, 40 + i * 40,
             { 0.3, 0.3, 0.4 }, { 0.98, 0.97, 0.94 }, { 0.9, 0.35, 0.3 });
@@ -509,6 +533,22 @@ void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     FillEllipse(cr, 150, 10, 8, 8, { 0.05, 0.05, 0.1 });
     cairo_restore(cr);
+    // A shoal of small silver fish turning together near the light, and a manta ray.
+    const double shoalX = lightX < W / 2 ? W * 0.75 : W * 0.25, shoalY = H * 0.12;
+    for (int i = 0; i < 26; ++i) {
+        const double a = i * 0.7;
+        DrawFish(cr, shoalX + std::cos(a) * (20 + i * 3.5), shoalY + std::sin(a) * (12 + i * 2), 18, dir < 0, { 0.8, 0.85, 0.9 }, { 0.6, 0.68, 0.75 });
+    }
+    const double mx = W - shoalX, my = H * 0.6;
+    cairo_move_to(cr, mx - 120, my);
+    cairo_curve_to(cr, mx - 60, my - 50, mx - 20, my - 40, mx, my - 20);
+    cairo_curve_to(cr, mx + 20, my - 40, mx + 60, my - 50, mx + 120, my);
+    cairo_curve_to(cr, mx + 50, my + 10, mx + 20, my + 30, mx, my + 40);
+    cairo_curve_to(cr, mx - 20, my + 30, mx - 50, my + 10, mx - 120, my);
+    FillLinear(cr, mx, my - 50, mx, my + 40, { 0.25, 0.3, 0.42 }, { 0.1, 0.12, 0.2 });
+    cairo_move_to(cr, mx, my + 40);
+    cairo_curve_to(cr, mx + 5, my + 80, mx - 5, my + 110, mx + 10, my + 150);
+    StrokeWith(cr, { 0.15, 0.18, 0.28 }, 3);
     // Jellyfish glowing in the dark below, bubbles rising.
     for (int i = 0; i < Count(variant, 5); ++i) {
         const double jx = rng.Range(50, W - 50);

@@ -253,6 +253,21 @@ void DrawFarm(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         Cow(cr, cowX, yard + 10 + i * 60 + rng.Range(-8, 8), 45 + i * 12, rng.Chance(0.5));
     }
     DrawGrassTufts(cr, rng, yard + 250, H, Count(variant, 30), { 0.3, 0.5, 0.18 });
+    for (int i = 0; i < Count(variant, 3); ++i) { // hens pecking in the grass
+        const double hx = rng.Range(30, W - 30), hy = rng.Range(yard + 290, H - 30);
+        const Rgb feathers = i % 2 ? Rgb { 0.95, 0.93, 0.88 } : Rgb { 0.7, 0.38, 0.18 };
+        FillEllipse(cr, hx, hy, 24, 18, feathers);
+        FillEllipse(cr, hx + 18, hy - 16, 10, 10, feathers);
+        FillEllipse(cr, hx + 18, hy - 26, 5, 5, { 0.9, 0.15, 0.1 });
+        cairo_move_to(cr, hx + 26, hy - 16);
+        cairo_rel_line_to(cr, 9, 3);
+        cairo_rel_line_to(cr, -9, 3);
+        FillWith(cr, { 1, 0.7, 0.15 });
+        cairo_move_to(cr, hx - 22, hy - 6);
+        cairo_rel_line_to(cr, -12, -14);
+        cairo_rel_line_to(cr, 4, 18);
+        FillWith(cr, Darker(feathers, 0.2));
+    }
     Cow(cr, W - tx - 60, H - 70, 110, tx < W / 2);
     DrawFinishingLight(cr, rng, sunX, 120, SkyFor(time, 0).glow);
 }
@@ -369,6 +384,33 @@ void DrawSavanna(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < Count(variant, 2); ++i)
         Acacia(cr, rng.Range(40, W - 40), horizon + 2, rng.Range(50, 80), leaf);
     const bool left = sunX > W / 2;
+    for (int z = 0; z < Count(variant, 2); ++z) { // zebras grazing far off
+        const double zx = left ? W * 0.12 + z * 60 : W * 0.72 + z * 60, zy = horizon + 60 + z * 10;
+        cairo_save(cr);
+        cairo_translate(cr, zx, zy);
+        cairo_scale(cr, left ? 1 : -1, 1);
+        FillEllipse(cr, 0, 0, 26, 14, { 0.97, 0.97, 0.95 });
+        for (int k = -2; k <= 2; ++k) {
+            cairo_move_to(cr, k * 9, -14);
+            cairo_rel_line_to(cr, 3, 28);
+        }
+        StrokeWith(cr, { 0.1, 0.1, 0.1 }, 3);
+        cairo_move_to(cr, 22, -6);
+        cairo_line_to(cr, 40, 8);
+        StrokeWith(cr, { 0.97, 0.97, 0.95 }, 9);
+        for (int leg = 0; leg < 4; ++leg) {
+            cairo_move_to(cr, -18 + leg * 11, 10);
+            cairo_rel_line_to(cr, 0, 22);
+        }
+        StrokeWith(cr, { 0.2, 0.2, 0.2 }, 3);
+        cairo_restore(cr);
+    }
+    const double moundX = left ? W * 0.12 : W * 0.85;
+    cairo_move_to(cr, moundX - 50, H - 40);
+    cairo_curve_to(cr, moundX - 30, H - 120, moundX - 10, H - 200, moundX, H - 210);
+    cairo_curve_to(cr, moundX + 15, H - 190, moundX + 35, H - 110, moundX + 55, H - 40);
+    cairo_close_path(cr);
+    FillLinear(cr, moundX - 50, 0, moundX + 55, 0, { 0.8, 0.5, 0.3 }, { 0.55, 0.3, 0.18 });
     Giraffe(cr, W * 0.35, horizon + 150, 150, left, leaf);
     Giraffe(cr, W * 0.55, horizon + 100, 95, !left, leaf);
     Elephant(cr, left ? W * 0.8 : W * 0.18, H * 0.9, 130, left);

@@ -247,6 +247,14 @@ void DrawSweets(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 3; ++i)
         DrawSweet(cr, rng, rng.Range(90, W - 90), rng.Range(120, shelf - 300), rng.Range(100, 140));
+    // A glass jar of sweets on the front corner.
+    const double jarX = rng.Chance(0.5) ? 40 : W - 190;
+    RoundedRectPath(cr, jarX, H - 230, 150, 200, 30);
+    FillWith(cr, { 0.85, 0.95, 1 }, 0.55);
+    for (int i = 0; i < 26; ++i)
+        FillEllipse(cr, jarX + 25 + rng.Range(0, 100), H - 60 - rng.Range(0, 130), 11, 11, Hsv(rng.Range(0, 360), 0.7, 1));
+    RoundedRectPath(cr, jarX + 15, H - 250, 120, 26, 8);
+    FillWith(cr, { 0.9, 0.3, 0.4 });
     DrawFinishingLight(cr, rng, rng.Range(0, W), 0, { 1, 1, 0.95 });
 }
 
@@ -737,6 +745,24 @@ void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int c = 0; c < 5; ++c)
         FillEllipse(cr, cakeX - 40 + c * 20, counter - 10 - (3 - (take == 2)) * 70 - 8, 8, 8, { 0.85, 0.1, 0.15 });
+    // A gilded pretzel hanging as the shop's sign, between the lamps.
+    const double signX = W * 0.52, signY = 60;
+    cairo_move_to(cr, signX, 0);
+    cairo_line_to(cr, signX, signY - 35);
+    StrokeWith(cr, { 0.3, 0.25, 0.2 }, 3);
+    cairo_arc(cr, signX - 22, signY, 26, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, signX + 22, signY, 26, 0, 2 * M_PI);
+    StrokeWith(cr, { 0.85, 0.6, 0.2 }, 10);
+    // A basket of baguettes at the end of the counter.
+    const double basketX = lightX < W / 2 ? 30 : W - 150;
+    for (int b = 0; b < 4; ++b) {
+        cairo_move_to(cr, basketX + 20 + b * 22, counter - 30);
+        cairo_line_to(cr, basketX + 35 + b * 20, counter - 150 + (b % 2) * 20);
+        StrokeWith(cr, { 0.85, 0.62, 0.32 }, 16);
+    }
+    RoundedRectPath(cr, basketX, counter - 60, 120, 55, 10);
+    FillWith(cr, { 0.7, 0.5, 0.28 });
     // A chalkboard of the day's bakes leaning on the counter.
     const double boardX = lightX < W / 2 ? W - 170 : 20;
     const double boardY = H - 125;

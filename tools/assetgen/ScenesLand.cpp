@@ -214,6 +214,19 @@ void DrawOrchard(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             BlossomTree(cr, rng, x, baseY, size, blossom);
         }
     }
+    // Beehives under the trees and a flock of birds on the side away from the house.
+    const bool houseLeft = W - sunX < W / 2;
+    for (int b = 0; b < 3; ++b) {
+        const double bx = (houseLeft ? W * 0.62 : W * 0.06) + b * 62, by = horizon + 250 + (b % 2) * 12;
+        cairo_rectangle(cr, bx, by - 44, 46, 44);
+        FillLinear(cr, bx, 0, bx + 46, 0, { 0.98, 0.95, 0.85 }, { 0.75, 0.72, 0.65 });
+        cairo_rectangle(cr, bx - 5, by - 52, 56, 10);
+        FillWith(cr, { 0.55, 0.4, 0.3 });
+        cairo_rectangle(cr, bx + 16, by - 10, 14, 6);
+        FillWith(cr, { 0.2, 0.15, 0.1 });
+    }
+    for (int i = 0; i < 7; ++i)
+        DrawBird(cr, (houseLeft ? W * 0.7 : W * 0.25) + rng.Range(-110, 110), rng.Range(60, horizon - 40), rng.Range(14, 24), { 0.3, 0.28, 0.3 });
     // Tulip rows in the front, red, yellow and pink between green.
     const double field = horizon + 300;
     cairo_save(cr);
@@ -385,6 +398,8 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawHill(cr, rng, H * 0.45, 50, Hsv(215, 0.18, 0.85), Hsv(210, 0.08, 1.0));
     for (int i = 0; i < Count(variant, 5); ++i)
         DrawPineTree(cr, rng.Range(20, W - 20), H * 0.55 + rng.Range(0, 60), rng.Range(90, 140), Hsv(rng.Range(145, 165), 0.55, 0.4), true);
+    DrawCloud(cr, W - sunX, 120, 55, 0.85);
+    DrawCloud(cr, W - sunX + (sunX < W / 2 ? -150 : 150), 240, 40, 0.75);
     DrawHill(cr, rng, H * 0.66, 30, Hsv(218, 0.22, 0.82), Hsv(205, 0.06, 1.0));
     // Snowman with a scarf.
     const double sx = sunX < W / 2 ? rng.Range(W * 0.55, W - 150) : rng.Range(150, W * 0.45);

@@ -339,6 +339,14 @@ void DrawPond(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_rel_line_to(cr, 110 * s, 0);
         StrokeWith(cr, { 1, 1, 1 }, 2, 0.5);
     }
+    // A small wooden jetty reaching into the pond on the willow's far side.
+    const double jettyX = willowX > W / 2 ? 0 : W - 230;
+    cairo_rectangle(cr, jettyX, water + 80, 230, 22);
+    FillLinear(cr, jettyX, 0, jettyX + 230, 0, { 0.7, 0.5, 0.32 }, { 0.5, 0.34, 0.2 });
+    for (int p = 0; p < 4; ++p) {
+        cairo_rectangle(cr, jettyX + 15 + p * 65, water + 100, 10, 50);
+        FillWith(cr, { 0.35, 0.24, 0.16 });
+    }
     // Reeds at the sides and a frog on a stone.
     for (int i = 0; i < Count(variant, 8); ++i) {
         const double x = i % 2 ? rng.Range(0, 90) : rng.Range(W - 90, W);

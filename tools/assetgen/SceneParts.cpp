@@ -512,14 +512,20 @@ void DrawFinishingLight(cairo_t* cr, SeededRandom& rng, double x, double y, Rgb 
     cairo_set_source(cr, fall);
     cairo_paint(cr);
     cairo_pattern_destroy(fall);
-    // Patches on a jittered grid, so no stretch of the picture is left without.
-    for (int i = 0; i < 48; ++i) {
-        const double px = (i % 6 + 0.5) * W / 6 + rng.Range(-40, 40), py = (i / 6 + 0.5) * H / 8 + rng.Range(-40, 40);
-        const double r = rng.Range(55, 100);
+    // Patches on jittered grids, broad ones and small ones, so no stretch of
+    // the picture is left without: the small ones read as the grain of paint.
+    const struct { int columns, rows; double minR, maxR, strength; } grids[2] = {
+        { 6, 8, 55, 100, 0.26 }, { 12, 16, 22, 42, 0.16 } };
+    for (const auto& grid : grids)
+    for (int i = 0; i < grid.columns * grid.rows; ++i) {
+        const double jitter = W / grid.columns * 0.4;
+        const double px = (i % grid.columns + 0.5) * W / grid.columns + rng.Range(-jitter, jitter);
+        const double py = (i / grid.columns + 0.5) * H / grid.rows + rng.Range(-jitter, jitter);
+        const double r = rng.Range(grid.minR, grid.maxR);
         const double level = rng.Chance(0.5) ? 1.0 : 0.0;
         cairo_arc(cr, px, py, r, 0, 2 * M_PI);
         cairo_pattern_t* patch = cairo_pattern_create_radial(px, py, 0, px, py, r);
-        cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, 0.26);
+        cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, grid.strength);
         cairo_pattern_add_color_stop_rgba(patch, 1, level, level, level, 0);
         cairo_set_source(cr, patch);
         cairo_fill(cr);

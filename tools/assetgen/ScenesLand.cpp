@@ -484,6 +484,16 @@ void DrawMountains(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillLinear(cr, 0, lake, 0, lake + H * 0.2, Darker(sky.upper, 0.25), Darker(sky.top, 0.2));
     cairo_rectangle(cr, 0, lake, W, H * 0.2);
     FillLinear(cr, sunX, 0, W - sunX, 0, { 1, 1, 0.9 }, Darker(sky.top, 0.4));
+    // The far forest upside down in the water, ragged and dark.
+    for (int i = 0; i < 22; ++i) {
+        const double x = i * 32 + rng.Range(-8, 8);
+        const double depth = rng.Range(30, 80);
+        cairo_move_to(cr, x - depth * 0.35, lake);
+        cairo_line_to(cr, x + depth * 0.35, lake);
+        cairo_line_to(cr, x + rng.Range(-6, 6), lake + depth);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.05, 0.18, 0.14 }, 0.45);
+    }
     for (int i = 0; i < 10; ++i) {
         const double y = lake + 12 + i * 16;
         cairo_move_to(cr, rng.Range(0, W * 0.4), y);

@@ -178,13 +178,25 @@ void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
     const double moonY = rng.Range(90, 170);
     DrawSky(cr, rng, SkyFor(TimeOfDay::Night, rng.Range(-10, 10)), H * 0.6, moonX, moonY);
     DrawStars(cr, rng, H * 0.55, 110);
-    // Aurora ribbons.
+    // Aurora ribbons hanging in curtains of light.
     for (int band = 0; band < 3; ++band) {
-        const Rgb c = Hsv(rng.Range(100, 190) + band * 40, 0.7, 0.9);
+        const Rgb c = Hsv(rng.Range(110, 170) + band * 35, 0.7, 0.9);
         const double y = rng.Range(120, 330);
+        const double lift = rng.Range(-80, 80), sag = rng.Range(-90, 90);
+        auto at = [&](double t) {
+            const double u = 1 - t;
+            return y * u * u * u + 3 * (y + lift) * u * u * t + 3 * (y + sag) * u * t * t + (y - 20) * t * t * t;
+        };
         cairo_move_to(cr, 0, y);
-        cairo_curve_to(cr, W * 0.3, y - 80, W * 0.6, y + 90, W, y - 20);
+        cairo_curve_to(cr, W * 0.3, y + lift, W * 0.6, y + sag, W, y - 20);
         StrokeWith(cr, c, 40, 0.28);
+        for (int ray = 0; ray < 14; ++ray) {
+            const double t = (ray + rng.Range(0, 1)) / 14;
+            const double top = at(t);
+            cairo_move_to(cr, W * t, top - rng.Range(20, 70));
+            cairo_line_to(cr, W * t + rng.Range(-6, 6), top + 20);
+            StrokeWith(cr, c, rng.Range(6, 16), rng.Range(0.1, 0.3));
+        }
     }
     DrawMoon(cr, moonX, moonY, 50);
     DrawCloud(cr, W - moonX, rng.Range(90, 160), 60, 0.22);

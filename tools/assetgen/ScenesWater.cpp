@@ -576,6 +576,12 @@ void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, rng.Range(0, W), rng.Range(0, H), rng.Range(3, 9), 0, 2 * M_PI);
         StrokeWith(cr, { 0.8, 0.95, 1 }, 1.5, 0.5);
     }
+    // A trail of bubbles rising from the whale's blowhole to the surface.
+    for (int i = 0; i < 12; ++i) {
+        const double bx = wx + dir * (150 + i * 8) + std::sin(i * 1.3) * 10, by = wy - 30 - i * (wy - 30) / 12;
+        cairo_arc(cr, bx, by, 4 + i * 0.8, 0, 2 * M_PI);
+        StrokeWith(cr, { 0.85, 0.95, 1 }, 2, 0.7);
+    }
     for (int i = 0; i < Count(variant, 4); ++i)
         DrawFish(cr, rng.Range(60, W - 60), rng.Range(H * 0.1, H * 0.25), rng.Range(30, 50), dir > 0, { 0.75, 0.8, 0.85 }, { 0.5, 0.6, 0.7 });
     DrawFinishingLight(cr, rng, lightX, 0, { 0.8, 0.95, 1 });

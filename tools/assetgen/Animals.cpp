@@ -471,6 +471,11 @@ void Lamb(cairo_t* cr)
         Shaded(cr, kCx + std::cos(a) * 190, 650 + std::sin(a) * 110, 70, 65, wool);
     }
     Shaded(cr, kCx, 650, 200, 120, wool);
+    for (int i = 0; i < 22; ++i) { // curls in the fleece
+        const double cx = kCx + rng.Range(-210, 210), cy = 650 + rng.Range(-110, 110);
+        cairo_arc(cr, cx, cy, rng.Range(10, 18), rng.Range(0, 3), rng.Range(4, 6));
+        StrokeWith(cr, { 0.82, 0.8, 0.75 }, 4, 0.8);
+    }
     for (int s = -1; s <= 1; s += 2) { // ears sideways
         cairo_save(cr);
         cairo_translate(cr, kCx + s * 140, 440);

@@ -336,6 +336,19 @@ void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         WallHangings(cr, rng, W * 0.5, 60, W - 20, 300);
     else
         WallHangings(cr, rng, 20, 60, W * 0.5, 300);
+    // A kite pinned to the wall, its tail of bows hanging down.
+    const double kiteX = lightX, kiteY = 415;
+    cairo_move_to(cr, kiteX, kiteY - 60);
+    cairo_line_to(cr, kiteX + 42, kiteY);
+    cairo_line_to(cr, kiteX, kiteY + 70);
+    cairo_line_to(cr, kiteX - 42, kiteY);
+    cairo_close_path(cr);
+    FillLinear(cr, kiteX - 42, 0, kiteX + 42, 0, { 0.95, 0.3, 0.3 }, { 0.95, 0.8, 0.2 });
+    cairo_move_to(cr, kiteX, kiteY + 70);
+    cairo_curve_to(cr, kiteX - 30, kiteY + 95, kiteX + 30, kiteY + 110, kiteX + 40, kiteY + 140);
+    StrokeWith(cr, { 0.3, 0.3, 0.35 }, 2);
+    for (int b = 0; b < 3; ++b)
+        FillEllipse(cr, kiteX - 8 + b * 16, kiteY + 92 + b * 16, 10, 5, Hsv(b * 120, 0.7, 0.9));
     // A shelf of toys on the wall.
     const double shelfY = 330;
     Shelf(cr, shelfY, { 0.85, 0.65, 0.45 });

@@ -202,6 +202,21 @@ void DrawOrchard(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         DrawCloud(cr, rng.Range(60, W - 60), rng.Range(80, horizon - 80), rng.Range(35, 55), 0.85);
     DrawHill(cr, rng, horizon, 20, Hsv(95, 0.35, 0.75), Hsv(105, 0.25, 0.88));
     Farmhouse(cr, W - sunX < W / 2 ? 60 : W - 200, horizon + 30, 120, { 0.98, 0.94, 0.86 }, { 0.7, 0.3, 0.2 }, false);
+    // A row of poplars and a little chapel on the far hill, across from the farmhouse.
+    const double chapelX = W - sunX < W / 2 ? W - 200 : 70;
+    for (int p = 0; p < 5; ++p) {
+        EllipsePath(cr, chapelX - 40 + p * 26, horizon - 10, 9, 36);
+        FillWith(cr, { 0.3, 0.5, 0.28 });
+    }
+    cairo_rectangle(cr, chapelX + 100, horizon - 30, 50, 45);
+    FillWith(cr, { 0.95, 0.92, 0.86 });
+    cairo_move_to(cr, chapelX + 96, horizon - 30);
+    cairo_line_to(cr, chapelX + 125, horizon - 52);
+    cairo_line_to(cr, chapelX + 154, horizon - 30);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.7, 0.35, 0.25 });
+    cairo_rectangle(cr, chapelX + 136, horizon - 80, 14, 50);
+    FillWith(cr, { 0.9, 0.88, 0.82 });
     DrawHill(cr, rng, horizon + 40, 18, Hsv(88, 0.5, 0.68), Hsv(95, 0.4, 0.82));
     // Rows of blossoming trees, smaller towards the horizon.
     for (int row = 0; row < 3; ++row) {

@@ -16,7 +16,7 @@ void DrawBalloons(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const double hillHue = rng.Range(60, 140);
     DrawHill(cr, rng, H * 0.8, 30, Hsv(hillHue, 0.6, 0.5), Hsv(hillHue + 20, 0.4, 0.75));
     DrawHill(cr, rng, H * 0.9, 20, Hsv(hillHue - 15, 0.7, 0.4), Hsv(hillHue, 0.55, 0.6));
-    const int count = rng.Int(5, 8);
+    const int count = Count(variant, 6);
     for (int i = 0; i < count; ++i) {
         const double size = rng.Range(90, 190);
         const double col = (i + rng.Range(0.1, 0.9)) / count;
@@ -164,6 +164,13 @@ void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_restore(cr);
     // The grey ground with craters, lit from the earth's side.
     const double ground = H * 0.52;
+    for (int i = 0; i < 6; ++i) { // far crater rims and hills on the horizon
+        const double hx = (i + rng.Range(0, 1)) * W / 6, hw = rng.Range(60, 130), hh = rng.Range(20, 55);
+        cairo_move_to(cr, hx - hw, ground + 30);
+        cairo_curve_to(cr, hx - hw * 0.5, ground + 20 - hh, hx + hw * 0.5, ground + 20 - hh, hx + hw, ground + 30);
+        cairo_close_path(cr);
+        FillLinear(cr, hx - hw, 0, hx + hw, 0, earthLeft ? Rgb { 0.7, 0.7, 0.7 } : Rgb { 0.4, 0.4, 0.42 }, earthLeft ? Rgb { 0.4, 0.4, 0.42 } : Rgb { 0.7, 0.7, 0.7 });
+    }
     cairo_move_to(cr, 0, ground + 20);
     cairo_curve_to(cr, W * 0.3, ground - 20, W * 0.6, ground + 30, W, ground);
     cairo_line_to(cr, W, H);

@@ -165,6 +165,8 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_close_path(cr);
         FillWith(cr, { 1, 1, 1 }, 0.07);
     }
+    for (int i = 0; i < 9; ++i) // glints where the sun strikes the surface
+        FillEllipse(cr, rng.Range(0, W), rng.Range(4, 60), rng.Range(14, 40), rng.Range(3, 7), { 1, 1, 0.95 }, rng.Range(0.3, 0.7));
     for (int i = 0; i < 6; ++i) { // the bright, rippling surface far above
         const double y = 10 + i * 14;
         cairo_move_to(cr, 0, y);

@@ -442,6 +442,8 @@ void Piglet(cairo_t* cr)
     cairo_curve_to(cr, kCx + 200, 610, kCx + 230, 650, kCx + 270, 620);
     StrokeWith(cr, Darker(pink, 0.1), 10);
     Shaded(cr, kCx, 690, 200, 150, pink);
+    for (int i = 0; i < 9; ++i) // splashes of mud from the puddle
+        FillEllipse(cr, kCx + rng.Range(-170, 170), rng.Range(720, 820), rng.Range(8, 22), rng.Range(6, 14), { 0.55, 0.38, 0.25 }, 0.85);
     Paws(cr, 830, 110, 45, Darker(pink, 0.1));
     PointedEars(cr, 360, 110, 100, 110, Darker(pink, 0.05), Darker(pink, 0.2), 30);
     Shaded(cr, kCx, 470, 185, 160, pink);
@@ -471,7 +473,7 @@ void Lamb(cairo_t* cr)
         Shaded(cr, kCx + std::cos(a) * 190, 650 + std::sin(a) * 110, 70, 65, wool);
     }
     Shaded(cr, kCx, 650, 200, 120, wool);
-    for (int i = 0; i < 22; ++i) { // curls in the fleece
+    for (int i = 0; i < 40; ++i) { // curls in the fleece
         const double cx = kCx + rng.Range(-210, 210), cy = 650 + rng.Range(-110, 110);
         cairo_arc(cr, cx, cy, rng.Range(10, 18), rng.Range(0, 3), rng.Range(4, 6));
         StrokeWith(cr, { 0.82, 0.8, 0.75 }, 4, 0.8);
@@ -712,6 +714,13 @@ void Foal(cairo_t* cr)
             FillWith(cr, mane);
         }
     Shaded(cr, kCx, 690, 215, 100, fur);
+    FillEllipse(cr, kCx + 20, 730, 150, 40, Lighter(fur, 0.25), 0.7); // paler belly
+    for (int i = 0; i < 10; ++i) { // the lie of the coat
+        const double fx = kCx + rng.Range(-180, 180), fy = rng.Range(630, 720);
+        cairo_move_to(cr, fx, fy);
+        cairo_rel_curve_to(cr, 10, 6, 22, 8, 34, 6);
+        StrokeWith(cr, Darker(fur, 0.2), 3, 0.6);
+    }
     cairo_move_to(cr, kCx - 210, 680); // tail
     cairo_curve_to(cr, kCx - 290, 700, kCx - 280, 800, kCx - 250, 840);
     StrokeWith(cr, mane, 30);

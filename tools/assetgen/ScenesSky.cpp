@@ -72,6 +72,28 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             StrokeWith(cr, Lighter(c, 0.5), r * 0.12, 0.8);
         }
     }
+    // A space station turning slowly, and a few bright stars with four-pointed flares.
+    const double sx = rng.Chance(0.5) ? W * 0.2 : W * 0.8, sy = rng.Range(H * 0.55, H * 0.7);
+    cairo_arc(cr, sx, sy, 55, 0, 2 * M_PI);
+    StrokeWith(cr, { 0.85, 0.85, 0.9 }, 10);
+    cairo_move_to(cr, sx - 55, sy);
+    cairo_line_to(cr, sx + 55, sy);
+    cairo_move_to(cr, sx, sy - 55);
+    cairo_line_to(cr, sx, sy + 55);
+    StrokeWith(cr, { 0.75, 0.75, 0.8 }, 5);
+    FillEllipse(cr, sx, sy, 14, 14, { 0.9, 0.9, 0.95 });
+    for (int p = -1; p <= 1; p += 2) {
+        cairo_rectangle(cr, sx + p * 70 - (p < 0 ? 60 : 0), sy - 14, 60, 28);
+        FillWith(cr, { 0.2, 0.35, 0.7 });
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double bx = rng.Range(0, W), by = rng.Range(0, H), len = rng.Range(8, 18);
+        cairo_move_to(cr, bx - len, by);
+        cairo_line_to(cr, bx + len, by);
+        cairo_move_to(cr, bx, by - len);
+        cairo_line_to(cr, bx, by + len);
+        StrokeWith(cr, { 1, 1, 0.95 }, 2, 0.85);
+    }
     // A comet with its tail, and a belt of tumbling rocks.
     const double cx = rng.Range(W * 0.2, W * 0.8), cy = rng.Range(H * 0.1, H * 0.3);
     const double tail = rng.Chance(0.5) ? 1 : -1;

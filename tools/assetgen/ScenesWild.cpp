@@ -502,6 +502,29 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double t = i / 12.0;
         FillEllipse(cr, W * (0.2 + 0.6 * t) + (i % 2) * 14, H * 0.98 - t * 200, 8 - t * 4, 4 - t * 2, { 0.6, 0.42, 0.22 }, 0.7);
     }
+    // A camel resting close by, legs folded under it, its saddle cloth on.
+    const double restX = sunX < W / 2 ? W * 0.7 : W * 0.3, restY = H * 0.9;
+    const double face = sunX < W / 2 ? -1 : 1; // it looks towards the middle
+    const Rgb coat { 0.52, 0.34, 0.18 };
+    FillEllipse(cr, restX, restY + 34, 110, 12, { 0.4, 0.25, 0.12 }, 0.35);
+    for (int leg = -1; leg <= 1; leg += 2)
+        FillEllipse(cr, restX + leg * 55, restY + 26, 34, 11, Darker(coat, 0.2));
+    FillEllipse(cr, restX, restY, 95, 36, coat);
+    FillEllipse(cr, restX - face * 10, restY - 36, 46, 34, coat);
+    cairo_move_to(cr, restX - face * 50, restY - 40);
+    cairo_curve_to(cr, restX - face * 30, restY - 75, restX + face * 20, restY - 75, restX + face * 35, restY - 40);
+    cairo_line_to(cr, restX + face * 25, restY + 10);
+    cairo_line_to(cr, restX - face * 40, restY + 10);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.75, 0.15, 0.12 });
+    for (int f = 0; f < 6; ++f)
+        FillEllipse(cr, restX - face * 40 + face * f * 13, restY + 12, 4, 6, { 0.95, 0.75, 0.2 });
+    cairo_move_to(cr, restX + face * 80, restY - 5);
+    cairo_curve_to(cr, restX + face * 120, restY - 40, restX + face * 112, restY - 95, restX + face * 130, restY - 112);
+    StrokeWith(cr, coat, 28);
+    FillEllipse(cr, restX + face * 148, restY - 112, 30, 17, Darker(coat, 0.05));
+    FillEllipse(cr, restX + face * 145, restY - 120, 4, 4, { 0.1, 0.08, 0.08 });
+    FillEllipse(cr, restX + face * 126, restY - 128, 6, 9, Darker(coat, 0.15));
     DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 

@@ -249,6 +249,16 @@ void DrawMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         for (int c = 0; c < crates; ++c)
             Crate(cr, rng, x + 10 + c * (w - 20) / crates, y + 10, (w - 20) / crates - 8, produce[kind++ % 8]);
         Awning(cr, x - 10, y - h - 10, w + 20, h * 0.28, awnings[i]);
+        for (int g = 0; g < 4; ++g) { // strings of garlic, peppers and baskets hanging from it
+            const double gx = x + w * (0.15 + g * 0.23) + rng.Range(-8, 8), gy = y - h + h * 0.3;
+            const double length = rng.Range(40, 90);
+            cairo_move_to(cr, gx, gy);
+            cairo_line_to(cr, gx, gy + length);
+            StrokeWith(cr, { 0.5, 0.4, 0.3 }, 2);
+            const Rgb hanging = produce[(kind + g * 3) % 8];
+            for (int k = 0; k < 3; ++k)
+                FillEllipse(cr, gx, gy + length * (0.4 + k * 0.25), 9 - k, 11 - k, hanging);
+        }
     }
     // A wicker basket of bread and a cat asleep on the cobbles.
     const double basketX = sunX < W / 2 ? 40 : W - 200;

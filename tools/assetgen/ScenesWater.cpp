@@ -78,6 +78,12 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double y = horizon + (beach - horizon) * (0.25 + 0.25 * i);
         DrawBoat(cr, rng.Range(90, W - 90), y, 60 + 35 * i, Hsv(rng.Range(0, 360), 0.6, 0.6), RandomBright(rng), Lighter(RandomBright(rng), 0.3));
     }
+    // A red and white swimming ring bobbing on the water, away from the rocks.
+    const double ringX = sunX < W / 2 ? W * 0.22 : W * 0.72, ringY = horizon + (beach - horizon) * 0.7;
+    for (int q = 0; q < 4; ++q) {
+        cairo_arc(cr, ringX, ringY, 28, q * M_PI / 2, (q + 1) * M_PI / 2);
+        StrokeWith(cr, q % 2 ? Rgb { 1, 1, 1 } : Rgb { 0.9, 0.15, 0.12 }, 14);
+    }
     // Rocks breaking the water on one side, and a line of buoys marking where to swim.
     const double rocksX = sunX < W / 2 ? W - 140 : 30;
     for (int i = 0; i < 4; ++i) {
@@ -148,6 +154,19 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, rng.Range(20, W - 20), rng.Range(beach + 40, H - 15), 12, 9, Hsv(rng.Range(0, 40), 0.4, 1.0));
     for (int i = 0; i < 7; ++i)
         FillEllipse(cr, W * 0.05 + i * 70 + (i % 2) * 12, H - 20 - i * 14, 9, 5, { 0.75, 0.6, 0.4 });
+    const double gullX = towelX < W / 2 ? W * 0.78 : W * 0.3, gullY = beach + 150; // a gull strolling on the sand
+    FillEllipse(cr, gullX, gullY, 30, 15, { 0.97, 0.97, 0.97 });
+    FillEllipse(cr, gullX + 26, gullY - 14, 11, 10, { 0.97, 0.97, 0.97 });
+    FillEllipse(cr, gullX - 10, gullY - 4, 22, 8, { 0.6, 0.62, 0.68 });
+    cairo_move_to(cr, gullX + 36, gullY - 14);
+    cairo_rel_line_to(cr, 12, 3);
+    cairo_rel_line_to(cr, -12, 3);
+    FillWith(cr, { 1, 0.75, 0.2 });
+    for (int leg = -1; leg <= 1; leg += 2) {
+        cairo_move_to(cr, gullX + leg * 8, gullY + 12);
+        cairo_rel_line_to(cr, 0, 18);
+    }
+    StrokeWith(cr, { 1, 0.7, 0.2 }, 3);
     DrawFinishingLight(cr, rng, sunX, sunY, SkyFor(time, 0).glow);
 }
 
@@ -227,6 +246,18 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int k = 0; k < 4; ++k)
         FillEllipse(cr, -34 + (k % 2) * 68 * 0.6 + (k / 2) * 12, k < 2 ? -27 : 27, 14, 10, Lighter(shell, 0.15));
     cairo_restore(cr);
+    // A seahorse holding still by the seaweed, on the side of the hull.
+    const double horseX = hullX, horseY = H * 0.55;
+    cairo_move_to(cr, horseX, horseY - 60);
+    cairo_curve_to(cr, horseX + 30, horseY - 50, horseX + 30, horseY - 10, horseX + 10, horseY + 10);
+    cairo_curve_to(cr, horseX - 5, horseY + 30, horseX + 20, horseY + 60, horseX + 5, horseY + 75);
+    cairo_curve_to(cr, horseX - 15, horseY + 85, horseX - 20, horseY + 65, horseX - 5, horseY + 60);
+    StrokeWith(cr, { 1, 0.65, 0.2 }, 16);
+    FillEllipse(cr, horseX - 2, horseY - 62, 16, 13, { 1, 0.65, 0.2 });
+    cairo_move_to(cr, horseX - 12, horseY - 62);
+    cairo_rel_line_to(cr, -26, 6);
+    StrokeWith(cr, { 1, 0.65, 0.2 }, 8);
+    FillEllipse(cr, horseX + 2, horseY - 65, 3.5, 3.5, { 0.1, 0.1, 0.1 });
     const int fish = Count(variant, 6);
     for (int i = 0; i < fish; ++i) {
         const double y = 80 + (i + rng.Range(0.1, 0.9)) * (sandY - 160) / fish;
@@ -535,6 +566,19 @@ void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     FillEllipse(cr, 150, 10, 8, 8, { 0.05, 0.05, 0.1 });
     cairo_restore(cr);
+    // A small yellow submarine with its lamp on, near the surface on the dark side.
+    const double subX = lightX < W / 2 ? W * 0.8 : W * 0.2, subY = H * 0.08;
+    EllipsePath(cr, subX, subY, 70, 28);
+    FillLinear(cr, subX, subY - 28, subX, subY + 28, { 1, 0.85, 0.3 }, { 0.8, 0.6, 0.1 });
+    cairo_rectangle(cr, subX - 18, subY - 48, 36, 24);
+    FillWith(cr, { 0.95, 0.78, 0.25 });
+    for (int w = -1; w <= 1; ++w)
+        FillEllipse(cr, subX + w * 28, subY, 9, 9, { 0.6, 0.85, 1 });
+    cairo_move_to(cr, subX - dir * 60, subY);
+    cairo_line_to(cr, subX - dir * 250, subY + 90);
+    cairo_line_to(cr, subX - dir * 250, subY - 30);
+    cairo_close_path(cr);
+    FillWith(cr, { 1, 1, 0.8 }, 0.15);
     // A shoal of small silver fish turning together near the light, and a manta ray.
     const double shoalX = lightX < W / 2 ? W * 0.75 : W * 0.25, shoalY = H * 0.12;
     for (int i = 0; i < 26; ++i) {

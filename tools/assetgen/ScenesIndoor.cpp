@@ -434,6 +434,19 @@ void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_close_path(cr);
         FillWith(cr, Hsv(s * 120 + 10, 0.75, 0.9));
     }
+    // A child's drawing of a rocket pinned up beside the kite.
+    const double drawingX = lightX < W / 2 ? W * 0.74 : W * 0.1, drawingY = 370;
+    cairo_rectangle(cr, drawingX, drawingY, 110, 80);
+    FillWith(cr, { 0.99, 0.98, 0.95 });
+    cairo_move_to(cr, drawingX + 55, drawingY + 12);
+    cairo_line_to(cr, drawingX + 70, drawingY + 55);
+    cairo_line_to(cr, drawingX + 40, drawingY + 55);
+    cairo_close_path(cr);
+    StrokeWith(cr, { 0.85, 0.2, 0.2 }, 4);
+    cairo_move_to(cr, drawingX + 15, drawingY + 70);
+    cairo_curve_to(cr, drawingX + 40, drawingY + 60, drawingX + 70, drawingY + 78, drawingX + 95, drawingY + 66);
+    StrokeWith(cr, { 0.2, 0.5, 0.85 }, 4);
+    FillEllipse(cr, drawingX + 92, drawingY + 18, 9, 9, { 1, 0.8, 0.1 });
     // A rocking horse by the wall.
     const double hx = lightX < W / 2 ? W * 0.45 : W * 0.62, hy = floorY + 30;
     cairo_move_to(cr, hx - 110, hy);
@@ -593,6 +606,10 @@ void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
                 DrawFlower(cr, x + 20, y + 20, 12, 4, { 0.2, 0.4, 0.75 }, { 0.95, 0.8, 0.3 }, 0.8);
         }
     Window(cr, lightX - 110, 50, 220, 160, TimeOfDay::Day);
+    RoundedRectPath(cr, lightX + 40, 175, 44, 40, 6); // basil on the sill
+    FillWith(cr, { 0.75, 0.4, 0.25 });
+    for (int leaf = 0; leaf < 7; ++leaf)
+        FillEllipse(cr, lightX + 62 + std::cos(leaf * 0.9) * 20, 160 + std::sin(leaf * 0.9) * 12, 11, 8, Hsv(105 + leaf * 4, 0.6, 0.55));
     const double shelfY = 210;
     Shelf(cr, shelfY, { 0.7, 0.5, 0.32 });
     // A clock and bunches of herbs drying above the shelf, away from the window.

@@ -416,6 +416,21 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawCloud(cr, W - sunX, 120, 55, 0.85);
     DrawCloud(cr, W - sunX + (sunX < W / 2 ? -150 : 150), 240, 40, 0.75);
     DrawHill(cr, rng, H * 0.66, 30, Hsv(218, 0.22, 0.82), Hsv(205, 0.06, 1.0));
+    const double houseX = sunX < W / 2 ? W * 0.12 : W * 0.88; // a bird house on its post, and a robin
+    cairo_rectangle(cr, houseX - 5, H * 0.56, 10, 120);
+    FillWith(cr, { 0.45, 0.32, 0.22 });
+    cairo_rectangle(cr, houseX - 30, H * 0.52, 60, 50);
+    FillWith(cr, { 0.75, 0.3, 0.25 });
+    cairo_move_to(cr, houseX - 40, H * 0.52);
+    cairo_line_to(cr, houseX, H * 0.49);
+    cairo_line_to(cr, houseX + 40, H * 0.52);
+    cairo_close_path(cr);
+    FillWith(cr, { 1, 1, 1 });
+    FillEllipse(cr, houseX, H * 0.545, 9, 9, { 0.2, 0.12, 0.1 });
+    FillEllipse(cr, houseX + 30, H * 0.595, 13, 10, { 0.5, 0.35, 0.25 });
+    FillEllipse(cr, houseX + 34, H * 0.6, 7, 6, { 0.9, 0.35, 0.15 });
+    for (int i = 0; i < 4; ++i)
+        DrawBird(cr, W - sunX + rng.Range(-100, 100), rng.Range(60, 260), rng.Range(16, 26), { 0.3, 0.3, 0.35 });
     // Snowman with a scarf.
     const double sx = sunX < W / 2 ? rng.Range(W * 0.55, W - 150) : rng.Range(150, W * 0.45);
     const double sy = H * 0.84;

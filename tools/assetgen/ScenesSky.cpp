@@ -25,6 +25,11 @@ void DrawBalloons(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double h0 = rng.Range(0, 360);
         DrawBalloon(cr, x, y, size, Hsv(h0, 0.75, 0.95), Hsv(h0 + rng.Range(60, 180), 0.65, 1.0), Hsv(h0 + 200, 0.3, 1.0));
     }
+    const double flockX = rng.Range(W * 0.2, W * 0.8), flockY = rng.Range(H * 0.3, H * 0.6); // geese in a V
+    for (int b = 0; b < 9; ++b) {
+        const int arm = b % 2 ? 1 : -1, rank = (b + 1) / 2;
+        DrawBird(cr, flockX + arm * rank * 26, flockY + rank * 18, 22, { 0.25, 0.25, 0.3 });
+    }
     DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 

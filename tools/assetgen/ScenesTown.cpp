@@ -144,6 +144,16 @@ void DrawCastle(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double x = i < 2 ? rng.Range(20, cx - 200) : rng.Range(cx + 200, W - 20);
         DrawRoundTree(cr, x, rng.Range(H * 0.8, H * 0.95), rng.Range(50, 80), Hsv(grass + rng.Range(-20, 20), 0.6, 0.55 * night + 0.1), { 0.4, 0.28, 0.18 });
     }
+    for (int i = 0; i < 4; ++i) { // sheep grazing on the castle's hill
+        const double sx = i % 2 ? rng.Range(20, cx - 170) : rng.Range(cx + 170, W - 20), sy = rng.Range(H * 0.7, H * 0.78);
+        FillEllipse(cr, sx, sy, 22, 14, Lighter({ 0.95, 0.95, 0.9 }, 0) );
+        FillEllipse(cr, sx + 18, sy - 6, 8, 7, { 0.25, 0.2, 0.2 });
+        cairo_move_to(cr, sx - 10, sy + 10);
+        cairo_rel_line_to(cr, 0, 10);
+        cairo_move_to(cr, sx + 10, sy + 10);
+        cairo_rel_line_to(cr, 0, 10);
+        StrokeWith(cr, { 0.25, 0.2, 0.2 }, 3);
+    }
     DrawFinishingLight(cr, rng, sunX, 110, SkyFor(time, 0).glow);
 }
 
@@ -799,6 +809,17 @@ void DrawRailway(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_close_path(cr);
         FillLinear(cr, x0, 0, x1, 0, Lighter(stone, 0.08), Darker(stone, 0.15));
     }
+    // A country road under the arches, a little red car on it.
+    cairo_move_to(cr, 0, H * 0.74);
+    cairo_curve_to(cr, W * 0.3, H * 0.72, W * 0.6, H * 0.78, W, H * 0.75);
+    StrokeWith(cr, Darker({ 0.75, 0.7, 0.6 }, 1 - dim), 26);
+    const double carX = sunX < W / 2 ? W * 0.72 : W * 0.18, carY = H * 0.745;
+    RoundedRectPath(cr, carX - 40, carY - 30, 80, 26, 8);
+    FillWith(cr, { 0.85, 0.15, 0.12 });
+    RoundedRectPath(cr, carX - 22, carY - 48, 44, 22, 6);
+    FillWith(cr, { 0.75, 0.85, 0.92 });
+    FillEllipse(cr, carX - 24, carY - 4, 10, 10, { 0.15, 0.15, 0.15 });
+    FillEllipse(cr, carX + 24, carY - 4, 10, 10, { 0.15, 0.15, 0.15 });
     // The steam train: engine, tender and three coaches.
     const double dir = sunX < W / 2 ? -1 : 1;
     const double trainY = deck;

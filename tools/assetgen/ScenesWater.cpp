@@ -328,6 +328,18 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_new_path(cr);
     const double boathouseX = edge + dir * W * 0.42 - (cliffLeft ? 0 : 110);
     DrawHouse(cr, boathouseX, H * 0.96, 110, 60, { 0.75, 0.3, 0.25 }, { 0.3, 0.3, 0.32 }, time != TimeOfDay::Day);
+    const double buoyX = cliffLeft ? W * 0.82 : W * 0.16, buoyY = H * 0.7; // a bell buoy rocking on the swell
+    cairo_move_to(cr, buoyX - 22, buoyY);
+    cairo_line_to(cr, buoyX - 10, buoyY - 60);
+    cairo_line_to(cr, buoyX + 10, buoyY - 60);
+    cairo_line_to(cr, buoyX + 22, buoyY);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.85, 0.15, 0.12 });
+    FillEllipse(cr, buoyX, buoyY, 30, 10, { 0.6, 0.1, 0.08 });
+    FillEllipse(cr, buoyX, buoyY - 64, 8, 8, { 1, 0.9, 0.5 });
+    cairo_move_to(cr, buoyX - 40, buoyY + 8);
+    cairo_rel_curve_to(cr, 25, -8, 55, 8, 80, 0);
+    StrokeWith(cr, { 1, 1, 1 }, 3, 0.8);
     for (int i = 0; i < 2; ++i) // sails on the open sea
         DrawBoat(cr, cliffLeft ? rng.Range(W * 0.7, W - 50) : rng.Range(50, W * 0.3), horizon + 40 + i * 180, 40 + i * 40,
             { 0.3, 0.3, 0.4 }, { 0.98, 0.97, 0.94 }, { 0.9, 0.35, 0.3 });
@@ -579,6 +591,23 @@ void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_line_to(cr, subX - dir * 250, subY - 30);
     cairo_close_path(cr);
     FillWith(cr, { 1, 1, 0.8 }, 0.15);
+    // The seabed far below, dark rocks with anemones glowing on them.
+    cairo_move_to(cr, 0, H - 60);
+    for (int k = 1; k <= 12; ++k)
+        cairo_line_to(cr, W * k / 12.0, H - 60 + rng.Range(-30, 25));
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    FillLinear(cr, 0, H - 90, 0, H, { 0.08, 0.12, 0.2 }, { 0.02, 0.04, 0.08 });
+    for (int a = 0; a < 7; ++a) {
+        const double ax = rng.Range(20, W - 20), ay = H - rng.Range(15, 55);
+        const Rgb glow = Hsv(rng.Range(160, 340), 0.5, 0.9);
+        for (int t = -3; t <= 3; ++t) {
+            cairo_move_to(cr, ax, ay);
+            cairo_rel_curve_to(cr, t * 4, -12, t * 7, -20, t * 6, -30);
+        }
+        StrokeWith(cr, glow, 3, 0.85);
+    }
     // A shoal of small silver fish turning together near the light, and a manta ray.
     const double shoalX = lightX < W / 2 ? W * 0.75 : W * 0.25, shoalY = H * 0.12;
     for (int i = 0; i < 26; ++i) {

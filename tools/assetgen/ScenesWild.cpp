@@ -421,6 +421,15 @@ void DrawSavanna(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillLinear(cr, moundX - 50, 0, moundX + 55, 0, { 0.8, 0.5, 0.3 }, { 0.55, 0.3, 0.18 });
     Giraffe(cr, W * 0.35, horizon + 150, 150, left, leaf);
     Giraffe(cr, W * 0.55, horizon + 100, 95, !left, leaf);
+    const double poolX = left ? W * 0.3 : W * 0.7, poolY = horizon + 150; // a watering hole
+    EllipsePath(cr, poolX, poolY, 120, 24);
+    FillLinear(cr, poolX - 120, poolY, poolX + 120, poolY, Lighter(SkyFor(time, 0).lower, 0.1), Darker(SkyFor(time, 0).top, 0.1));
+    for (int b = 0; b < 4; ++b) { // thorn bushes dotted about
+        const double bx = rng.Range(20, W - 20), by = rng.Range(horizon + 60, H - 20);
+        const double s = 12 + 30 * (by - horizon) / (H - horizon);
+        FillEllipse(cr, bx, by - s * 0.5, s * 1.4, s * 0.7, Darker(leaf, 0.1));
+        FillEllipse(cr, bx - s * 0.5, by - s * 0.7, s * 0.8, s * 0.5, leaf);
+    }
     Elephant(cr, left ? W * 0.8 : W * 0.18, H * 0.9, 130, left);
     if (variant.detail > 0.3)
         Elephant(cr, left ? W * 0.62 : W * 0.36, H * 0.9, 70, left);
@@ -609,6 +618,11 @@ void DrawJungle(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_move_to(cr, fallX - 60 + i * 15, 130);
         cairo_line_to(cr, fallX - 60 + i * 15 + rng.Range(-4, 4), H * 0.68);
         StrokeWith(cr, { 1, 1, 1 }, rng.Range(2, 5), 0.6);
+    }
+    for (int r = 0; r < 3; ++r) { // ledges the water breaks over
+        const double ry = 200 + r * 110, rx = fallX + (r % 2 ? 40 : -45);
+        FillEllipse(cr, rx, ry, 40, 14, { 0.35, 0.35, 0.32 });
+        FillEllipse(cr, rx, ry + 8, 55, 10, { 1, 1, 1 }, 0.6);
     }
     // The pool it falls into, with spray.
     EllipsePath(cr, fallX, H * 0.76, W * 0.55, 110);

@@ -450,6 +450,20 @@ void StringLights(cairo_t* cr, double x0, double y0, double x1, double y1, doubl
     }
 }
 
+void Awning(cairo_t* cr, double x, double y, double w, double h, Rgb stripe)
+{
+    const int stripes = 6;
+    for (int i = 0; i < stripes; ++i) {
+        const double x0 = x + w * i / stripes, x1 = x + w * (i + 1) / stripes;
+        cairo_move_to(cr, x0, y);
+        cairo_line_to(cr, x1, y);
+        cairo_line_to(cr, x1, y + h);
+        cairo_arc(cr, (x0 + x1) / 2, y + h, (x1 - x0) / 2, 0, M_PI);
+        cairo_close_path(cr);
+        FillWith(cr, i % 2 ? Rgb { 0.98, 0.97, 0.94 } : stripe);
+    }
+}
+
 void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb shallow, Rgb deep)
 {
     cairo_rectangle(cr, 0, top, W, bottom - top);

@@ -63,6 +63,8 @@ void DrawPalm(cairo_t* cr, double x, double baseY, double height, double lean, R
 void DrawBird(cairo_t* cr, double x, double y, double span, Rgb color);
 // Short blades of grass scattered between `top` and `bottom`, larger nearer.
 void DrawGrassTufts(cairo_t* cr, SeededRandom& rng, double top, double bottom, int count, Rgb color);
+// A striped awning, scalloped along its lower edge.
+void Awning(cairo_t* cr, double x, double y, double w, double h, Rgb stripe);
 // Coloured triangle flags on a string sagging by `sag` from (x0, y0) to (x1, y1).
 void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags, double hue);
 // Small glowing bulbs along a sagging wire.

@@ -101,53 +101,36 @@ void DrawFruit(cairo_t* cr, SeededRandom& rng, double x, double y, double r)
     }
 }
 
-void DrawSweet(cairo_t* cr, SeededRandom& rng, double x, double y, double s)
+// A cupcake whose paper case hangs from `y` down; `hue` colours the case.
+void DrawCupcake(cairo_t* cr, double x, double y, double s, double hue)
 {
-    switch (rng.Int(0, 3)) {
-    case 0: { // cupcake
-        cairo_move_to(cr, x - s * 0.5, y);
-        cairo_line_to(cr, x + s * 0.5, y);
-        cairo_line_to(cr, x + s * 0.38, y + s * 0.6);
-        cairo_line_to(cr, x - s * 0.38, y + s * 0.6);
-        cairo_close_path(cr);
-        FillWith(cr, Hsv(rng.Range(0, 360), 0.5, 0.9));
-        const Rgb cream = Hsv(rng.Range(300, 400), 0.35, 1.0);
-        for (int i = 0; i < 3; ++i)
-            FillEllipse(cr, x, y - s * (0.05 + i * 0.2), s * (0.55 - i * 0.15), s * 0.17, Darker(cream, i * 0.05));
-        cairo_arc(cr, x, y - s * 0.6, s * 0.1, 0, 2 * M_PI);
-        FillWith(cr, { 0.85, 0.1, 0.2 });
-        break;
+    cairo_move_to(cr, x - s * 0.5, y);
+    cairo_line_to(cr, x + s * 0.5, y);
+    cairo_line_to(cr, x + s * 0.38, y + s * 0.6);
+    cairo_line_to(cr, x - s * 0.38, y + s * 0.6);
+    cairo_close_path(cr);
+    FillWith(cr, Hsv(hue, 0.5, 0.9));
+    const Rgb cream = Hsv(hue + 150, 0.3, 1.0);
+    for (int i = 0; i < 3; ++i)
+        FillEllipse(cr, x, y - s * (0.05 + i * 0.2), s * (0.55 - i * 0.15), s * 0.17, Darker(cream, i * 0.05));
+    cairo_arc(cr, x, y - s * 0.6, s * 0.1, 0, 2 * M_PI);
+    FillWith(cr, { 0.85, 0.1, 0.2 });
+}
+
+// A swirled lollipop centred at (x, y) on a stick reaching down.
+void DrawLollipop(cairo_t* cr, double x, double y, double s, double hue)
+{
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x, y + s * 0.9);
+    StrokeWith(cr, { 0.95, 0.95, 0.9 }, s * 0.07);
+    cairo_arc(cr, x, y, s * 0.42, 0, 2 * M_PI);
+    FillWith(cr, Hsv(hue, 0.7, 1.0));
+    cairo_move_to(cr, x, y);
+    for (int i = 0; i < 40; ++i) {
+        const double a = i * 0.45;
+        cairo_line_to(cr, x + std::cos(a) * s * 0.01 * i, y + std::sin(a) * s * 0.01 * i);
     }
-    case 1: { // lollipop
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x, y + s * 0.9);
-        StrokeWith(cr, { 0.95, 0.95, 0.9 }, s * 0.07);
-        cairo_arc(cr, x, y, s * 0.42, 0, 2 * M_PI);
-        FillWith(cr, Hsv(rng.Range(0, 360), 0.7, 1.0));
-        cairo_move_to(cr, x, y);
-        for (int i = 0; i < 40; ++i) {
-            const double a = i * 0.45;
-            cairo_line_to(cr, x + std::cos(a) * s * 0.01 * i, y + std::sin(a) * s * 0.01 * i);
-        }
-        StrokeWith(cr, { 1, 1, 1 }, s * 0.05);
-        break;
-    }
-    default: { // doughnut
-        cairo_arc(cr, x, y, s * 0.45, 0, 2 * M_PI);
-        cairo_arc_negative(cr, x, y, s * 0.16, 2 * M_PI, 0);
-        FillWith(cr, { 0.85, 0.6, 0.35 });
-        cairo_arc(cr, x, y - s * 0.02, s * 0.4, 0, 2 * M_PI);
-        cairo_arc_negative(cr, x, y - s * 0.02, s * 0.2, 2 * M_PI, 0);
-        FillWith(cr, Hsv(rng.Range(280, 380), 0.45, 1.0));
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * 0.785 + 0.3;
-            cairo_move_to(cr, x + std::cos(a) * s * 0.28, y + std::sin(a) * s * 0.28);
-            cairo_line_to(cr, x + std::cos(a) * s * 0.33, y + std::sin(a) * s * 0.31);
-            StrokeWith(cr, Hsv(i * 45, 0.7, 1.0), s * 0.04);
-        }
-        break;
-    }
-    }
+    StrokeWith(cr, { 1, 1, 1 }, s * 0.05);
 }
 
 } // namespace
@@ -211,52 +194,6 @@ void DrawFruitBowl(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawFinishingLight(cr, rng, wx + 110, 170, { 1, 0.95, 0.85 });
 }
 
-void DrawSweets(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
-{
-    const double hue = rng.Range(0, 360);
-    cairo_rectangle(cr, 0, 0, W, H);
-    FillLinear(cr, 0, 0, W, H * 0.7, Hsv(hue, 0.45, 1.0), Hsv(hue + 110, 0.55, 0.8));
-    for (int i = 0; i < 18; ++i) { // big polka dots of every size and hue
-        cairo_arc(cr, rng.Range(0, W), rng.Range(0, H * 0.75), rng.Range(25, 85), 0, 2 * M_PI);
-        FillWith(cr, Hsv(hue + i * 47, rng.Range(0.25, 0.6), rng.Range(0.8, 1.0)), 0.7);
-    }
-    for (int i = 0; i < 30; ++i) { // sprinkles
-        const double x = rng.Range(0, W), y = rng.Range(0, H * 0.7), a = rng.Range(0, 3.14);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 16 * std::cos(a), y + 16 * std::sin(a));
-        StrokeWith(cr, Hsv(rng.Range(0, 360), 0.8, 1.0), 6);
-    }
-    // Bunting of coloured flags along the top.
-    for (int i = 0; i < 9; ++i) {
-        const double x0 = i * W / 9.0;
-        const double sag = 30 * std::sin((i + 0.5) / 9.0 * M_PI);
-        cairo_move_to(cr, x0 + 4, 20 + sag * 0.9);
-        cairo_line_to(cr, x0 + W / 9.0 - 4, 20 + sag * 0.9);
-        cairo_line_to(cr, x0 + W / 18.0, 95 + sag);
-        cairo_close_path(cr);
-        FillWith(cr, Hsv(hue + i * 40 + rng.Range(0, 20), 0.7, 1.0));
-    }
-    const double shelf = H * rng.Range(0.6, 0.7);
-    cairo_rectangle(cr, 0, shelf, W, H - shelf);
-    FillLinear(cr, 0, shelf, W, H, Hsv(hue + 180, 0.35, 0.9), Hsv(hue + 200, 0.5, 0.65));
-    for (int row = 0; row < 2; ++row) {
-        const double y = row == 0 ? shelf - 120 : H - 150;
-        const int count = 3 + row;
-        for (int i = 0; i < count; ++i)
-            DrawSweet(cr, rng, W * (i + 0.5) / count + rng.Range(-20, 20), y + rng.Range(-30, 30), rng.Range(120, 160));
-    }
-    for (int i = 0; i < 3; ++i)
-        DrawSweet(cr, rng, rng.Range(90, W - 90), rng.Range(120, shelf - 300), rng.Range(100, 140));
-    // A glass jar of sweets on the front corner.
-    const double jarX = rng.Chance(0.5) ? 40 : W - 190;
-    RoundedRectPath(cr, jarX, H - 230, 150, 200, 30);
-    FillWith(cr, { 0.85, 0.95, 1 }, 0.55);
-    for (int i = 0; i < 26; ++i)
-        FillEllipse(cr, jarX + 25 + rng.Range(0, 100), H - 60 - rng.Range(0, 130), 11, 11, Hsv(rng.Range(0, 360), 0.7, 1));
-    RoundedRectPath(cr, jarX + 15, H - 250, 120, 26, 8);
-    FillWith(cr, { 0.9, 0.3, 0.4 });
-    DrawFinishingLight(cr, rng, rng.Range(0, W), 0, { 1, 1, 0.95 });
-}
 
 namespace {
 
@@ -815,6 +752,242 @@ void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             FillEllipse(cr, kx + std::cos(chip * 1.7) * 14, ky + std::sin(chip * 1.7) * 11, 4, 4, { 0.35, 0.2, 0.1 });
     }
     DrawFinishingLight(cr, rng, lightX, 120, { 1, 0.95, 0.85 });
+}
+
+namespace {
+
+// A glass jar of sweets with a coloured lid, standing on a shelf at `baseY`.
+void CandyJar(cairo_t* cr, SeededRandom& rng, double x, double baseY, double w, double h, double hue)
+{
+    RoundedRectPath(cr, x, baseY - h, w, h, w * 0.2);
+    FillWith(cr, { 0.9, 0.96, 1 }, 0.6);
+    for (int i = 0; i < 14; ++i)
+        FillEllipse(cr, x + w * rng.Range(0.2, 0.8), baseY - h * rng.Range(0.1, 0.7), w * 0.12, w * 0.12, Hsv(hue + rng.Range(-25, 25), 0.7, 1));
+    RoundedRectPath(cr, x + w * 0.08, baseY - h - w * 0.2, w * 0.84, w * 0.22, w * 0.06);
+    FillWith(cr, Hsv(hue + 180, 0.5, 0.85));
+    cairo_rectangle(cr, x + w * 0.1, baseY - h * 0.95, w * 0.12, h * 0.8);
+    FillWith(cr, { 1, 1, 1 }, 0.35);
+}
+
+void PartyBalloon(cairo_t* cr, double x, double y, double r, Rgb color)
+{
+    cairo_move_to(cr, x, y + r * 1.2);
+    cairo_curve_to(cr, x - r * 0.4, y + r * 2.2, x + r * 0.4, y + r * 3, x - r * 0.1, y + r * 4.2);
+    StrokeWith(cr, { 0.9, 0.9, 0.9 }, 1.5);
+    FillEllipse(cr, x, y, r, r * 1.2, color);
+    FillEllipse(cr, x - r * 0.35, y - r * 0.4, r * 0.2, r * 0.3, { 1, 1, 1 }, 0.6);
+}
+
+void Present(cairo_t* cr, double x, double baseY, double w, double h, Rgb paper, Rgb ribbon)
+{
+    cairo_rectangle(cr, x, baseY - h, w, h);
+    FillLinear(cr, x, 0, x + w, 0, Lighter(paper, 0.15), Darker(paper, 0.15));
+    cairo_rectangle(cr, x + w * 0.44, baseY - h, w * 0.12, h);
+    cairo_rectangle(cr, x, baseY - h * 0.6, w, h * 0.12);
+    FillWith(cr, ribbon);
+    FillEllipse(cr, x + w * 0.38, baseY - h - 8, w * 0.14, 9, ribbon);
+    FillEllipse(cr, x + w * 0.62, baseY - h - 8, w * 0.14, 9, ribbon);
+}
+
+// Shelves of sweet jars, a counter of lollipops and cupcakes.
+void CandyShop(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant, double lightX)
+{
+    const double counter = H * 0.62;
+    cairo_rectangle(cr, 0, 0, W, counter);
+    FillLinear(cr, lightX, 0, W - lightX, counter, { 0.8, 0.95, 0.9 }, { 0.55, 0.78, 0.75 });
+    for (int i = 0; i < 9; ++i) { // a scalloped valance along the top
+        cairo_arc(cr, (i + 0.5) * W / 9, 30, W / 18, 0, M_PI);
+        FillWith(cr, i % 2 ? Rgb { 1, 1, 1 } : Rgb { 0.95, 0.45, 0.6 });
+    }
+    cairo_rectangle(cr, 0, 0, W, 30);
+    FillWith(cr, { 0.95, 0.45, 0.6 });
+    for (int row = 0; row < 2; ++row) {
+        const double y = 250 + row * 190;
+        Shelf(cr, y, { 0.85, 0.65, 0.45 });
+        const int jars = 4 + row;
+        for (int j = 0; j < jars; ++j) {
+            const double w = rng.Range(70, 95), h = rng.Range(100, 140);
+            CandyJar(cr, rng, 20 + j * (W - 40) / jars + rng.Range(0, 20), y, w, h, rng.Range(0, 360));
+        }
+    }
+    cairo_rectangle(cr, 0, counter, W, H - counter);
+    FillLinear(cr, 0, counter, W * 0.3, H, { 0.95, 0.75, 0.8 }, { 0.7, 0.45, 0.55 });
+    for (int stripe = 0; stripe < 8; ++stripe) {
+        cairo_rectangle(cr, 0, counter + 40 + stripe * 36, W, 14);
+        FillWith(cr, { 1, 1, 1 }, 0.35);
+    }
+    // Lollipops in a stand on one side, cupcakes on the other.
+    const double standX = lightX < W / 2 ? W * 0.72 : W * 0.28;
+    for (int l = 0; l < 5; ++l)
+        DrawLollipop(cr, standX - 90 + l * 45, counter - 150 - (l % 2) * 40, rng.Range(80, 100), rng.Range(0, 360));
+    RoundedRectPath(cr, standX - 110, counter - 40, 220, 40, 10);
+    FillWith(cr, { 0.6, 0.4, 0.3 });
+    for (int c = 0; c < Count(variant, 3); ++c)
+        DrawCupcake(cr, W - standX - 100 + c * 100, counter - 60, 95, rng.Range(0, 360));
+    // Jars of sweets on the floor in front, for the smallest customers.
+    for (int j = 0; j < 3; ++j)
+        CandyJar(cr, rng, 40 + j * 210 + rng.Range(0, 30), H - 20, 120, 150, rng.Range(0, 360));
+    DrawFinishingLight(cr, rng, lightX, 60, { 1, 0.97, 0.9 });
+}
+
+// An ice cream parlour: tubs under glass, cones and a sundae.
+void IceCreamParlour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant, double lightX)
+{
+    const double counter = H * 0.55;
+    cairo_rectangle(cr, 0, 0, W, counter);
+    FillLinear(cr, lightX, 0, W - lightX, counter, { 1, 0.96, 0.82 }, { 0.95, 0.8, 0.65 });
+    Window(cr, lightX - 130, 60, 260, 200, TimeOfDay::Day);
+    // A menu board of scoops on the wall away from the window.
+    const double boardX = lightX < W / 2 ? W * 0.62 : W * 0.06;
+    cairo_rectangle(cr, boardX, 70, 200, 190);
+    FillWith(cr, { 0.2, 0.25, 0.22 });
+    for (int m = 0; m < 3; ++m) {
+        FillEllipse(cr, boardX + 45, 110 + m * 55, 18, 16, Hsv(m * 110 + 330, 0.4, 1));
+        cairo_move_to(cr, boardX + 80, 110 + m * 55);
+        cairo_rel_line_to(cr, 90, 0);
+        StrokeWith(cr, { 0.95, 0.95, 0.9 }, 4, 0.8);
+    }
+    // A striped sun awning seen through the window, and a wall lamp.
+    Awning(cr, lightX - 130, 60, 260, 40, { 0.95, 0.45, 0.55 });
+    const double lampX = lightX < W / 2 ? W * 0.5 : W * 0.45;
+    cairo_move_to(cr, lampX, 300);
+    cairo_rel_line_to(cr, 0, -30);
+    StrokeWith(cr, { 0.4, 0.35, 0.3 }, 4);
+    cairo_arc(cr, lampX, 300, 130, 0, 2 * M_PI);
+    cairo_pattern_t* pool = cairo_pattern_create_radial(lampX, 300, 0, lampX, 300, 130);
+    cairo_pattern_add_color_stop_rgba(pool, 0, 1, 0.9, 0.6, 0.4);
+    cairo_pattern_add_color_stop_rgba(pool, 1, 1, 0.9, 0.6, 0);
+    cairo_set_source(cr, pool);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pool);
+    FillEllipse(cr, lampX, 300, 26, 16, { 1, 0.95, 0.75 });
+    // The freezer counter with its tubs seen through the glass.
+    cairo_rectangle(cr, 0, counter, W, H - counter);
+    FillLinear(cr, 0, counter, W * 0.3, H, { 0.98, 0.8, 0.85 }, { 0.8, 0.5, 0.6 });
+    for (int stripe = 0; stripe < 9; ++stripe) {
+        cairo_rectangle(cr, stripe * W / 9 + 20, counter + 300, W / 18, H - counter - 300);
+        FillWith(cr, { 1, 1, 1 }, 0.45);
+    }
+    cairo_rectangle(cr, 0, counter - 6, W, 30); // the marble counter top
+    FillLinear(cr, 0, counter - 6, W, counter + 24, { 0.97, 0.96, 0.94 }, { 0.8, 0.8, 0.82 });
+    cairo_rectangle(cr, 20, counter + 30, W - 40, 260); // the freezer's glass front, lit from inside
+    FillLinear(cr, 0, counter + 30, 0, counter + 290, { 0.85, 0.95, 1 }, { 0.6, 0.78, 0.88 });
+    const Rgb flavours[6] = { { 1, 0.7, 0.78 }, { 0.45, 0.28, 0.18 }, { 1, 0.96, 0.85 }, { 0.65, 0.85, 0.5 }, { 0.65, 0.5, 0.85 }, { 1, 0.7, 0.3 } };
+    for (int t = 0; t < 6; ++t) {
+        const double tx = 55 + (t % 3) * 205, ty = counter + 70 + (t / 3) * 120;
+        const Rgb flavour = flavours[(t + variant.take) % 6];
+        cairo_rectangle(cr, tx, ty, 140, 70);
+        FillLinear(cr, tx, 0, tx + 140, 0, { 0.95, 0.95, 0.97 }, { 0.7, 0.72, 0.76 });
+        for (int k = 0; k < 4; ++k) // heaped and scooped ice cream
+            FillEllipse(cr, tx + 25 + k * 30, ty - 2 - (k % 2) * 10, 28, 20, k % 2 ? Lighter(flavour, 0.2) : flavour);
+        cairo_move_to(cr, tx + 100, ty - 20);
+        cairo_rel_line_to(cr, 40, -40);
+        StrokeWith(cr, { 0.75, 0.75, 0.78 }, 6); // the scoop left in the tub
+    }
+    // Cones on the glass: one, two and three scoops; a sundae with a cherry.
+    for (int c = 0; c < 3; ++c) {
+        const double cx = (lightX < W / 2 ? W * 0.55 : W * 0.12) + c * 80, cy = counter - 10;
+        cairo_move_to(cr, cx - 24, cy - 70);
+        cairo_line_to(cr, cx + 24, cy - 70);
+        cairo_line_to(cr, cx, cy);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.9, 0.7, 0.4 });
+        for (int sc = 0; sc <= c; ++sc)
+            FillEllipse(cr, cx, cy - 88 - sc * 32, 28, 24, flavours[(c * 2 + sc) % 6]);
+    }
+    const double gx = lightX < W / 2 ? W * 0.2 : W * 0.82, gy = counter - 10;
+    cairo_move_to(cr, gx - 60, gy - 110);
+    cairo_line_to(cr, gx + 60, gy - 110);
+    cairo_line_to(cr, gx + 20, gy - 40);
+    cairo_line_to(cr, gx - 20, gy - 40);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.9, 0.96, 1 }, 0.8);
+    cairo_rectangle(cr, gx - 6, gy - 40, 12, 30);
+    cairo_rectangle(cr, gx - 30, gy - 12, 60, 10);
+    FillWith(cr, { 0.9, 0.96, 1 }, 0.8);
+    for (int sc = 0; sc < 3; ++sc)
+        FillEllipse(cr, gx - 30 + sc * 30, gy - 120, 28, 22, flavours[sc * 2]);
+    FillEllipse(cr, gx, gy - 150, 26, 16, { 1, 1, 1 });
+    FillEllipse(cr, gx, gy - 170, 9, 9, { 0.85, 0.1, 0.15 });
+    // Two stools at the counter's foot.
+    for (int st = 0; st < 2; ++st) {
+        const double sx = W * (0.3 + st * 0.4);
+        cairo_move_to(cr, sx, H - 120);
+        cairo_line_to(cr, sx, H);
+        StrokeWith(cr, { 0.75, 0.75, 0.78 }, 10);
+        FillEllipse(cr, sx, H - 125, 50, 14, { 0.9, 0.2, 0.25 });
+    }
+    DrawFinishingLight(cr, rng, lightX, 120, { 1, 0.97, 0.88 });
+}
+
+// A birthday table: the cake with its candles lit, presents and balloons.
+void BirthdayTable(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant, double lightX)
+{
+    const double table = H * 0.6;
+    cairo_rectangle(cr, 0, 0, W, table);
+    FillLinear(cr, lightX, 0, W - lightX, table, { 0.85, 0.88, 1 }, { 0.6, 0.62, 0.85 });
+    Bunting(cr, 0, 20, W, 40, 60, 9, rng.Range(0, 360));
+    Bunting(cr, 0, 110, W, 90, 50, 8, rng.Range(0, 360));
+    for (int b = 0; b < Count(variant, 5); ++b) {
+        const double bx = b % 2 ? rng.Range(20, W * 0.3) : rng.Range(W * 0.7, W - 20);
+        PartyBalloon(cr, bx, rng.Range(180, 380), rng.Range(30, 42), Hsv(rng.Range(0, 360), 0.65, 0.95));
+    }
+    // The table under a checked cloth.
+    cairo_rectangle(cr, 0, table, W, H - table);
+    FillLinear(cr, 0, table, 0, H, { 0.98, 0.97, 0.95 }, { 0.8, 0.8, 0.82 });
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 11; ++c)
+            if ((r + c) % 2 == 0) {
+                cairo_rectangle(cr, c * 60, table + r * 45, 60, 45);
+                FillWith(cr, { 0.9, 0.3, 0.3 }, 0.55);
+            }
+    // The cake: two tiers, icing drips and lit candles.
+    const double cx = W * 0.5 + (lightX < W / 2 ? 40 : -40);
+    const double tiers[2][2] = { { 260, 110 }, { 170, 90 } };
+    double top = table + 20;
+    for (int t = 0; t < 2; ++t) {
+        const double w = tiers[t][0], h = tiers[t][1];
+        cairo_rectangle(cr, cx - w / 2, top - h, w, h);
+        FillLinear(cr, cx - w / 2, 0, cx + w / 2, 0, t ? Rgb { 1, 0.85, 0.9 } : Rgb { 0.55, 0.32, 0.2 }, t ? Rgb { 0.9, 0.65, 0.75 } : Rgb { 0.4, 0.22, 0.12 });
+        for (int d = 0; d < 10; ++d)
+            FillEllipse(cr, cx - w / 2 + (d + 0.5) * w / 10, top - h + 6, w / 22, 12 + (d % 3) * 5, { 1, 0.97, 0.95 });
+        top -= h;
+    }
+    for (int k = 0; k < 5; ++k) {
+        const double kx = cx - 60 + k * 30;
+        cairo_rectangle(cr, kx - 4, top - 40, 8, 40);
+        FillWith(cr, Hsv(k * 70, 0.5, 1));
+        FillEllipse(cr, kx, top - 50, 6, 10, { 1, 0.8, 0.3 });
+        cairo_arc(cr, kx, top - 52, 24, 0, 2 * M_PI);
+        cairo_pattern_t* flame = cairo_pattern_create_radial(kx, top - 52, 0, kx, top - 52, 24);
+        cairo_pattern_add_color_stop_rgba(flame, 0, 1, 0.85, 0.4, 0.5);
+        cairo_pattern_add_color_stop_rgba(flame, 1, 1, 0.85, 0.4, 0);
+        cairo_set_source(cr, flame);
+        cairo_fill(cr);
+        cairo_pattern_destroy(flame);
+    }
+    // Cupcakes and presents around it.
+    DrawCupcake(cr, cx - 230, table + 20, 90, rng.Range(0, 360));
+    DrawCupcake(cr, cx + 230, table + 40, 90, rng.Range(0, 360));
+    Present(cr, 40, H - 40, 150, 120, { 0.3, 0.5, 0.9 }, { 1, 0.85, 0.2 });
+    Present(cr, W - 200, H - 30, 160, 140, { 0.95, 0.75, 0.2 }, { 0.85, 0.2, 0.3 });
+    Present(cr, W * 0.42, H - 20, 120, 90, { 0.4, 0.75, 0.4 }, { 1, 1, 1 });
+    for (int i = 0; i < Count(variant, 30); ++i) // confetti
+        FillEllipse(cr, rng.Range(0, W), rng.Range(table, H), 5, 3, Hsv(rng.Range(0, 360), 0.7, 1));
+    DrawFinishingLight(cr, rng, lightX, 100, { 1, 0.93, 0.85 });
+}
+
+} // namespace
+
+void DrawSweets(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
+{
+    // Each showing is another place for sweet things.
+    const double lightX = SideX(rng);
+    switch (variant.take % 3) {
+    case 0: CandyShop(cr, rng, variant, lightX); break;
+    case 1: IceCreamParlour(cr, rng, variant, lightX); break;
+    default: BirthdayTable(cr, rng, variant, lightX); break;
+    }
 }
 
 } // namespace assetgen

@@ -22,21 +22,6 @@ void DrawStreet(cairo_t* cr, SeededRandom& rng, double baseY, bool night, double
 }
 
 
-// A striped awning over a stall front, scalloped along its lower edge.
-void Awning(cairo_t* cr, double x, double y, double w, double h, Rgb stripe)
-{
-    const int stripes = 6;
-    for (int i = 0; i < stripes; ++i) {
-        const double x0 = x + w * i / stripes, x1 = x + w * (i + 1) / stripes;
-        cairo_move_to(cr, x0 + (i == 0 ? 0 : 0), y);
-        cairo_line_to(cr, x1, y);
-        cairo_line_to(cr, x1, y + h);
-        cairo_arc(cr, (x0 + x1) / 2, y + h, (x1 - x0) / 2, 0, M_PI);
-        cairo_close_path(cr);
-        FillWith(cr, i % 2 ? Rgb { 0.98, 0.97, 0.94 } : stripe);
-    }
-}
-
 // A heap of round fruit or vegetables in a crate.
 void Crate(cairo_t* cr, SeededRandom& rng, double x, double y, double w, Rgb produce)
 {

@@ -29,6 +29,16 @@ void Meadow(cairo_t* cr, SeededRandom& rng, double grassHue, TimeOfDay time)
     DrawCloud(cr, sunX + (sunX < W / 2 ? 60 : -60), rng.Range(280, 340), 34, 0.8);
     for (int i = 0; i < 3; ++i)
         DrawBird(cr, far + rng.Range(-120, 120), rng.Range(170, 330), rng.Range(18, 30), { 0.3, 0.3, 0.35 });
+    const double kiteX = far + (far < W / 2 ? -20 : 20), kiteY = rng.Range(150, 230); // a kite far off on the wind
+    cairo_move_to(cr, kiteX, kiteY - 30);
+    cairo_line_to(cr, kiteX + 20, kiteY);
+    cairo_line_to(cr, kiteX, kiteY + 36);
+    cairo_line_to(cr, kiteX - 20, kiteY);
+    cairo_close_path(cr);
+    FillWith(cr, Hsv(rng.Range(0, 360), 0.75, 0.95));
+    cairo_move_to(cr, kiteX, kiteY + 36);
+    cairo_curve_to(cr, kiteX - 20, kiteY + 90, kiteX + 30, kiteY + 140, kiteX + 10, H * 0.5);
+    StrokeWith(cr, { 0.35, 0.35, 0.4 }, 1.5);
     DrawHill(cr, rng, H * 0.5, 25, Hsv(grassHue + 10, 0.45, 0.72), Hsv(grassHue + 25, 0.35, 0.85));
     for (int i = 0; i < 7; ++i)
         DrawRoundTree(cr, rng.Range(10, W - 10), H * 0.52 + rng.Range(0, 30), rng.Range(22, 34), Hsv(grassHue + rng.Range(-15, 15), 0.5, 0.5), { 0.42, 0.3, 0.2 });
@@ -74,6 +84,8 @@ void Snowfield(cairo_t* cr, SeededRandom& rng, bool sea)
     DrawCloud(cr, 120, 110, 55, 0.9);
     DrawCloud(cr, rng.Range(200, 380), 230, 40, 0.8);
     DrawBird(cr, rng.Range(80, 250), rng.Range(260, 320), 34, { 0.35, 0.35, 0.4 });
+    DrawBird(cr, rng.Range(300, 450), rng.Range(60, 140), 26, { 0.35, 0.35, 0.4 });
+    DrawCloud(cr, rng.Range(420, 560), rng.Range(250, 300), 36, 0.75);
     // Icebergs on the horizon.
     for (int i = 0; i < 3; ++i) {
         const double x = 60 + i * 230 + rng.Range(-30, 30);
@@ -442,6 +454,8 @@ void Piglet(cairo_t* cr)
     cairo_curve_to(cr, kCx + 200, 610, kCx + 230, 650, kCx + 270, 620);
     StrokeWith(cr, Darker(pink, 0.1), 10);
     Shaded(cr, kCx, 690, 200, 150, pink);
+    FillEllipse(cr, kCx + 110, 650, 50, 40, { 0.3, 0.22, 0.22 }, 0.85); // the spots of its breed
+    FillEllipse(cr, kCx - 120, 720, 36, 30, { 0.3, 0.22, 0.22 }, 0.85);
     for (int i = 0; i < 9; ++i) // splashes of mud from the puddle
         FillEllipse(cr, kCx + rng.Range(-170, 170), rng.Range(720, 820), rng.Range(8, 22), rng.Range(6, 14), { 0.55, 0.38, 0.25 }, 0.85);
     Paws(cr, 830, 110, 45, Darker(pink, 0.1));

@@ -812,9 +812,11 @@ void CandyShop(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant, doub
     }
     cairo_rectangle(cr, 0, counter, W, H - counter);
     FillLinear(cr, 0, counter, W * 0.3, H, { 0.95, 0.75, 0.8 }, { 0.7, 0.45, 0.55 });
-    for (int stripe = 0; stripe < 8; ++stripe) {
-        cairo_rectangle(cr, 0, counter + 40 + stripe * 36, W, 14);
-        FillWith(cr, { 1, 1, 1 }, 0.35);
+    for (double y = counter + 30; y < H;) { // stripes along the counter, broad and narrow
+        const double h = rng.Range(8, 30);
+        cairo_rectangle(cr, 0, y, W, h);
+        FillWith(cr, { 1, 1, 1 }, rng.Range(0.2, 0.45));
+        y += h + rng.Range(14, 40);
     }
     // Lollipops in a stand on one side, cupcakes on the other.
     const double standX = lightX < W / 2 ? W * 0.72 : W * 0.28;

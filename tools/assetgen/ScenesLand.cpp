@@ -225,7 +225,11 @@ void DrawOrchard(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const int trees = 6 - row;
         for (int i = 0; i < trees; ++i) {
             const double x = (i + 0.5 + rng.Range(-0.2, 0.2)) * W / trees;
-            const Rgb blossom = rng.Chance(0.6) ? Hsv(rng.Range(335, 350), rng.Range(0.18, 0.35), 1.0) : Rgb { 0.99, 0.97, 0.95 };
+            const double pick = rng.Unit();
+            const Rgb blossom = pick < 0.4 ? Hsv(rng.Range(335, 350), rng.Range(0.18, 0.3), 1.0)
+                : pick < 0.65 ? Hsv(rng.Range(330, 345), rng.Range(0.4, 0.55), 0.95)
+                : pick < 0.85 ? Rgb { 0.99, 0.97, 0.95 }
+                              : Hsv(rng.Range(85, 110), 0.45, 0.75); // an apple tree already in leaf
             BlossomTree(cr, rng, x, baseY, size, blossom);
         }
     }
@@ -411,6 +415,10 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawSky(cr, rng, SkyFor(time, rng.Range(-6, 6)), H * 0.5, sunX, 140);
     DrawSun(cr, sunX, 140, 45, { 1, 0.92, 0.7 });
     DrawHill(cr, rng, H * 0.45, 50, Hsv(215, 0.18, 0.85), Hsv(210, 0.08, 1.0));
+    const double cottageX = sunX < W / 2 ? W * 0.3 : W * 0.56; // a cottage on the far slope, smoke rising
+    DrawHouse(cr, cottageX, H * 0.5, 90, 60, { 0.7, 0.45, 0.3 }, { 0.95, 0.96, 1 }, true);
+    for (int p = 0; p < 5; ++p)
+        FillEllipse(cr, cottageX + 70 + p * 12, H * 0.5 - 110 - p * 26, 12 + p * 4, 10 + p * 3, { 0.9, 0.92, 0.95 }, 0.7 - p * 0.1);
     for (int i = 0; i < Count(variant, 5); ++i)
         DrawPineTree(cr, rng.Range(20, W - 20), H * 0.55 + rng.Range(0, 60), rng.Range(90, 140), Hsv(rng.Range(145, 165), 0.55, 0.4), true);
     DrawCloud(cr, W - sunX, 120, 55, 0.85);

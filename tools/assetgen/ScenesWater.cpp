@@ -73,7 +73,7 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     EllipsePath(cr, islandX, horizon + 6, 110, 26);
     FillWith(cr, { 0.86, 0.75, 0.5 });
     DrawPalm(cr, islandX, horizon + 2, 130, 20, { 0.25, 0.5, 0.2 });
-    const int boats = rng.Int(2, 4);
+    const int boats = Count(variant, 2) + rng.Int(0, 2);
     for (int i = 0; i < boats; ++i) {
         const double y = horizon + (beach - horizon) * (0.25 + 0.25 * i);
         DrawBoat(cr, rng.Range(90, W - 90), y, 60 + 35 * i, Hsv(rng.Range(0, 360), 0.6, 0.6), RandomBright(rng), Lighter(RandomBright(rng), 0.3));

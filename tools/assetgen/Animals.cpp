@@ -261,6 +261,9 @@ void Chick(cairo_t* cr)
     SeededRandom rng(101);
     Meadow(cr, rng, 95, TimeOfDay::Day);
     Fence(cr, H * 0.62);
+    DrawFlower(cr, W - 90, H - 90, 34, 6, { 1, 1, 1 }, { 1, 0.85, 0.2 }, 0.2); // a daisy with a ladybird on it
+    FillEllipse(cr, W - 78, H - 112, 12, 10, { 0.9, 0.1, 0.1 });
+    FillEllipse(cr, W - 78, H - 112, 2, 10, { 0.1, 0.1, 0.1 });
     const Rgb yellow { 1.0, 0.85, 0.2 };
     for (int s = -1; s <= 1; s += 2) { // feet
         cairo_move_to(cr, kCx + s * 60, 760);
@@ -413,6 +416,13 @@ void Duckling(cairo_t* cr)
 {
     SeededRandom rng(105);
     Pond(cr, rng);
+    for (int p = 0; p < 3; ++p) { // lily pads drifting near
+        const double px = W * (0.55 + p * 0.15), py = H * (0.86 + (p % 2) * 0.06);
+        cairo_move_to(cr, px, py);
+        cairo_arc(cr, px, py, 36, 0.4, 2 * M_PI - 0.2);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.35, 0.6, 0.25 });
+    }
     const Rgb yellow { 1.0, 0.88, 0.3 };
     EllipsePath(cr, kCx, 720, 240, 30); // ripple
     StrokeWith(cr, kWhite, 5, 0.7);
@@ -763,6 +773,9 @@ void SealPup(cairo_t* cr)
 {
     SeededRandom rng(115);
     Snowfield(cr, rng, true);
+    DrawFish(cr, 130, H - 70, 70, false, { 0.6, 0.7, 0.8 }, { 0.4, 0.5, 0.6 }); // its catch on the ice
+    EllipsePath(cr, W - 140, H - 60, 70, 18); // a breathing hole
+    FillWith(cr, { 0.2, 0.4, 0.6 });
     const Rgb fur { 0.96, 0.95, 0.9 };
     cairo_move_to(cr, kCx - 120, 560); // long body with a tail flipper
     cairo_curve_to(cr, kCx - 60, 860, kCx + 260, 860, kCx + 270, 770);

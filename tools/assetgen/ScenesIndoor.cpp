@@ -826,6 +826,17 @@ void CandyShop(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant, doub
     FillWith(cr, { 0.6, 0.4, 0.3 });
     for (int c = 0; c < Count(variant, 3); ++c)
         DrawCupcake(cr, W - standX - 100 + c * 100, counter - 60, 95, rng.Range(0, 360));
+    // A gumball machine on the floor by the counter.
+    const double gumX = lightX < W / 2 ? W * 0.86 : W * 0.14, gumY = H - 20;
+    cairo_rectangle(cr, gumX - 40, gumY - 120, 80, 120);
+    FillLinear(cr, gumX - 40, 0, gumX + 40, 0, { 0.9, 0.15, 0.15 }, { 0.6, 0.08, 0.08 });
+    cairo_rectangle(cr, gumX - 14, gumY - 80, 28, 22);
+    FillWith(cr, { 0.85, 0.85, 0.88 });
+    cairo_arc(cr, gumX, gumY - 180, 62, 0, 2 * M_PI);
+    FillWith(cr, { 0.9, 0.97, 1 }, 0.7);
+    for (int g = 0; g < 24; ++g)
+        FillEllipse(cr, gumX + rng.Range(-42, 42), gumY - 180 + rng.Range(-10, 45), 9, 9, Hsv(rng.Range(0, 360), 0.7, 1));
+    FillEllipse(cr, gumX, gumY - 246, 18, 8, { 0.9, 0.15, 0.15 });
     // Jars of sweets on the floor in front, for the smallest customers.
     for (int j = 0; j < 3; ++j)
         CandyJar(cr, rng, 40 + j * 210 + rng.Range(0, 30), H - 20, 120, 150, rng.Range(0, 360));
@@ -839,6 +850,7 @@ void IceCreamParlour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant
     cairo_rectangle(cr, 0, 0, W, counter);
     FillLinear(cr, lightX, 0, W - lightX, counter, { 1, 0.96, 0.82 }, { 0.95, 0.8, 0.65 });
     Window(cr, lightX - 130, 60, 260, 200, TimeOfDay::Day);
+    StringLights(cr, 0, 18, W, 28, 24, 12, { 1, 0.85, 0.55 });
     // A menu board of scoops on the wall away from the window.
     const double boardX = lightX < W / 2 ? W * 0.62 : W * 0.06;
     cairo_rectangle(cr, boardX, 70, 200, 190);
@@ -930,6 +942,14 @@ void BirthdayTable(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant, 
     FillLinear(cr, lightX, 0, W - lightX, table, { 0.85, 0.88, 1 }, { 0.6, 0.62, 0.85 });
     Bunting(cr, 0, 20, W, 40, 60, 9, rng.Range(0, 360));
     Bunting(cr, 0, 110, W, 90, 50, 8, rng.Range(0, 360));
+    const double frameX = lightX < W / 2 ? W * 0.66 : W * 0.1; // a family photo on the wall
+    cairo_rectangle(cr, frameX, 250, 150, 110);
+    FillWith(cr, { 0.8, 0.6, 0.3 });
+    FillVertical(cr, frameX + 12, 262, 126, 86, { 0.6, 0.8, 0.95 }, { 0.5, 0.75, 0.45 });
+    for (int p = 0; p < 3; ++p) {
+        FillEllipse(cr, frameX + 40 + p * 35, 300, 10, 10, { 0.95, 0.8, 0.65 });
+        FillEllipse(cr, frameX + 40 + p * 35, 328, 13, 18, Hsv(p * 100, 0.6, 0.8));
+    }
     for (int b = 0; b < Count(variant, 5); ++b) {
         const double bx = b % 2 ? rng.Range(20, W * 0.3) : rng.Range(W * 0.7, W - 20);
         PartyBalloon(cr, bx, rng.Range(180, 380), rng.Range(30, 42), Hsv(rng.Range(0, 360), 0.65, 0.95));

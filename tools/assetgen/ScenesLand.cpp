@@ -469,6 +469,12 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, sx, sy - 130 - i * 30, 7, 0, 2 * M_PI);
         FillWith(cr, { 0.2, 0.15, 0.15 });
     }
+    for (int b = 0; b < 4; ++b) { // bushes under snow on the near slope
+        const double bx = (sunX < W / 2 ? W * 0.05 : W * 0.6) + b * 60, by = H * 0.66 + (b % 2) * 16;
+        FillEllipse(cr, bx, by, 34, 22, { 0.25, 0.4, 0.3 });
+        FillEllipse(cr, bx, by - 12, 30, 12, { 0.97, 0.98, 1 });
+    }
+    DrawCloud(cr, W - sunX + (sunX < W / 2 ? -60 : 60), 300, 34, 0.7);
     // Drifts with blue shadows on their lee side, and a half-buried fence.
     for (int i = 0; i < 4; ++i) {
         const double y = H * (0.72 + i * 0.07);

@@ -212,6 +212,29 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             StrokeWith(cr, coral, 12);
         }
     }
+    // A treasure chest half sunk in the sand, starfish around it.
+    const double chestX = rng.Chance(0.5) ? W * 0.66 : W * 0.12, chestY = sandY + 40;
+    cairo_rectangle(cr, chestX, chestY - 60, 130, 60);
+    FillLinear(cr, chestX, 0, chestX + 130, 0, { 0.6, 0.38, 0.2 }, { 0.4, 0.24, 0.12 });
+    cairo_move_to(cr, chestX, chestY - 60);
+    cairo_curve_to(cr, chestX + 10, chestY - 100, chestX + 120, chestY - 100, chestX + 130, chestY - 60);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.55, 0.34, 0.18 });
+    cairo_rectangle(cr, chestX + 55, chestY - 70, 20, 24);
+    FillWith(cr, { 0.95, 0.8, 0.3 });
+    for (int c = 0; c < 6; ++c)
+        FillEllipse(cr, chestX + 20 + c * 18, chestY - 60, 7, 4, { 1, 0.85, 0.3 });
+    for (int st = 0; st < 3; ++st) {
+        const double fx = rng.Range(40, W - 40), fy = rng.Range(sandY + 40, H - 20);
+        cairo_move_to(cr, fx, fy - 18);
+        for (int k = 1; k <= 10; ++k) {
+            const double a = -M_PI / 2 + k * M_PI / 5;
+            const double rr = k % 2 ? 7 : 18;
+            cairo_line_to(cr, fx + rr * std::cos(a), fy + rr * std::sin(a));
+        }
+        cairo_close_path(cr);
+        FillWith(cr, st % 2 ? Rgb { 1, 0.5, 0.3 } : Rgb { 0.95, 0.3, 0.4 });
+    }
     // A boat's hull and its anchor line seen from below, at the surface.
     const double lightX = rng.Range(0, W);
     const double hullX = lightX < W / 2 ? W * 0.72 : W * 0.28;

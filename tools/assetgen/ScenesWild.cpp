@@ -483,6 +483,16 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
                 Camel(cr, crest - 180 + c * 70, top - 10 + std::abs(c - 2) * 6, 48, { 0.35, 0.24, 0.16 });
         }
         if (layer == 1) {
+            // A nomad's tent beside the oasis.
+            const double tentX = sunX < W / 2 ? W * 0.42 : W * 0.5;
+            cairo_move_to(cr, tentX - 70, top + 70);
+            cairo_line_to(cr, tentX - 40, top + 20);
+            cairo_line_to(cr, tentX + 40, top + 20);
+            cairo_line_to(cr, tentX + 70, top + 70);
+            cairo_close_path(cr);
+            FillLinear(cr, tentX - 70, 0, tentX + 70, 0, { 0.55, 0.2, 0.15 }, { 0.35, 0.12, 0.1 });
+            cairo_rectangle(cr, tentX - 12, top + 40, 24, 30);
+            FillWith(cr, { 0.2, 0.1, 0.08 });
             // An oasis: palms over a pool.
             const double ox = sunX < W / 2 ? W * 0.72 : W * 0.25;
             EllipsePath(cr, ox, top + 60, 110, 22);

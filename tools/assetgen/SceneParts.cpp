@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/assetgen/PictureSize.h"
 
@@ -22,6 +23,124 @@ SkyColors SkyFor(TimeOfDay time, double hueShift)
     }
     return {};
 }
+
+namespace {
+
+constexpr double kLightMapScale = 4; // picture pixels per light map pixel
+
+// The light of a scene as grey levels around the neutral 0.5 of soft light:
+// sunlit on the light's side and in shade on the other, lighter high up,
+// dappled as clouds and leaves would leave it. Repeated things side by side
+// (a row of flowers, of windows) never look quite the same.
+cairo_surface_t* LightMap(SeededRandom& rng, bool fromLeft)
+{
+    cairo_surface_t* map = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(W / kLightMapScale)),
+        static_cast<int>(std::ceil(H / kLightMapScale)));
+    cairo_t* cr = cairo_create(map);
+    cairo_scale(cr, 1 / kLightMapScale, 1 / kLightMapScale);
+    cairo_pattern_t* side = cairo_pattern_create_linear(fromLeft ? 0 : W, 0, fromLeft ? W : 0, 0);
+    cairo_pattern_add_color_stop_rgb(side, 0, 0.76, 0.72, 0.62);
+    cairo_pattern_add_color_stop_rgb(side, 1, 0.3, 0.32, 0.4);
+    cairo_set_source(cr, side);
+    cairo_paint(cr);
+    cairo_pattern_destroy(side);
+    cairo_pattern_t* fall = cairo_pattern_create_linear(0, 0, 0, H);
+    cairo_pattern_add_color_stop_rgba(fall, 0, 1, 1, 1, 0.22);
+    cairo_pattern_add_color_stop_rgba(fall, 0.5, 0.5, 0.5, 0.5, 0);
+    cairo_pattern_add_color_stop_rgba(fall, 1, 0, 0, 0, 0.22);
+    cairo_set_source(cr, fall);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fall);
+    // Patches on jittered grids, broad ones and small ones, so no stretch of
+    // the picture is left without: the small ones read as the grain of paint.
+    const struct { int columns, rows; double minR, maxR, strength; } grids[2] = {
+        { 6, 8, 55, 100, 0.26 }, { 12, 16, 22, 42, 0.16 } };
+    for (const auto& grid : grids) {
+        for (int i = 0; i < grid.columns * grid.rows; ++i) {
+            const double jitter = W / grid.columns * 0.4;
+            const double px = (i % grid.columns + 0.5) * W / grid.columns + rng.Range(-jitter, jitter);
+            const double py = (i / grid.columns + 0.5) * H / grid.rows + rng.Range(-jitter, jitter);
+            const double r = rng.Range(grid.minR, grid.maxR);
+            const double level = rng.Chance(0.5) ? 1.0 : 0.0;
+            cairo_arc(cr, px, py, r, 0, 2 * M_PI);
+            cairo_pattern_t* patch = cairo_pattern_create_radial(px, py, 0, px, py, r);
+            cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, grid.strength);
+            cairo_pattern_add_color_stop_rgba(patch, 1, level, level, level, 0);
+            cairo_set_source(cr, patch);
+            cairo_fill(cr);
+            cairo_pattern_destroy(patch);
+        }
+    }
+    cairo_destroy(cr);
+    return map;
+}
+
+// `small`, drawn at 1/kLightMapScale of the picture, stretched to the whole
+// picture by bilinear interpolation in whole numbers (same bytes everywhere;
+// several times faster than letting cairo filter a scaled source).
+cairo_surface_t* Enlarge(cairo_surface_t* small)
+{
+    cairo_surface_flush(small);
+    const int sw = cairo_image_surface_get_width(small), sh = cairo_image_surface_get_height(small);
+    const int sstride = cairo_image_surface_get_stride(small);
+    const unsigned char* src = cairo_image_surface_get_data(small);
+    cairo_surface_t* big = cairo_image_surface_create(cairo_image_surface_get_format(small), kPictureWidth, kPictureHeight);
+    cairo_surface_flush(big);
+    unsigned char* dst = cairo_image_surface_get_data(big);
+    const int dstride = cairo_image_surface_get_stride(big);
+    // Where each picture column and row falls between two map samples, in 1/256ths.
+    auto place = [](int i, int limit, int* first, int* weight) {
+        const double f = std::max(0.0, (i + 0.5) / kLightMapScale - 0.5);
+        *first = std::min(static_cast<int>(f), limit - 1);
+        *weight = *first + 1 < limit ? static_cast<int>((f - *first) * 256) : 0;
+    };
+    std::vector<int> columns(kPictureWidth), columnWeights(kPictureWidth);
+    for (int x = 0; x < kPictureWidth; ++x)
+        place(x, sw, &columns[x], &columnWeights[x]);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        int row = 0, rowWeight = 0;
+        place(y, sh, &row, &rowWeight);
+        const unsigned char* top = src + row * sstride;
+        const unsigned char* bottom = src + std::min(row + 1, sh - 1) * sstride;
+        unsigned char* out = dst + y * dstride;
+        for (int x = 0; x < kPictureWidth; ++x) {
+            const int left = columns[x] * 4, right = std::min(columns[x] + 1, sw - 1) * 4, wx = columnWeights[x];
+            for (int c = 0; c < 4; ++c) {
+                const int upper = top[left + c] * (256 - wx) + top[right + c] * wx;
+                const int lower = bottom[left + c] * (256 - wx) + bottom[right + c] * wx;
+                out[x * 4 + c] = static_cast<unsigned char>((upper * (256 - rowWeight) + lower * rowWeight + 32768) >> 16);
+            }
+        }
+    }
+    cairo_surface_mark_dirty(big);
+    return big;
+}
+
+// A soft glow of `light` around (x, y), and a rim that darkens the farther
+// from it: a shading no two places share.
+cairo_surface_t* GlowAndRim(double x, double y, Rgb light)
+{
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(W / kLightMapScale)),
+        static_cast<int>(std::ceil(H / kLightMapScale)));
+    cairo_t* cr = cairo_create(layer);
+    cairo_scale(cr, 1 / kLightMapScale, 1 / kLightMapScale);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, H * 0.8);
+    cairo_pattern_add_color_stop_rgba(glow, 0, light.r, light.g, light.b, 0.3);
+    cairo_pattern_add_color_stop_rgba(glow, 1, light.r, light.g, light.b, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    cairo_pattern_t* rim = cairo_pattern_create_radial(x, y, H * 0.25, x, y, H * 1.25);
+    cairo_pattern_add_color_stop_rgba(rim, 0, 0, 0, 0, 0.0);
+    cairo_pattern_add_color_stop_rgba(rim, 1, 0.06, 0.04, 0.08, 0.38);
+    cairo_set_source(cr, rim);
+    cairo_paint(cr);
+    cairo_pattern_destroy(rim);
+    cairo_destroy(cr);
+    return layer;
+}
+
+} // namespace
 
 int Count(const SceneVariant& variant, int base) { return base + static_cast<int>(base * variant.detail); }
 double SideX(SeededRandom& rng) { return rng.Chance(0.5) ? rng.Range(90, 220) : rng.Range(W - 220, W - 90); }
@@ -492,64 +611,22 @@ void DrawWaves(cairo_t* cr, SeededRandom& rng, double top, double bottom, Rgb sh
 
 void DrawFinishingLight(cairo_t* cr, SeededRandom& rng, double x, double y, Rgb light)
 {
-    cairo_rectangle(cr, 0, 0, W, H);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, H * 0.8);
-    cairo_pattern_add_color_stop_rgba(glow, 0, light.r, light.g, light.b, 0.3);
-    cairo_pattern_add_color_stop_rgba(glow, 1, light.r, light.g, light.b, 0.0);
-    cairo_set_source(cr, glow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
-    // Darker the farther from the light: a shading no two places share.
-    cairo_rectangle(cr, 0, 0, W, H);
-    cairo_pattern_t* rim = cairo_pattern_create_radial(x, y, H * 0.25, x, y, H * 1.25);
-    cairo_pattern_add_color_stop_rgba(rim, 0, 0, 0, 0, 0.0);
-    cairo_pattern_add_color_stop_rgba(rim, 1, 0.06, 0.04, 0.08, 0.38);
-    cairo_set_source(cr, rim);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rim);
-    // A map of light and shade laid on with soft light, so it brightens and
-    // darkens without tinting: sunlit on the light's side, in shade on the
-    // other, dappled as clouds and leaves would leave it. Repeated things side
-    // by side (a row of flowers, of windows) never look quite the same.
-    cairo_push_group(cr);
-    const bool fromLeft = x < W / 2;
-    cairo_pattern_t* side = cairo_pattern_create_linear(fromLeft ? 0 : W, 0, fromLeft ? W : 0, 0);
-    cairo_pattern_add_color_stop_rgb(side, 0, 0.76, 0.72, 0.62);
-    cairo_pattern_add_color_stop_rgb(side, 1, 0.3, 0.32, 0.4);
-    cairo_set_source(cr, side);
-    cairo_paint(cr);
-    cairo_pattern_destroy(side);
-    cairo_pattern_t* fall = cairo_pattern_create_linear(0, 0, 0, H);
-    cairo_pattern_add_color_stop_rgba(fall, 0, 1, 1, 1, 0.22);
-    cairo_pattern_add_color_stop_rgba(fall, 0.5, 0.5, 0.5, 0.5, 0);
-    cairo_pattern_add_color_stop_rgba(fall, 1, 0, 0, 0, 0.22);
-    cairo_set_source(cr, fall);
-    cairo_paint(cr);
-    cairo_pattern_destroy(fall);
-    // Patches on jittered grids, broad ones and small ones, so no stretch of
-    // the picture is left without: the small ones read as the grain of paint.
-    const struct { int columns, rows; double minR, maxR, strength; } grids[2] = {
-        { 6, 8, 55, 100, 0.26 }, { 12, 16, 22, 42, 0.16 } };
-    for (const auto& grid : grids)
-    for (int i = 0; i < grid.columns * grid.rows; ++i) {
-        const double jitter = W / grid.columns * 0.4;
-        const double px = (i % grid.columns + 0.5) * W / grid.columns + rng.Range(-jitter, jitter);
-        const double py = (i / grid.columns + 0.5) * H / grid.rows + rng.Range(-jitter, jitter);
-        const double r = rng.Range(grid.minR, grid.maxR);
-        const double level = rng.Chance(0.5) ? 1.0 : 0.0;
-        cairo_arc(cr, px, py, r, 0, 2 * M_PI);
-        cairo_pattern_t* patch = cairo_pattern_create_radial(px, py, 0, px, py, r);
-        cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, grid.strength);
-        cairo_pattern_add_color_stop_rgba(patch, 1, level, level, level, 0);
-        cairo_set_source(cr, patch);
-        cairo_fill(cr);
-        cairo_pattern_destroy(patch);
-    }
-    cairo_pop_group_to_source(cr);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOFT_LIGHT);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    // Both layers are smooth, so they are drawn at a quarter of the size and
+    // stretched over the picture: the same look for a fraction of the work.
+    auto lay = [&](cairo_surface_t* layer, cairo_operator_t blend) {
+        cairo_surface_t* full = Enlarge(layer);
+        cairo_surface_destroy(layer);
+        cairo_save(cr);
+        cairo_set_source_surface(cr, full, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST); // pixel for pixel
+        cairo_set_operator(cr, blend);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(full);
+    };
+    lay(GlowAndRim(x, y, light), CAIRO_OPERATOR_OVER);
+    // Light and shade laid on with soft light, so it brightens and darkens without tinting.
+    lay(LightMap(rng, x < W / 2), CAIRO_OPERATOR_SOFT_LIGHT);
 }
 
 } // namespace assetgen

@@ -264,6 +264,7 @@ void Chick(cairo_t* cr)
     DrawFlower(cr, W - 90, H - 90, 34, 6, { 1, 1, 1 }, { 1, 0.85, 0.2 }, 0.2); // a daisy with a ladybird on it
     FillEllipse(cr, W - 78, H - 112, 12, 10, { 0.9, 0.1, 0.1 });
     FillEllipse(cr, W - 78, H - 112, 2, 10, { 0.1, 0.1, 0.1 });
+    DrawButterfly(cr, 90, H * 0.42, 46, { 0.95, 0.55, 0.15 });
     const Rgb yellow { 1.0, 0.85, 0.2 };
     for (int s = -1; s <= 1; s += 2) { // feet
         cairo_move_to(cr, kCx + s * 60, 760);
@@ -484,6 +485,7 @@ void Lamb(cairo_t* cr)
 {
     SeededRandom rng(107);
     Meadow(cr, rng, 105, TimeOfDay::Day);
+    DrawCloud(cr, W * 0.5, 90, 46, 0.85);
     const Rgb wool { 0.98, 0.97, 0.93 };
     const Rgb face { 0.35, 0.28, 0.28 };
     for (int s = -1; s <= 1; s += 2) { // legs

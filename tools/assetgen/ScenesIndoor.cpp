@@ -818,6 +818,14 @@ void CandyShop(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant, doub
         FillWith(cr, { 1, 1, 1 }, rng.Range(0.2, 0.45));
         y += h + rng.Range(14, 40);
     }
+    // The shop's emblem painted on the counter front: a big swirled lollipop between ribbons.
+    const double emblemX = lightX < W / 2 ? W * 0.35 : W * 0.65;
+    DrawLollipop(cr, emblemX, counter + 110, 150, rng.Range(300, 360));
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, emblemX + side * 80, counter + 100);
+        cairo_curve_to(cr, emblemX + side * 140, counter + 70, emblemX + side * 170, counter + 140, emblemX + side * 230, counter + 110);
+        StrokeWith(cr, { 0.3, 0.6, 0.85 }, 12);
+    }
     // Lollipops in a stand on one side, cupcakes on the other.
     const double standX = lightX < W / 2 ? W * 0.72 : W * 0.28;
     for (int l = 0; l < 5; ++l)
@@ -875,6 +883,17 @@ void IceCreamParlour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant
     cairo_fill(cr);
     cairo_pattern_destroy(pool);
     FillEllipse(cr, lampX, 300, 26, 16, { 1, 0.95, 0.75 });
+    // A poster of a towering cone between the window and the menu.
+    const double posterX = lightX < W / 2 ? W * 0.45 : W * 0.4;
+    cairo_rectangle(cr, posterX, 290, 90, 150);
+    FillWith(cr, { 0.98, 0.92, 0.95 });
+    cairo_move_to(cr, posterX + 30, 380);
+    cairo_line_to(cr, posterX + 60, 380);
+    cairo_line_to(cr, posterX + 45, 430);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.9, 0.7, 0.4 });
+    for (int sc = 0; sc < 3; ++sc)
+        FillEllipse(cr, posterX + 45, 368 - sc * 24, 20, 16, Hsv(sc * 120 + 330, 0.45, 1));
     // The freezer counter with its tubs seen through the glass.
     cairo_rectangle(cr, 0, counter, W, H - counter);
     FillLinear(cr, 0, counter, W * 0.3, H, { 0.98, 0.8, 0.85 }, { 0.8, 0.5, 0.6 });
@@ -953,6 +972,12 @@ void BirthdayTable(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant, 
     for (int b = 0; b < Count(variant, 5); ++b) {
         const double bx = b % 2 ? rng.Range(20, W * 0.3) : rng.Range(W * 0.7, W - 20);
         PartyBalloon(cr, bx, rng.Range(180, 380), rng.Range(30, 42), Hsv(rng.Range(0, 360), 0.65, 0.95));
+    }
+    // A paper garland of circles looping across the wall behind the cake.
+    for (int g = 0; g < 12; ++g) {
+        const double t = g / 11.0;
+        const double gx = W * (0.05 + 0.9 * t), gy = 200 + 60 * 4 * t * (1 - t);
+        FillEllipse(cr, gx, gy, 16, 16, Hsv(g * 30, 0.55, 0.98));
     }
     // The table under a checked cloth.
     cairo_rectangle(cr, 0, table, W, H - table);

@@ -516,6 +516,11 @@ void Lamb(cairo_t* cr)
     for (int i = 0; i < 6; ++i) // wool cap
         Shaded(cr, kCx - 100 + i * 40, 350 + (i % 2) * 12, 42, 40, wool);
     Eyes(cr, 460, 48, 22);
+    cairo_move_to(cr, kCx - 70, 590); // a ribbon with a bell round its neck
+    cairo_curve_to(cr, kCx - 30, 615, kCx + 30, 615, kCx + 70, 590);
+    StrokeWith(cr, { 0.85, 0.15, 0.2 }, 10);
+    FillEllipse(cr, kCx, 625, 20, 18, { 0.95, 0.78, 0.25 });
+    FillEllipse(cr, kCx, 632, 5, 4, { 0.4, 0.3, 0.1 });
     FillEllipse(cr, kCx, 540, 50, 35, Lighter(face, 0.2));
     Nose(cr, 530, 14, { 0.95, 0.6, 0.65 });
     Smile(cr, 552, 20);
@@ -657,6 +662,8 @@ void PenguinChick(cairo_t* cr)
 {
     SeededRandom rng(112);
     Snowfield(cr, rng, false);
+    for (int g = 0; g < 3; ++g) // skuas wheeling over the ice
+        DrawBird(cr, 70 + g * 60, 150 + (g % 2) * 40, 30, { 0.35, 0.3, 0.3 });
     const Rgb grey { 0.6, 0.62, 0.68 };
     for (int s = -1; s <= 1; s += 2)
         FillEllipse(cr, kCx + s * 60, 845, 50, 20, { 1, 0.6, 0.2 });

@@ -859,6 +859,17 @@ void IceCreamParlour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant
     FillLinear(cr, lightX, 0, W - lightX, counter, { 1, 0.96, 0.82 }, { 0.95, 0.8, 0.65 });
     Window(cr, lightX - 130, 60, 260, 200, TimeOfDay::Day);
     StringLights(cr, 0, 18, W, 28, 24, 12, { 1, 0.85, 0.55 });
+    const double basketX = lightX + (lightX < W / 2 ? 170 : -170); // a fern hanging in a basket
+    cairo_move_to(cr, basketX, 0);
+    cairo_line_to(cr, basketX, 150);
+    StrokeWith(cr, { 0.5, 0.4, 0.3 }, 2);
+    for (int leaf = 0; leaf < 9; ++leaf) {
+        const double a = M_PI * (0.1 + leaf * 0.1);
+        cairo_move_to(cr, basketX, 160);
+        cairo_rel_curve_to(cr, std::cos(a) * 30, 10, std::cos(a) * 50, 40, std::cos(a) * 60, 80 + std::sin(a) * 20);
+        StrokeWith(cr, Hsv(100 + leaf * 3, 0.6, 0.5), 7);
+    }
+    FillEllipse(cr, basketX, 165, 36, 20, { 0.7, 0.5, 0.3 });
     // A menu board of scoops on the wall away from the window.
     const double boardX = lightX < W / 2 ? W * 0.62 : W * 0.06;
     cairo_rectangle(cr, boardX, 70, 200, 190);

@@ -246,6 +246,18 @@ void DrawOrchard(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 7; ++i)
         DrawBird(cr, (houseLeft ? W * 0.7 : W * 0.25) + rng.Range(-110, 110), rng.Range(60, horizon - 40), rng.Range(14, 24), { 0.3, 0.28, 0.3 });
+    // A wheelbarrow and a ladder left under the trees across from the hives.
+    const double barrowX = houseLeft ? W * 0.12 : W * 0.7, barrowY = horizon + 262;
+    cairo_move_to(cr, barrowX, barrowY - 40);
+    cairo_line_to(cr, barrowX + 110, barrowY - 40);
+    cairo_line_to(cr, barrowX + 90, barrowY - 5);
+    cairo_line_to(cr, barrowX + 20, barrowY - 5);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.25, 0.5, 0.7 });
+    FillEllipse(cr, barrowX + 100, barrowY, 14, 14, { 0.2, 0.2, 0.2 });
+    cairo_move_to(cr, barrowX, barrowY - 40);
+    cairo_rel_line_to(cr, -40, 20);
+    StrokeWith(cr, { 0.5, 0.35, 0.2 }, 5);
     // Tulip rows in the front, red, yellow and pink between green.
     const double field = horizon + 300;
     cairo_save(cr);

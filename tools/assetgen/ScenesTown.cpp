@@ -129,6 +129,21 @@ void DrawCastle(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double x = i < 2 ? rng.Range(20, cx - 200) : rng.Range(cx + 200, W - 20);
         DrawRoundTree(cr, x, rng.Range(H * 0.8, H * 0.95), rng.Range(50, 80), Hsv(grass + rng.Range(-20, 20), 0.6, 0.55 * night + 0.1), { 0.4, 0.28, 0.18 });
     }
+    for (int b = 0; b < 5; ++b) // rooks round the towers
+        DrawBird(cr, cx + rng.Range(-220, 220), rng.Range(120, 260), rng.Range(16, 26), { 0.2, 0.18, 0.2 });
+    const double wellX = cx < W / 2 ? W - 90 : 90, wellY = H - 60; // a stone well by the road
+    cairo_rectangle(cr, wellX - 40, wellY - 50, 80, 50);
+    FillLinear(cr, wellX - 40, 0, wellX + 40, 0, { 0.7, 0.68, 0.65 }, { 0.45, 0.43, 0.42 });
+    cairo_move_to(cr, wellX - 36, wellY - 50);
+    cairo_line_to(cr, wellX - 36, wellY - 110);
+    cairo_move_to(cr, wellX + 36, wellY - 50);
+    cairo_line_to(cr, wellX + 36, wellY - 110);
+    StrokeWith(cr, { 0.4, 0.28, 0.18 }, 6);
+    cairo_move_to(cr, wellX - 50, wellY - 108);
+    cairo_line_to(cr, wellX, wellY - 135);
+    cairo_line_to(cr, wellX + 50, wellY - 108);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.6, 0.25, 0.2 });
     for (int i = 0; i < 4; ++i) { // sheep grazing on the castle's hill
         const double sx = i % 2 ? rng.Range(20, cx - 170) : rng.Range(cx + 170, W - 20), sy = rng.Range(H * 0.7, H * 0.78);
         FillEllipse(cr, sx, sy, 22, 14, Lighter({ 0.95, 0.95, 0.9 }, 0) );
@@ -196,6 +211,15 @@ void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
     DrawMoon(cr, moonX, moonY, 50);
     DrawCloud(cr, W - moonX, rng.Range(90, 160), 60, 0.22);
     DrawCloud(cr, rng.Range(150, W - 150), rng.Range(260, 330), 45, 0.18);
+    const double spireX = moonX < W / 2 ? W * 0.8 : W * 0.2; // the church spire against the sky
+    cairo_move_to(cr, spireX - 24, H * 0.6);
+    cairo_line_to(cr, spireX - 24, H * 0.42);
+    cairo_line_to(cr, spireX, H * 0.3);
+    cairo_line_to(cr, spireX + 24, H * 0.42);
+    cairo_line_to(cr, spireX + 24, H * 0.6);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.15, 0.14, 0.22 });
+    FillEllipse(cr, spireX, H * 0.46, 9, 12, { 1, 0.85, 0.45 });
     const double starX = rng.Range(W * 0.2, W * 0.6), starY = rng.Range(60, 200);
     cairo_move_to(cr, starX, starY);
     cairo_line_to(cr, starX + 140, starY + 50);
@@ -697,6 +721,13 @@ void DrawNightCity(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_rel_line_to(cr, rng.Range(10, 50), 0);
         StrokeWith(cr, Hsv(rng.Range(35, 55), 0.5, 1), 2.5, 0.5);
     }
+    // An aeroplane's lights crossing high over the city.
+    const double planeX = W - moonX, planeY = rng.Range(50, 110);
+    FillEllipse(cr, planeX, planeY, 4, 4, { 1, 0.3, 0.25 });
+    FillEllipse(cr, planeX + 16, planeY + 2, 3, 3, { 1, 1, 1 });
+    cairo_move_to(cr, planeX - 200, planeY + 40);
+    cairo_line_to(cr, planeX - 10, planeY + 2);
+    StrokeWith(cr, { 0.8, 0.8, 0.9 }, 3, 0.25);
     // A river boat with its cabin lit, and long reflections of the tallest towers.
     const double boatX = moonX < W / 2 ? W * 0.55 : W * 0.08, boatY = H * 0.93;
     cairo_move_to(cr, boatX, boatY);

@@ -84,6 +84,13 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, ringX, ringY, 28, q * M_PI / 2, (q + 1) * M_PI / 2);
         StrokeWith(cr, q % 2 ? Rgb { 1, 1, 1 } : Rgb { 0.9, 0.15, 0.12 }, 14);
     }
+    // A ferry far out on the horizon.
+    const double ferryX = sunX < W / 2 ? W * 0.75 : W * 0.2;
+    cairo_rectangle(cr, ferryX - 50, horizon - 14, 100, 12);
+    cairo_rectangle(cr, ferryX - 30, horizon - 26, 50, 12);
+    FillWith(cr, { 0.95, 0.95, 0.97 });
+    cairo_rectangle(cr, ferryX, horizon - 36, 10, 10);
+    FillWith(cr, { 0.85, 0.2, 0.15 });
     // Rocks breaking the water on one side, and a line of buoys marking where to swim.
     const double rocksX = sunX < W / 2 ? W - 140 : 30;
     for (int i = 0; i < 4; ++i) {
@@ -154,6 +161,16 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, rng.Range(20, W - 20), rng.Range(beach + 40, H - 15), 12, 9, Hsv(rng.Range(0, 40), 0.4, 1.0));
     for (int i = 0; i < 7; ++i)
         FillEllipse(cr, W * 0.05 + i * 70 + (i % 2) * 12, H - 20 - i * 14, 9, 5, { 0.75, 0.6, 0.4 });
+    const double crabX = towelX < W / 2 ? W * 0.85 : W * 0.1, crabY = H - 40; // a crab scuttling sideways
+    FillEllipse(cr, crabX, crabY, 24, 15, { 0.9, 0.3, 0.15 });
+    for (int side = -1; side <= 1; side += 2) {
+        FillEllipse(cr, crabX + side * 30, crabY - 14, 9, 7, { 0.9, 0.3, 0.15 });
+        for (int leg = 0; leg < 3; ++leg) {
+            cairo_move_to(cr, crabX + side * 18, crabY + 2 + leg * 4);
+            cairo_rel_line_to(cr, side * 14, 6 + leg * 2);
+        }
+    }
+    StrokeWith(cr, { 0.85, 0.28, 0.12 }, 3);
     const double gullX = towelX < W / 2 ? W * 0.78 : W * 0.3, gullY = beach + 150; // a gull strolling on the sand
     FillEllipse(cr, gullX, gullY, 30, 15, { 0.97, 0.97, 0.97 });
     FillEllipse(cr, gullX + 26, gullY - 14, 11, 10, { 0.97, 0.97, 0.97 });
@@ -270,6 +287,17 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, -34 + (k % 2) * 68 * 0.6 + (k / 2) * 12, k < 2 ? -27 : 27, 14, 10, Lighter(shell, 0.15));
     cairo_restore(cr);
     // A seahorse holding still by the seaweed, on the side of the hull.
+    for (int j = 0; j < 2; ++j) { // two small jellyfish drifting on the turtle's side
+        const double jx = W - hullX + (j ? 60 : -60), jy = H * (0.45 + j * 0.08);
+        cairo_arc(cr, jx, jy, 20, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.95, 0.7, 0.9 }, 0.8);
+        for (int t = 0; t < 4; ++t) {
+            cairo_move_to(cr, jx - 14 + t * 9, jy);
+            cairo_rel_curve_to(cr, -5, 15, 5, 25, 0, 40);
+        }
+        StrokeWith(cr, { 0.95, 0.7, 0.9 }, 2, 0.8);
+    }
     const double horseX = hullX, horseY = H * 0.55;
     cairo_move_to(cr, horseX, horseY - 60);
     cairo_curve_to(cr, horseX + 30, horseY - 50, horseX + 30, horseY - 10, horseX + 10, horseY + 10);

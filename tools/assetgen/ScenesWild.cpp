@@ -321,6 +321,20 @@ void DrawPond(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         if (i % 3 == 0)
             DrawFlower(cr, x + r * 0.2, y - r * 0.25, r * 0.4, 8, { 1, 0.75, 0.85 }, { 1, 0.85, 0.3 }, 0.3);
     }
+    // A heron standing still in the shallows by the far bank.
+    const double heronX = sunX < W / 2 ? W * 0.15 : W * 0.85, heronY = water + 60;
+    cairo_move_to(cr, heronX - 8, heronY);
+    cairo_line_to(cr, heronX - 8, heronY + 60);
+    cairo_move_to(cr, heronX + 8, heronY);
+    cairo_line_to(cr, heronX + 8, heronY + 60);
+    StrokeWith(cr, { 0.35, 0.35, 0.35 }, 3);
+    FillEllipse(cr, heronX, heronY - 10, 22, 30, { 0.7, 0.72, 0.78 });
+    cairo_move_to(cr, heronX + 5, heronY - 30);
+    cairo_curve_to(cr, heronX + 25, heronY - 60, heronX - 10, heronY - 70, heronX + 8, heronY - 95);
+    StrokeWith(cr, { 0.75, 0.77, 0.82 }, 7);
+    cairo_move_to(cr, heronX + 8, heronY - 98);
+    cairo_rel_line_to(cr, 32, 6);
+    StrokeWith(cr, { 0.9, 0.7, 0.2 }, 3);
     // A family of ducks swimming across.
     const double dir = sunX < W / 2 ? -1 : 1;
     for (int i = 0; i < 4; ++i) {
@@ -421,6 +435,8 @@ void DrawSavanna(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillLinear(cr, moundX - 50, 0, moundX + 55, 0, { 0.8, 0.5, 0.3 }, { 0.55, 0.3, 0.18 });
     Giraffe(cr, W * 0.35, horizon + 150, 150, left, leaf);
     Giraffe(cr, W * 0.55, horizon + 100, 95, !left, leaf);
+    for (int v = 0; v < 3; ++v) // vultures circling high up
+        DrawBird(cr, (left ? W * 0.75 : W * 0.25) + v * 40, 90 + v * 25, 36, { 0.2, 0.14, 0.12 });
     const double poolX = left ? W * 0.3 : W * 0.7, poolY = horizon + 150; // a watering hole
     EllipsePath(cr, poolX, poolY, 120, 24);
     FillLinear(cr, poolX - 120, poolY, poolX + 120, poolY, Lighter(SkyFor(time, 0).lower, 0.1), Darker(SkyFor(time, 0).top, 0.1));

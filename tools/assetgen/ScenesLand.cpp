@@ -163,6 +163,7 @@ void DrawMeadow(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawSun(cr, sunX, 120, 50, { 1, 0.9, 0.4 });
     DrawCloud(cr, W - sunX + rng.Range(-60, 60), 230, 55, 0.9);
     DrawCloud(cr, rng.Range(60, W - 60), 300, 40, 0.8);
+    DrawCloud(cr, W * 0.5, 110, 36, 0.75);
     const double grass = rng.Range(85, 110);
     DrawHill(cr, rng, H * 0.38, 25, Hsv(grass, 0.5, 0.72), Hsv(grass + 15, 0.35, 0.88));
     DrawHill(cr, rng, H * 0.55, 30, Hsv(grass - 8, 0.65, 0.55), Hsv(grass, 0.5, 0.75));
@@ -607,6 +608,7 @@ void DrawLavender(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, horizon - 90);
     DrawSun(cr, sunX, horizon - 90, 48, time == TimeOfDay::Day ? Rgb { 1, 0.92, 0.5 } : Rgb { 1, 0.6, 0.3 });
     DrawCloud(cr, W - sunX, 150, 50, 0.7);
+    DrawCloud(cr, W * 0.5 + (sunX < W / 2 ? 40 : -40), 70, 38, 0.7);
     DrawHill(cr, rng, horizon - 20, 18, { 0.55, 0.55, 0.62 }, { 0.72, 0.7, 0.75 });
     DrawHill(cr, rng, horizon, 10, { 0.55, 0.6, 0.35 }, { 0.72, 0.72, 0.5 });
     // A stone farmhouse and dark cypresses on the horizon.

@@ -179,6 +179,28 @@ void DrawTown(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 3; ++i)
         DrawRoundTree(cr, rng.Range(30, W - 30), H * 0.82, rng.Range(45, 70), Hsv(grass + rng.Range(-25, 25), 0.6, 0.6), { 0.4, 0.28, 0.18 });
+    // A yellow bus going one way and a cyclist the other.
+    const double busX = sunX < W / 2 ? W * 0.52 : W * 0.05, busY = H * 0.95;
+    RoundedRectPath(cr, busX, busY - 80, 260, 70, 14);
+    FillLinear(cr, 0, busY - 80, 0, busY - 10, { 1, 0.82, 0.2 }, { 0.85, 0.6, 0.1 });
+    for (int w = 0; w < 5; ++w) {
+        cairo_rectangle(cr, busX + 14 + w * 48, busY - 70, 36, 26);
+        FillWith(cr, { 0.6, 0.8, 0.92 });
+    }
+    FillEllipse(cr, busX + 55, busY - 8, 17, 17, { 0.15, 0.15, 0.15 });
+    FillEllipse(cr, busX + 205, busY - 8, 17, 17, { 0.15, 0.15, 0.15 });
+    const double bikeX = W - busX - 200, bikeY = H * 0.93;
+    cairo_arc(cr, bikeX, bikeY, 20, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, bikeX + 60, bikeY, 20, 0, 2 * M_PI);
+    StrokeWith(cr, { 0.15, 0.15, 0.15 }, 4);
+    cairo_move_to(cr, bikeX, bikeY);
+    cairo_line_to(cr, bikeX + 25, bikeY - 28);
+    cairo_line_to(cr, bikeX + 50, bikeY - 28);
+    cairo_line_to(cr, bikeX + 60, bikeY);
+    StrokeWith(cr, { 0.2, 0.5, 0.3 }, 4);
+    FillEllipse(cr, bikeX + 32, bikeY - 56, 12, 20, { 0.85, 0.3, 0.25 });
+    FillEllipse(cr, bikeX + 34, bikeY - 82, 9, 9, { 0.95, 0.8, 0.65 });
     DrawFinishingLight(cr, rng, sunX, 120, SkyFor(time, 0).glow);
 }
 

@@ -460,6 +460,18 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const double horizon = H * 0.42;
     DrawSky(cr, rng, SkyFor(time, 0), horizon, sunX, 150);
     DrawSun(cr, sunX, 150, 55, { 1, 0.9, 0.5 });
+    // A pyramid on the far horizon, lit on the sun's side.
+    const double pyramidX = sunX < W / 2 ? W * 0.78 : W * 0.22;
+    cairo_move_to(cr, pyramidX - 90, horizon + 5);
+    cairo_line_to(cr, pyramidX, horizon - 75);
+    cairo_line_to(cr, pyramidX, horizon + 5);
+    cairo_close_path(cr);
+    FillWith(cr, sunX < W / 2 ? Rgb { 0.92, 0.78, 0.55 } : Rgb { 0.7, 0.55, 0.4 });
+    cairo_move_to(cr, pyramidX, horizon - 75);
+    cairo_line_to(cr, pyramidX + 90, horizon + 5);
+    cairo_line_to(cr, pyramidX, horizon + 5);
+    cairo_close_path(cr);
+    FillWith(cr, sunX < W / 2 ? Rgb { 0.7, 0.55, 0.4 } : Rgb { 0.92, 0.78, 0.55 });
     // Dunes in layers, each lit on the sun's side and shaded on the other.
     const Rgb sand[4] = { { 0.95, 0.78, 0.5 }, { 0.92, 0.7, 0.4 }, { 0.88, 0.62, 0.32 }, { 0.85, 0.56, 0.28 } };
     for (int layer = 0; layer < 4; ++layer) {

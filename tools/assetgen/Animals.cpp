@@ -86,6 +86,7 @@ void Snowfield(cairo_t* cr, SeededRandom& rng, bool sea)
     DrawBird(cr, rng.Range(80, 250), rng.Range(260, 320), 34, { 0.35, 0.35, 0.4 });
     DrawBird(cr, rng.Range(300, 450), rng.Range(60, 140), 26, { 0.35, 0.35, 0.4 });
     DrawCloud(cr, rng.Range(420, 560), rng.Range(250, 300), 36, 0.75);
+    DrawCloud(cr, rng.Range(230, 330), rng.Range(50, 80), 30, 0.7);
     // Icebergs on the horizon.
     for (int i = 0; i < 3; ++i) {
         const double x = 60 + i * 230 + rng.Range(-30, 30);
@@ -424,6 +425,14 @@ void Duckling(cairo_t* cr)
         cairo_close_path(cr);
         FillWith(cr, { 0.35, 0.6, 0.25 });
     }
+    for (int l = 0; l < 3; ++l) { // leaves drifting on the water
+        cairo_save(cr);
+        cairo_translate(cr, 70 + l * 55, H - 60 - l * 28);
+        cairo_rotate(cr, l * 0.9);
+        EllipsePath(cr, 0, 0, 22, 9);
+        cairo_restore(cr);
+        FillWith(cr, Hsv(30 + l * 12, 0.7, 0.85));
+    }
     const Rgb yellow { 1.0, 0.88, 0.3 };
     EllipsePath(cr, kCx, 720, 240, 30); // ripple
     StrokeWith(cr, kWhite, 5, 0.7);
@@ -499,6 +508,7 @@ void Lamb(cairo_t* cr)
         Shaded(cr, kCx + std::cos(a) * 190, 650 + std::sin(a) * 110, 70, 65, wool);
     }
     Shaded(cr, kCx, 650, 200, 120, wool);
+    FillEllipse(cr, kCx + 20, 730, 190, 45, { 0.8, 0.78, 0.72 }, 0.5); // shade under the fleece
     for (int i = 0; i < 40; ++i) { // curls in the fleece
         const double cx = kCx + rng.Range(-210, 210), cy = 650 + rng.Range(-110, 110);
         cairo_arc(cr, cx, cy, rng.Range(10, 18), rng.Range(0, 3), rng.Range(4, 6));

@@ -189,6 +189,12 @@ void DrawMeadow(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 3; ++i)
         DrawButterfly(cr, rng.Range(50, W - 50), rng.Range(200, H * 0.5), rng.Range(30, 45), Hsv(rng.Range(20, 60), 0.8, 1.0));
+    for (int b = 0; b < 3; ++b) { // bees
+        const double bx = rng.Range(60, W - 60), by = rng.Range(H * 0.45, H * 0.8);
+        FillEllipse(cr, bx, by, 10, 7, { 1, 0.8, 0.1 });
+        FillEllipse(cr, bx, by, 3, 7, { 0.15, 0.1, 0.05 });
+        FillEllipse(cr, bx - 2, by - 8, 6, 5, { 1, 1, 1 }, 0.7);
+    }
     DrawFinishingLight(cr, rng, sunX, 120, { 1, 0.96, 0.82 });
 }
 
@@ -435,6 +441,7 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < Count(variant, 5); ++i)
         DrawPineTree(cr, rng.Range(20, W - 20), H * 0.55 + rng.Range(0, 60), rng.Range(90, 140), Hsv(rng.Range(145, 165), 0.55, 0.4), true);
     DrawCloud(cr, W - sunX, 120, 55, 0.85);
+    DrawCloud(cr, sunX + (sunX < W / 2 ? 150 : -150), 215, 40, 0.8);
     DrawCloud(cr, W - sunX + (sunX < W / 2 ? -150 : 150), 240, 40, 0.75);
     DrawHill(cr, rng, H * 0.66, 30, Hsv(218, 0.22, 0.82), Hsv(205, 0.06, 1.0));
     const double houseX = sunX < W / 2 ? W * 0.12 : W * 0.88; // a bird house on its post, and a robin
@@ -643,6 +650,8 @@ void DrawLavender(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < 3; ++i)
         DrawBird(cr, rng.Range(60, W - 60), rng.Range(80, horizon - 140), 24, { 0.3, 0.25, 0.3 });
+    for (int s = 0; s < 5; ++s) // swallows darting high up
+        DrawBird(cr, W * 0.5 + rng.Range(-220, 220), rng.Range(40, 130), rng.Range(14, 22), { 0.2, 0.18, 0.25 });
     DrawFinishingLight(cr, rng, sunX, horizon - 90, SkyFor(time, 0).glow);
 }
 

@@ -30,6 +30,8 @@ void DrawBalloons(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const int arm = b % 2 ? 1 : -1, rank = (b + 1) / 2;
         DrawBird(cr, flockX + arm * rank * 26, flockY + rank * 18, 22, { 0.25, 0.25, 0.3 });
     }
+    DrawCloud(cr, W - 110, H * 0.42, 42, 0.8);
+    DrawCloud(cr, 110, 70, 36, 0.75);
     DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 

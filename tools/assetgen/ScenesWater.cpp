@@ -84,6 +84,14 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, ringX, ringY, 28, q * M_PI / 2, (q + 1) * M_PI / 2);
         StrokeWith(cr, q % 2 ? Rgb { 1, 1, 1 } : Rgb { 0.9, 0.15, 0.12 }, 14);
     }
+    // A windsurfer leaning into the wind.
+    const double surfX = sunX < W / 2 ? W * 0.8 : W * 0.15, surfY = horizon + (beach - horizon) * 0.4;
+    FillEllipse(cr, surfX, surfY, 40, 6, { 0.95, 0.95, 0.95 });
+    cairo_move_to(cr, surfX, surfY - 4);
+    cairo_line_to(cr, surfX - 10, surfY - 90);
+    cairo_line_to(cr, surfX + 40, surfY - 20);
+    cairo_close_path(cr);
+    FillWith(cr, { 1, 0.45, 0.1 });
     // A ferry far out on the horizon.
     const double ferryX = sunX < W / 2 ? W * 0.75 : W * 0.2;
     cairo_rectangle(cr, ferryX - 50, horizon - 14, 100, 12);

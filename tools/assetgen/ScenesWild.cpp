@@ -450,6 +450,7 @@ void DrawSavanna(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     if (variant.detail > 0.3)
         Elephant(cr, left ? W * 0.62 : W * 0.36, H * 0.9, 70, left);
     DrawGrassTufts(cr, rng, horizon + 100, H, Count(variant, 30), { 0.6, 0.45, 0.2 });
+    DrawCloud(cr, W - sunX, 130, 50, 0.65);
     DrawFinishingLight(cr, rng, sunX, horizon - 140, SkyFor(time, 0).glow);
 }
 
@@ -548,6 +549,14 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < 12; ++i) {
         const double t = i / 12.0;
         FillEllipse(cr, W * (0.2 + 0.6 * t) + (i % 2) * 14, H * 0.98 - t * 200, 8 - t * 4, 4 - t * 2, { 0.6, 0.42, 0.22 }, 0.7);
+    }
+    for (int corner = 0; corner < 2; ++corner) { // tufts of dry grass in the near corners
+        const double bx = corner ? W - 60 : 60;
+        for (int k = -4; k <= 4; ++k) {
+            cairo_move_to(cr, bx, H - 12);
+            cairo_rel_line_to(cr, k * 9, -40 + std::abs(k) * 4);
+        }
+        StrokeWith(cr, { 0.6, 0.5, 0.25 }, 3);
     }
     // A camel resting close by, legs folded under it, its saddle cloth on.
     const double restX = sunX < W / 2 ? W * 0.7 : W * 0.3, restY = H * 0.9;

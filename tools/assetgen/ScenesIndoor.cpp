@@ -191,6 +191,15 @@ void DrawFruitBowl(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawFlower(cr, vx + 5, tableY - 290, 40, 6, RandomBright(rng), { 1, 0.85, 0.2 }, 0.3);
     RoundedRectPath(cr, vx - 45, tableY - 90, 90, 150, 30);
     FillLinear(cr, vx - 45, 0, vx + 45, 0, Hsv(wallHue + 90, 0.5, 0.9), Hsv(wallHue + 90, 0.6, 0.55));
+    // A teapot on the table beside the bowl.
+    const double potX = bx < W / 2 ? W - 150 : 150, potY = tableY + 60;
+    FillEllipse(cr, potX, potY, 55, 45, { 0.3, 0.5, 0.75 });
+    FillEllipse(cr, potX, potY - 45, 20, 8, { 0.25, 0.42, 0.65 });
+    cairo_move_to(cr, potX + 50, potY - 5);
+    cairo_rel_curve_to(cr, 20, -10, 30, -30, 40, -40);
+    StrokeWith(cr, { 0.3, 0.5, 0.75 }, 10);
+    cairo_arc(cr, potX - 58, potY - 5, 20, M_PI * 0.5, M_PI * 1.5);
+    StrokeWith(cr, { 0.3, 0.5, 0.75 }, 8);
     DrawFinishingLight(cr, rng, wx + 110, 170, { 1, 0.95, 0.85 });
 }
 
@@ -405,6 +414,19 @@ void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_curve_to(cr, hx + 40, hy - 130, hx + 40, hy - 100, hx + 50, hy - 90);
     StrokeWith(cr, { 0.75, 0.25, 0.2 }, 10);
     FillEllipse(cr, hx - 10, hy - 100, 22, 10, { 0.8, 0.2, 0.2 });
+    // A mobile of stars hanging from the ceiling.
+    const double mobileX = lightX < W / 2 ? W * 0.62 : W * 0.38;
+    cairo_move_to(cr, mobileX, 40);
+    cairo_line_to(cr, mobileX, 80);
+    cairo_move_to(cr, mobileX - 60, 80);
+    cairo_line_to(cr, mobileX + 60, 80);
+    StrokeWith(cr, { 0.4, 0.35, 0.3 }, 2);
+    for (int m = -1; m <= 1; m += 2) {
+        cairo_move_to(cr, mobileX + m * 60, 80);
+        cairo_rel_line_to(cr, 0, 40);
+        StrokeWith(cr, { 0.4, 0.35, 0.3 }, 1.5);
+        FillEllipse(cr, mobileX + m * 60, 132, 14, 14, m < 0 ? Rgb { 1, 0.85, 0.2 } : Rgb { 0.95, 0.4, 0.6 });
+    }
     DrawFinishingLight(cr, rng, lightX, 150, { 1, 0.97, 0.88 });
 }
 
@@ -629,6 +651,19 @@ void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int v = 0; v < Count(variant, 3); ++v)
         FillEllipse(cr, bx + 30 + v * 45, counter - 5, 20, 18, v % 2 ? Rgb { 0.9, 0.15, 0.1 } : Rgb { 0.4, 0.7, 0.2 });
+    // A lamp hanging over the counter, and the cat's bowl on the floor.
+    const double lampX = W * 0.5;
+    cairo_move_to(cr, lampX, 0);
+    cairo_line_to(cr, lampX, 40);
+    StrokeWith(cr, { 0.3, 0.3, 0.3 }, 3);
+    cairo_move_to(cr, lampX - 40, 75);
+    cairo_curve_to(cr, lampX - 35, 35, lampX + 35, 35, lampX + 40, 75);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.2, 0.45, 0.4 });
+    FillEllipse(cr, lampX, 78, 16, 7, { 1, 0.95, 0.7 });
+    const double bowlX = lightX < W / 2 ? W - 110 : 110;
+    FillEllipse(cr, bowlX, H - 40, 50, 16, { 0.85, 0.25, 0.25 });
+    FillEllipse(cr, bowlX, H - 46, 38, 8, { 0.6, 0.4, 0.25 });
     DrawFinishingLight(cr, rng, lightX, 130, { 1, 0.97, 0.88 });
 }
 

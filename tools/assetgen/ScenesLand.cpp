@@ -151,6 +151,11 @@ void DrawLandscape(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
             DrawFlower(cr, rng.Range(20, W - 20), rng.Range(H * 0.86, H - 15), rng.Range(10, 18), 5,
                 Hsv(rng.Chance(0.5) ? rng.Range(0, 20) : rng.Range(40, 60), 0.7, 1.0), { 1, 0.9, 0.3 }, rng.Range(0, 3));
     }
+    for (int s = 0; s < 4; ++s) { // sheep dotted on the middle slope
+        const double sx = rng.Range(30, W * 0.45), sy = H * 0.62 + rng.Range(-20, 40);
+        FillEllipse(cr, sx, sy, 16, 10, winter ? Rgb { 0.85, 0.85, 0.8 } : Rgb { 0.97, 0.96, 0.92 });
+        FillEllipse(cr, sx + 13, sy - 4, 6, 5, { 0.25, 0.2, 0.2 });
+    }
     DrawFinishingLight(cr, rng, sunX, sunY, SkyFor(time, 0).glow);
 }
 
@@ -302,6 +307,7 @@ void DrawOrchard(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_restore(cr);
     for (int i = 0; i < 4; ++i)
         DrawBird(cr, rng.Range(60, W - 60), rng.Range(90, horizon - 60), rng.Range(18, 30), { 0.25, 0.25, 0.3 });
+    DrawCloud(cr, W * 0.5, 60, 40, 0.8);
     DrawFinishingLight(cr, rng, sunX, 140, SkyFor(time, 0).glow);
 }
 
@@ -423,6 +429,10 @@ void DrawAutumn(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         EllipsePath(cr, 0, 0, 10, 5);
         cairo_restore(cr);
         FillWith(cr, Hsv(rng.Range(5, 50), 0.85, 0.9));
+    }
+    for (int g = 0; g < 7; ++g) { // geese leaving in a V
+        const int arm = g % 2 ? 1 : -1, rank = (g + 1) / 2;
+        DrawBird(cr, W - sunX + arm * rank * 24, 90 + rank * 16, 20, { 0.25, 0.22, 0.2 });
     }
     DrawFinishingLight(cr, rng, sunX, 130, SkyFor(time, 0).glow);
 }
@@ -604,6 +614,7 @@ void DrawMountains(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < Count(variant, 16); ++i)
         DrawFlower(cr, rng.Range(10, W - 10), rng.Range(meadow + 140, H - 10), rng.Range(8, 15), 5,
             Hsv(rng.Chance(0.5) ? 280 : 50, 0.5, 1.0), { 1, 0.9, 0.4 }, rng.Range(0, 3));
+    DrawBird(cr, W - sunX, 90, 44, { 0.25, 0.2, 0.18 }); // an eagle high over the peaks
     DrawFinishingLight(cr, rng, sunX, 120, sky.glow);
 }
 
@@ -723,6 +734,8 @@ void DrawRiver(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         DrawRoundTree(cr, x, rng.Range(horizon + 120, horizon + 220), rng.Range(40, 60), Hsv(rng.Range(90, 130), 0.55, 0.5 * dim), kTrunk);
     }
     DrawGrassTufts(cr, rng, H * 0.85, H, Count(variant, 20), Hsv(100, 0.6, 0.45 * dim));
+    for (int b = 0; b < 4; ++b)
+        DrawBird(cr, W - sunX + rng.Range(-90, 90), rng.Range(60, horizon - 60), rng.Range(16, 26), { 0.3, 0.3, 0.35 });
     DrawFinishingLight(cr, rng, sunX, 110, sky.glow);
 }
 
@@ -790,6 +803,15 @@ void DrawCamping(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < Count(variant, 10); ++i) // sparks
         FillEllipse(cr, fireX + rng.Range(-50, 50), fireY - rng.Range(90, 220), 2.5, 2.5, { 1, 0.8, 0.4 }, 0.8);
     DrawGrassTufts(cr, rng, shore + 30, H, Count(variant, 25), { 0.2, 0.3, 0.15 });
+    // An owl on a dead branch across the lake, against the sky.
+    const double branchX = moonX < W / 2 ? W - 40 : 40;
+    cairo_move_to(cr, branchX, lake + 30);
+    cairo_line_to(cr, branchX + (moonX < W / 2 ? -30 : 30), lake - 160);
+    cairo_line_to(cr, branchX + (moonX < W / 2 ? -90 : 90), lake - 200);
+    StrokeWith(cr, { 0.08, 0.08, 0.1 }, 9);
+    FillEllipse(cr, branchX + (moonX < W / 2 ? -70 : 70), lake - 228, 18, 24, { 0.1, 0.1, 0.12 });
+    FillEllipse(cr, branchX + (moonX < W / 2 ? -76 : 64), lake - 236, 3, 3, { 1, 0.85, 0.3 });
+    FillEllipse(cr, branchX + (moonX < W / 2 ? -64 : 76), lake - 236, 3, 3, { 1, 0.85, 0.3 });
     DrawFinishingLight(cr, rng, fireX, fireY - 40, { 1, 0.75, 0.45 });
 }
 

@@ -142,6 +142,11 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillWith(cr, { 0.9, 0.2, 0.25 });
     }
     cairo_restore(cr);
+    // A little grey moon close to the edge.
+    const double moonX = rng.Chance(0.5) ? W - 70 : 70, moonY = rng.Range(H * 0.35, H * 0.6);
+    cairo_arc(cr, moonX, moonY, 34, 0, 2 * M_PI);
+    FillRadial(cr, moonX - 10, moonY - 10, 44, { 0.9, 0.9, 0.92 }, { 0.45, 0.45, 0.5 });
+    FillEllipse(cr, moonX + 8, moonY + 6, 7, 5, { 0.5, 0.5, 0.55 });
     DrawFinishingLight(cr, rng, rng.Range(0, W), rng.Range(0, H), { 0.9, 0.85, 1 });
 }
 
@@ -282,6 +287,17 @@ void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillWith(cr, { 0.3, 0.55, 0.85 });
     for (int i = 0; i < Count(variant, 6); ++i) // footprints
         FillEllipse(cr, ax + (fx - ax) * i / 8.0 + (i % 2) * 14, ay + 8 - i * 10, 10, 4, { 0.4, 0.4, 0.42 });
+    // A dish aerial by the base, pointing at the earth.
+    const double dishX = earthLeft ? W * 0.15 : W * 0.85, dishY = ground + 60;
+    cairo_move_to(cr, dishX, dishY);
+    cairo_line_to(cr, dishX, dishY - 60);
+    StrokeWith(cr, { 0.7, 0.7, 0.72 }, 4);
+    cairo_save(cr);
+    cairo_translate(cr, dishX, dishY - 70);
+    cairo_rotate(cr, earthLeft ? -0.6 : 0.6);
+    EllipsePath(cr, 0, 0, 40, 16);
+    cairo_restore(cr);
+    FillWith(cr, { 0.9, 0.9, 0.92 });
     DrawFinishingLight(cr, rng, earthX, earthY, { 0.75, 0.85, 1 });
 }
 

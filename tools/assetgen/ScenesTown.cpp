@@ -154,6 +154,17 @@ void DrawCastle(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_rel_line_to(cr, 0, 10);
         StrokeWith(cr, { 0.25, 0.2, 0.2 }, 3);
     }
+    for (int b = 0; b < 2; ++b) { // banners hanging from the walls
+        const double bx = cx + (b ? 120 : -150);
+        cairo_move_to(cr, bx, base - 200);
+        cairo_line_to(cr, bx + 34, base - 200);
+        cairo_line_to(cr, bx + 34, base - 110);
+        cairo_line_to(cr, bx + 17, base - 125);
+        cairo_line_to(cr, bx, base - 110);
+        cairo_close_path(cr);
+        FillWith(cr, b ? Rgb { 0.2, 0.35, 0.75 } : Rgb { 0.8, 0.15, 0.15 });
+        FillEllipse(cr, bx + 17, base - 170, 8, 8, { 0.95, 0.8, 0.3 });
+    }
     DrawFinishingLight(cr, rng, sunX, 110, SkyFor(time, 0).glow);
 }
 
@@ -259,6 +270,19 @@ void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
         cairo_arc(cr, x, y, 10, 0, 2 * M_PI);
         FillRadial(cr, x, y, 10, { 1, 1, 0.6 }, { 0.5, 0.6, 0.2 });
     }
+    // A street lamp glowing at the end of the lane.
+    const double lampX = moonX < W / 2 ? W - 60 : 60;
+    cairo_move_to(cr, lampX, H * 0.9);
+    cairo_line_to(cr, lampX, H * 0.62);
+    StrokeWith(cr, { 0.12, 0.12, 0.15 }, 6);
+    cairo_arc(cr, lampX, H * 0.62, 60, 0, 2 * M_PI);
+    cairo_pattern_t* lampGlow = cairo_pattern_create_radial(lampX, H * 0.62, 0, lampX, H * 0.62, 60);
+    cairo_pattern_add_color_stop_rgba(lampGlow, 0, 1, 0.85, 0.45, 0.6);
+    cairo_pattern_add_color_stop_rgba(lampGlow, 1, 1, 0.85, 0.45, 0);
+    cairo_set_source(cr, lampGlow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(lampGlow);
+    FillEllipse(cr, lampX, H * 0.62, 12, 16, { 1, 0.9, 0.6 });
     DrawFinishingLight(cr, rng, moonX, 130, { 0.85, 0.9, 1 });
 }
 
@@ -509,6 +533,13 @@ void DrawFairground(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         StrokeWith(cr, { 0.9, 0.9, 0.9 }, 1.5);
         FillEllipse(cr, bx, by - 18, 16, 20, Hsv(rng.Range(0, 360), 0.7, 1));
     }
+    // A popcorn stand with its striped roof.
+    const double popX = wheelLeft ? W - 170 : 30, popY = H - 30;
+    cairo_rectangle(cr, popX, popY - 110, 140, 110);
+    FillWith(cr, { 0.95, 0.9, 0.8 });
+    Awning(cr, popX - 10, popY - 150, 160, 40, { 0.85, 0.15, 0.2 });
+    for (int k = 0; k < 14; ++k)
+        FillEllipse(cr, popX + 20 + rng.Range(0, 100), popY - 95 + rng.Range(0, 30), 7, 6, { 1, 0.95, 0.75 });
     DrawFinishingLight(cr, rng, wx, wy, { 1, 0.85, 0.6 });
 }
 
@@ -608,6 +639,11 @@ void DrawLanterns(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         StrokeWith(cr, { 0.3, 0.15, 0.1 }, 4);
         FillEllipse(cr, bx + 60, by - 78, 14, 12, { 1, 0.3, 0.15 });
     }
+    for (int i = 0; i < 6; ++i) { // more candles drifting near
+        const double lx = rng.Range(W * 0.5, W - 20), ly = rng.Range(H * 0.85, H - 15);
+        FillEllipse(cr, lx, ly, 12, 5, { 0.9, 0.55, 0.2 });
+        FillEllipse(cr, lx, ly - 8, 5, 8, { 1, 0.85, 0.4 });
+    }
     DrawFinishingLight(cr, rng, W / 2, river - 100, { 1, 0.7, 0.4 });
 }
 
@@ -696,6 +732,12 @@ void DrawWinterMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
     StringLights(cr, 0, 60, W, 90, 70, 14, { 1, 0.85, 0.5 });
     for (int i = 0; i < Count(variant, 60); ++i)
         FillEllipse(cr, rng.Range(0, W), rng.Range(0, H), rng.Range(1.5, 4), rng.Range(1.5, 4), { 1, 1, 1 }, 0.85);
+    // A lamp post on the corner of the square.
+    const double postX = treeLeft ? W - 50 : 50;
+    cairo_move_to(cr, postX, H - 10);
+    cairo_line_to(cr, postX, H * 0.68);
+    StrokeWith(cr, { 0.15, 0.15, 0.18 }, 7);
+    FillEllipse(cr, postX, H * 0.67, 14, 18, { 1, 0.88, 0.55 });
     DrawFinishingLight(cr, rng, tx, H * 0.55, { 1, 0.8, 0.5 });
 }
 
@@ -805,6 +847,14 @@ void DrawNightCity(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     // Cars' lights on the deck.
     for (int i = 0; i < Count(variant, 6); ++i)
         FillEllipse(cr, rng.Range(10, W - 10), deck + 10, 6, 3, i % 2 ? Rgb { 1, 0.25, 0.2 } : Rgb { 1, 1, 0.85 });
+    for (int s = 0; s < 6; ++s) { // the brightest stars still showing over the glow
+        const double sx = W * 0.5 + rng.Range(-150, 150), sy = rng.Range(20, 140);
+        cairo_move_to(cr, sx - 7, sy);
+        cairo_line_to(cr, sx + 7, sy);
+        cairo_move_to(cr, sx, sy - 7);
+        cairo_line_to(cr, sx, sy + 7);
+        StrokeWith(cr, { 1, 1, 0.9 }, 2, 0.8);
+    }
     DrawFinishingLight(cr, rng, moonX, 120, sky.glow);
 }
 
@@ -891,6 +941,12 @@ void DrawRailway(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < Count(variant, 4); ++i)
         DrawRoundTree(cr, rng.Chance(0.5) ? rng.Range(20, W * 0.3) : rng.Range(W * 0.7, W - 20), rng.Range(H * 0.85, H * 0.98), rng.Range(45, 70),
             Hsv(rng.Range(90, 130), 0.55, 0.5 * dim), { 0.42, 0.29, 0.19 });
+    for (int c = 0; c < 2; ++c) { // cows grazing in the valley under the arches
+        const double cx = (sunX < W / 2 ? W * 0.7 : W * 0.15) + c * 60, cy = H * 0.86 + c * 10;
+        FillEllipse(cr, cx, cy, 26, 14, { 0.97, 0.96, 0.93 });
+        FillEllipse(cr, cx - 6, cy - 2, 9, 7, { 0.15, 0.12, 0.1 });
+        FillEllipse(cr, cx + 26, cy - 8, 9, 8, { 0.97, 0.96, 0.93 });
+    }
     DrawFinishingLight(cr, rng, sunX, 110, SkyFor(time, 0).glow);
 }
 
@@ -985,6 +1041,16 @@ void DrawAirfield(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int s = -1; s <= 1; s += 2)
         FillEllipse(cr, (sunX < W / 2 ? W * 0.3 : W * 0.7) + s * 50, H * 0.86 + 30, 20, 20, { 0.15, 0.15, 0.15 });
     DrawGrassTufts(cr, rng, horizon + 150, H, Count(variant, 30), { 0.3, 0.5, 0.2 });
+    for (int c = 0; c < 6; ++c) { // marker cones along the runway's edge
+        const double t = 0.15 + c * 0.14;
+        const double y = horizon + (H - horizon) * t;
+        const double x = W * 0.5 - (W * 0.45) * t - 12;
+        cairo_move_to(cr, x - 6 - 6 * t, y);
+        cairo_line_to(cr, x, y - 12 - 20 * t);
+        cairo_line_to(cr, x + 6 + 6 * t, y);
+        cairo_close_path(cr);
+        FillWith(cr, { 1, 0.5, 0.1 });
+    }
     DrawFinishingLight(cr, rng, sunX, 130, SkyFor(time, 0).glow);
 }
 

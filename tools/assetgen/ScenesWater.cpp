@@ -449,6 +449,17 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, edge + dir * W * rng.Range(0.5, 0.65), rng.Range(H * 0.5, H), rng.Range(8, 20), rng.Range(4, 8), { 1, 1, 1 }, 0.7);
     for (int i = 0; i < Count(variant, 4); ++i)
         Gull(cr, rng.Range(W * 0.3, W * 0.9) * (cliffLeft ? 1 : 0.8), rng.Range(top - 60, horizon), rng.Range(20, 40));
+    // A rowing boat out from the cove.
+    const double rowX = cliffLeft ? W * 0.7 : W * 0.12, rowY = H * 0.88;
+    cairo_move_to(cr, rowX, rowY);
+    cairo_line_to(cr, rowX + 120, rowY);
+    cairo_line_to(cr, rowX + 100, rowY + 24);
+    cairo_line_to(cr, rowX + 18, rowY + 24);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.2, 0.45, 0.35 });
+    cairo_move_to(cr, rowX + 30, rowY - 4);
+    cairo_line_to(cr, rowX - 20, rowY + 30);
+    StrokeWith(cr, { 0.55, 0.4, 0.25 }, 4);
     DrawFinishingLight(cr, rng, sunX, horizon - 110, SkyFor(time, 0).glow);
 }
 
@@ -506,6 +517,17 @@ void DrawIsland(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         StrokeWith(cr, { 1, 1, 1 }, 3, 0.8);
     }
     Glitter(cr, rng, horizon + 4, H * 0.45, sunX, { 1, 1, 0.9 }, Count(variant, 20));
+    for (int st = 0; st < 2; ++st) { // starfish washed up on the front sand
+        const double fx = (sunX < W / 2 ? W * 0.75 : W * 0.12) + st * 60, fy = H - 40 + st * 10;
+        cairo_move_to(cr, fx, fy - 16);
+        for (int k = 1; k <= 10; ++k) {
+            const double a = -M_PI / 2 + k * M_PI / 5;
+            const double rr = k % 2 ? 6 : 16;
+            cairo_line_to(cr, fx + rr * std::cos(a), fy + rr * std::sin(a));
+        }
+        cairo_close_path(cr);
+        FillWith(cr, { 1, 0.5, 0.3 });
+    }
     DrawFinishingLight(cr, rng, sunX, 100, SkyFor(time, 0).glow);
 }
 
@@ -585,6 +607,18 @@ void DrawHarbour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < Count(variant, 4); ++i)
         Gull(cr, rng.Range(40, W - 40), rng.Range(60, quay - 200), rng.Range(18, 32));
+    // A harbour crane over the quay, on the far side from the pier.
+    const double craneX = sunX < W / 2 ? 60 : W - 60;
+    const double reach = sunX < W / 2 ? 1 : -1;
+    cairo_move_to(cr, craneX, quay + 30);
+    cairo_line_to(cr, craneX, quay - 260);
+    cairo_line_to(cr, craneX + reach * 200, quay - 230);
+    StrokeWith(cr, Darker({ 0.9, 0.6, 0.15 }, 1 - dim), 8);
+    cairo_move_to(cr, craneX + reach * 180, quay - 232);
+    cairo_line_to(cr, craneX + reach * 180, quay - 120);
+    StrokeWith(cr, { 0.2, 0.2, 0.2 }, 2);
+    cairo_rectangle(cr, craneX + reach * 180 - 20, quay - 120, 40, 30);
+    FillWith(cr, Darker({ 0.3, 0.5, 0.7 }, 1 - dim));
     DrawFinishingLight(cr, rng, sunX, 110, sky.glow);
 }
 

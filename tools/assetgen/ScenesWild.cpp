@@ -636,6 +636,16 @@ void DrawCanyon(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, rng.Range(0, W), rng.Range(floor + 20, H), rng.Range(6, 16), rng.Range(4, 9), { 0.6, 0.4, 0.3 });
     // An eagle circling.
     DrawBird(cr, W - sunX + rng.Range(-60, 60), rng.Range(120, 260), 70, { 0.3, 0.2, 0.15 });
+    // A tall rock spire standing alone on the floor.
+    const double spireX = sunX < W / 2 ? W * 0.82 : W * 0.16;
+    cairo_move_to(cr, spireX - 34, floor + 60);
+    cairo_line_to(cr, spireX - 20, floor - 150);
+    cairo_line_to(cr, spireX - 30, floor - 190);
+    cairo_line_to(cr, spireX + 30, floor - 190);
+    cairo_line_to(cr, spireX + 20, floor - 150);
+    cairo_line_to(cr, spireX + 34, floor + 60);
+    cairo_close_path(cr);
+    FillLinear(cr, spireX - 34, 0, spireX + 34, 0, sunX < W / 2 ? Rgb { 0.85, 0.5, 0.35 } : Rgb { 0.55, 0.28, 0.18 }, sunX < W / 2 ? Rgb { 0.55, 0.28, 0.18 } : Rgb { 0.85, 0.5, 0.35 });
     DrawFinishingLight(cr, rng, sunX, 120, SkyFor(time, 0).glow);
 }
 
@@ -717,6 +727,13 @@ void DrawJungle(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_line_to(cr, px + 8, py + 2);
         FillWith(cr, Darker(parrots[(p + 1) % 3], 0.1));
     }
+    // A tree frog on a leaf and red flowers low down.
+    const double frogX = lightLeft ? W * 0.82 : W * 0.18, frogY = H * 0.92;
+    FillEllipse(cr, frogX, frogY, 28, 18, { 0.3, 0.75, 0.25 });
+    FillEllipse(cr, frogX - 10, frogY - 16, 8, 8, { 0.9, 0.2, 0.1 });
+    FillEllipse(cr, frogX + 10, frogY - 16, 8, 8, { 0.9, 0.2, 0.1 });
+    for (int fl = 0; fl < 3; ++fl)
+        DrawFlower(cr, W * 0.5 + (fl - 1) * 70, H - 50 - (fl % 2) * 30, 22, 5, { 0.95, 0.2, 0.25 }, { 1, 0.85, 0.3 }, fl);
     DrawFinishingLight(cr, rng, lightLeft ? 0 : W, 0, { 1, 1, 0.85 });
 }
 
@@ -766,6 +783,13 @@ void DrawPolar(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double y = near ? H * 0.93 : H * 0.8;
         Penguin(cr, W * (0.1 + 0.8 * t) + rng.Range(-20, 20), y, near ? 190 : 120, rng.Chance(0.5));
     }
+    // A seal hauled out on a floe.
+    const double sealX = sunX < W / 2 ? W * 0.2 : W * 0.78, sealY = H * 0.58;
+    EllipsePath(cr, sealX, sealY + 14, 80, 14);
+    FillWith(cr, { 0.95, 0.97, 1 });
+    FillEllipse(cr, sealX, sealY, 50, 16, { 0.45, 0.45, 0.5 });
+    FillEllipse(cr, sealX + 44, sealY - 10, 16, 13, { 0.45, 0.45, 0.5 });
+    FillEllipse(cr, sealX + 50, sealY - 12, 3, 3, { 0.05, 0.05, 0.05 });
     DrawFinishingLight(cr, rng, sunX, horizon - 60, SkyFor(time, 0).glow);
 }
 

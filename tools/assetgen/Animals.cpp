@@ -672,6 +672,7 @@ void PenguinChick(cairo_t* cr)
 {
     SeededRandom rng(112);
     Snowfield(cr, rng, false);
+    DrawCloud(cr, 330, 140, 34, 0.75);
     for (int g = 0; g < 3; ++g) // skuas wheeling over the ice
         DrawBird(cr, 70 + g * 60, 150 + (g % 2) * 40, 30, { 0.35, 0.3, 0.3 });
     const Rgb grey { 0.6, 0.62, 0.68 };
@@ -792,6 +793,8 @@ void SealPup(cairo_t* cr)
 {
     SeededRandom rng(115);
     Snowfield(cr, rng, true);
+    DrawCloud(cr, 330, 100, 36, 0.75);
+    DrawCloud(cr, 120, 235, 32, 0.7);
     DrawFish(cr, 130, H - 70, 70, false, { 0.6, 0.7, 0.8 }, { 0.4, 0.5, 0.6 }); // its catch on the ice
     EllipsePath(cr, W - 140, H - 60, 70, 18); // a breathing hole
     FillWith(cr, { 0.2, 0.4, 0.6 });

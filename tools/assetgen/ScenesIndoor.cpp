@@ -200,6 +200,11 @@ void DrawFruitBowl(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     StrokeWith(cr, { 0.3, 0.5, 0.75 }, 10);
     cairo_arc(cr, potX - 58, potY - 5, 20, M_PI * 0.5, M_PI * 1.5);
     StrokeWith(cr, { 0.3, 0.5, 0.75 }, 8);
+    cairo_rectangle(cr, 420, 410, 160, 10); // a little shelf with a jug on it
+    FillWith(cr, { 0.6, 0.42, 0.26 });
+    FillEllipse(cr, 500, 380, 26, 30, { 0.95, 0.9, 0.8 });
+    cairo_arc(cr, 526, 380, 14, -M_PI / 2, M_PI / 2);
+    StrokeWith(cr, { 0.95, 0.9, 0.8 }, 5);
     DrawFinishingLight(cr, rng, wx + 110, 170, { 1, 0.95, 0.85 });
 }
 
@@ -426,6 +431,17 @@ void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_rel_line_to(cr, 0, 40);
         StrokeWith(cr, { 0.4, 0.35, 0.3 }, 1.5);
         FillEllipse(cr, mobileX + m * 60, 132, 14, 14, m < 0 ? Rgb { 1, 0.85, 0.2 } : Rgb { 0.95, 0.4, 0.6 });
+    }
+    for (int s = 0; s < 3; ++s) { // glow-in-the-dark stars stuck on the wall
+        const double sx = W * 0.62 + s * 70, sy = 170 + (s % 2) * 40;
+        cairo_move_to(cr, sx, sy - 14);
+        for (int k = 1; k <= 10; ++k) {
+            const double a = -M_PI / 2 + k * M_PI / 5;
+            const double rr = k % 2 ? 6 : 14;
+            cairo_line_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
+        }
+        cairo_close_path(cr);
+        FillWith(cr, { 0.95, 0.95, 0.6 });
     }
     DrawFinishingLight(cr, rng, lightX, 150, { 1, 0.97, 0.88 });
 }
@@ -664,6 +680,23 @@ void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     const double bowlX = lightX < W / 2 ? W - 110 : 110;
     FillEllipse(cr, bowlX, H - 40, 50, 16, { 0.85, 0.25, 0.25 });
     FillEllipse(cr, bowlX, H - 46, 38, 8, { 0.6, 0.4, 0.25 });
+    // Utensils on a rail by the window side, a checked cloth over the oven handle.
+    for (int u = 0; u < 4; ++u) {
+        const double ux = 400 + u * 55;
+        cairo_move_to(cr, ux, 232);
+        cairo_line_to(cr, ux, 300);
+        StrokeWith(cr, { 0.55, 0.55, 0.58 }, 5);
+        if (u % 2)
+            FillEllipse(cr, ux, 308, 14, 10, { 0.55, 0.55, 0.58 });
+        else
+            FillEllipse(cr, ux, 306, 8, 14, { 0.7, 0.5, 0.3 });
+    }
+    RoundedRectPath(cr, 440, 690, 90, 60, 6);
+    FillWith(cr, { 0.25, 0.45, 0.75 });
+    for (int c = 0; c < 3; ++c) {
+        cairo_rectangle(cr, 440 + c * 30, 690, 15, 60);
+        FillWith(cr, { 1, 1, 1 }, 0.5);
+    }
     DrawFinishingLight(cr, rng, lightX, 130, { 1, 0.97, 0.88 });
 }
 

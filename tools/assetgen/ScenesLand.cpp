@@ -156,6 +156,7 @@ void DrawLandscape(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, sx, sy, 16, 10, winter ? Rgb { 0.85, 0.85, 0.8 } : Rgb { 0.97, 0.96, 0.92 });
         FillEllipse(cr, sx + 13, sy - 4, 6, 5, { 0.25, 0.2, 0.2 });
     }
+    DrawCloud(cr, 160, 330, 36, winter ? 0.6 : 0.75);
     DrawFinishingLight(cr, rng, sunX, sunY, SkyFor(time, 0).glow);
 }
 
@@ -308,6 +309,7 @@ void DrawOrchard(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     for (int i = 0; i < 4; ++i)
         DrawBird(cr, rng.Range(60, W - 60), rng.Range(90, horizon - 60), rng.Range(18, 30), { 0.25, 0.25, 0.3 });
     DrawCloud(cr, W * 0.5, 60, 40, 0.8);
+    DrawCloud(cr, 330, 205, 34, 0.75);
     DrawFinishingLight(cr, rng, sunX, 140, SkyFor(time, 0).glow);
 }
 
@@ -434,6 +436,7 @@ void DrawAutumn(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const int arm = g % 2 ? 1 : -1, rank = (g + 1) / 2;
         DrawBird(cr, W - sunX + arm * rank * 24, 90 + rank * 16, 20, { 0.25, 0.22, 0.2 });
     }
+    DrawCloud(cr, 500, 300, 38, 0.75);
     DrawFinishingLight(cr, rng, sunX, 130, SkyFor(time, 0).glow);
 }
 
@@ -535,6 +538,9 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, rng.Range(0, W), rng.Range(0, H), rng.Range(2, 6), 0, 2 * M_PI);
         FillWith(cr, { 1, 1, 1 }, 0.85);
     }
+    DrawCloud(cr, 160, 280, 36, 0.75);
+    FillEllipse(cr, 160, 545, 40, 20, { 0.25, 0.4, 0.3 }); // a bush under snow
+    FillEllipse(cr, 160, 532, 36, 12, { 0.97, 0.98, 1 });
     DrawFinishingLight(cr, rng, sunX, 140, SkyFor(time, 0).glow);
 }
 
@@ -615,6 +621,7 @@ void DrawMountains(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         DrawFlower(cr, rng.Range(10, W - 10), rng.Range(meadow + 140, H - 10), rng.Range(8, 15), 5,
             Hsv(rng.Chance(0.5) ? 280 : 50, 0.5, 1.0), { 1, 0.9, 0.4 }, rng.Range(0, 3));
     DrawBird(cr, W - sunX, 90, 44, { 0.25, 0.2, 0.18 }); // an eagle high over the peaks
+    DrawCloud(cr, 500, 50, 40, 0.75);
     DrawFinishingLight(cr, rng, sunX, 120, sky.glow);
 }
 
@@ -736,6 +743,7 @@ void DrawRiver(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawGrassTufts(cr, rng, H * 0.85, H, Count(variant, 20), Hsv(100, 0.6, 0.45 * dim));
     for (int b = 0; b < 4; ++b)
         DrawBird(cr, W - sunX + rng.Range(-90, 90), rng.Range(60, horizon - 60), rng.Range(16, 26), { 0.3, 0.3, 0.35 });
+    DrawCloud(cr, 160, 240, 40, 0.7);
     DrawFinishingLight(cr, rng, sunX, 110, sky.glow);
 }
 
@@ -812,6 +820,14 @@ void DrawCamping(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillEllipse(cr, branchX + (moonX < W / 2 ? -70 : 70), lake - 228, 18, 24, { 0.1, 0.1, 0.12 });
     FillEllipse(cr, branchX + (moonX < W / 2 ? -76 : 64), lake - 236, 3, 3, { 1, 0.85, 0.3 });
     FillEllipse(cr, branchX + (moonX < W / 2 ? -64 : 76), lake - 236, 3, 3, { 1, 0.85, 0.3 });
+    // A canoe pulled up on the far side of the lake, a shooting star overhead.
+    cairo_move_to(cr, 420, 530);
+    cairo_curve_to(cr, 470, 545, 560, 545, 610, 530);
+    cairo_curve_to(cr, 560, 520, 470, 520, 420, 530);
+    FillWith(cr, { 0.75, 0.3, 0.15 });
+    cairo_move_to(cr, 300, 40);
+    cairo_line_to(cr, 380, 70);
+    StrokeWith(cr, { 1, 1, 0.9 }, 2, 0.7);
     DrawFinishingLight(cr, rng, fireX, fireY - 40, { 1, 0.75, 0.45 });
 }
 

@@ -32,6 +32,7 @@ void DrawBalloons(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     DrawCloud(cr, W - 110, H * 0.42, 42, 0.8);
     DrawCloud(cr, 110, 70, 36, 0.75);
+    DrawCloud(cr, 500, 50, 34, 0.75);
     DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 
@@ -147,6 +148,11 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_arc(cr, moonX, moonY, 34, 0, 2 * M_PI);
     FillRadial(cr, moonX - 10, moonY - 10, 44, { 0.9, 0.9, 0.92 }, { 0.45, 0.45, 0.5 });
     FillEllipse(cr, moonX + 8, moonY + 6, 7, 5, { 0.5, 0.5, 0.55 });
+    for (int corner = 0; corner < 2; ++corner) { // a planet's edge rising at each lower corner
+        const double px = corner ? W + 30 : -30;
+        cairo_arc(cr, px, H + 30, 120, 0, 2 * M_PI);
+        FillRadial(cr, px, H - 60, 170, corner ? Rgb { 0.95, 0.7, 0.5 } : Rgb { 0.55, 0.8, 0.9 }, corner ? Rgb { 0.5, 0.25, 0.15 } : Rgb { 0.15, 0.3, 0.5 });
+    }
     DrawFinishingLight(cr, rng, rng.Range(0, W), rng.Range(0, H), { 0.9, 0.85, 1 });
 }
 
@@ -298,6 +304,11 @@ void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     EllipsePath(cr, 0, 0, 40, 16);
     cairo_restore(cr);
     FillWith(cr, { 0.9, 0.9, 0.92 });
+    for (int s = 0; s < 3; ++s) // a cluster of bright stars low over the horizon
+        FillEllipse(cr, 110 + s * 45, 320 + (s % 2) * 20, 4, 4, { 1, 1, 0.9 });
+    cairo_move_to(cr, 90, 300);
+    cairo_line_to(cr, 280, 350);
+    StrokeWith(cr, { 0.9, 0.9, 1 }, 2, 0.5);
     DrawFinishingLight(cr, rng, earthX, earthY, { 0.75, 0.85, 1 });
 }
 

@@ -283,6 +283,8 @@ void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
     cairo_fill(cr);
     cairo_pattern_destroy(lampGlow);
     FillEllipse(cr, lampX, H * 0.62, 12, 16, { 1, 0.9, 0.6 });
+    for (int p = 0; p < 5; ++p) // smoke from a chimney drifting across
+        FillEllipse(cr, 120 + p * 40, 390 - p * 14, 16 + p * 5, 11 + p * 3, { 0.6, 0.62, 0.72 }, 0.35);
     DrawFinishingLight(cr, rng, moonX, 130, { 0.85, 0.9, 1 });
 }
 
@@ -540,6 +542,14 @@ void DrawFairground(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     Awning(cr, popX - 10, popY - 150, 160, 40, { 0.85, 0.15, 0.2 });
     for (int k = 0; k < 14; ++k)
         FillEllipse(cr, popX + 20 + rng.Range(0, 100), popY - 95 + rng.Range(0, 30), 7, 6, { 1, 0.95, 0.75 });
+    if (time == TimeOfDay::Night) { // a firework over the far side
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * M_PI / 6;
+            cairo_move_to(cr, 500 + std::cos(a) * 14, 50 + std::sin(a) * 14);
+            cairo_line_to(cr, 500 + std::cos(a) * 50, 50 + std::sin(a) * 50);
+        }
+        StrokeWith(cr, { 1, 0.8, 0.4 }, 3, 0.85);
+    }
     DrawFinishingLight(cr, rng, wx, wy, { 1, 0.85, 0.6 });
 }
 
@@ -738,6 +748,13 @@ void DrawWinterMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
     cairo_line_to(cr, postX, H * 0.68);
     StrokeWith(cr, { 0.15, 0.15, 0.18 }, 7);
     FillEllipse(cr, postX, H * 0.67, 14, 18, { 1, 0.88, 0.55 });
+    // A sled left by the huts.
+    cairo_rectangle(cr, 90, 850, 140, 18);
+    FillWith(cr, { 0.75, 0.2, 0.15 });
+    cairo_move_to(cr, 80, 872);
+    cairo_line_to(cr, 230, 872);
+    cairo_rel_curve_to(cr, 20, 0, 20, -16, 8, -20);
+    StrokeWith(cr, { 0.3, 0.3, 0.35 }, 4);
     DrawFinishingLight(cr, rng, tx, H * 0.55, { 1, 0.8, 0.5 });
 }
 
@@ -855,6 +872,16 @@ void DrawNightCity(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_line_to(cr, sx, sy + 7);
         StrokeWith(cr, { 1, 1, 0.9 }, 2, 0.8);
     }
+    // A lit buoy and a small launch on the river, near the bank.
+    FillEllipse(cr, 100, 880, 10, 14, { 0.9, 0.2, 0.2 });
+    FillEllipse(cr, 100, 866, 5, 5, { 1, 0.9, 0.6 });
+    cairo_move_to(cr, 280, 860);
+    cairo_line_to(cr, 400, 860);
+    cairo_line_to(cr, 385, 880);
+    cairo_line_to(cr, 295, 880);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.85, 0.85, 0.9 });
+    FillEllipse(cr, 340, 852, 5, 4, { 1, 0.85, 0.5 });
     DrawFinishingLight(cr, rng, moonX, 120, sky.glow);
 }
 
@@ -947,6 +974,7 @@ void DrawRailway(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, cx - 6, cy - 2, 9, 7, { 0.15, 0.12, 0.1 });
         FillEllipse(cr, cx + 26, cy - 8, 9, 8, { 0.97, 0.96, 0.93 });
     }
+    DrawRoundTree(cr, 500, 640, 40, Hsv(110, 0.5, 0.5 * dim), { 0.42, 0.29, 0.19 });
     DrawFinishingLight(cr, rng, sunX, 110, SkyFor(time, 0).glow);
 }
 
@@ -1051,6 +1079,7 @@ void DrawAirfield(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_close_path(cr);
         FillWith(cr, { 1, 0.5, 0.1 });
     }
+    DrawCloud(cr, 160, 380, 40, 0.8);
     DrawFinishingLight(cr, rng, sunX, 130, SkyFor(time, 0).glow);
 }
 

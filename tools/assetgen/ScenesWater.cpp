@@ -192,6 +192,16 @@ void DrawSeaside(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_rel_line_to(cr, 0, 18);
     }
     StrokeWith(cr, { 1, 0.7, 0.2 }, 3);
+    // A yacht far out on the right and a beach ball on the sand.
+    DrawBoat(cr, 560, 430, 60, { 0.95, 0.95, 0.97 }, { 0.98, 0.97, 0.94 }, { 0.2, 0.4, 0.8 });
+    cairo_arc(cr, 500, 770, 30, 0, 2 * M_PI);
+    FillWith(cr, { 1, 1, 1 });
+    for (int q = 0; q < 3; ++q) {
+        cairo_move_to(cr, 500, 770);
+        cairo_arc(cr, 500, 770, 30, q * 2.09, q * 2.09 + 1.05);
+        cairo_close_path(cr);
+        FillWith(cr, Hsv(q * 120, 0.8, 0.95));
+    }
     DrawFinishingLight(cr, rng, sunX, sunY, SkyFor(time, 0).glow);
 }
 
@@ -327,6 +337,8 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, rng.Range(0, W), rng.Range(0, sandY), r, 0, 2 * M_PI);
         StrokeWith(cr, { 1, 1, 1 }, 2, 0.6);
     }
+    for (int g = 0; g < 5; ++g) // glints on the surface to the right
+        FillEllipse(cr, 420 + g * 50, 20 + (g % 2) * 30, 24, 5, { 1, 1, 0.95 }, 0.55);
     DrawFinishingLight(cr, rng, lightX, 0, { 0.9, 1, 1 });
 }
 
@@ -460,6 +472,11 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_move_to(cr, rowX + 30, rowY - 4);
     cairo_line_to(cr, rowX - 20, rowY + 30);
     StrokeWith(cr, { 0.55, 0.4, 0.25 }, 4);
+    EllipsePath(cr, 170, 660, 50, 18); // a rock awash on the swell
+    FillLinear(cr, 120, 642, 220, 678, { 0.5, 0.48, 0.46 }, { 0.25, 0.25, 0.27 });
+    cairo_move_to(cr, 110, 672);
+    cairo_rel_curve_to(cr, 30, -10, 90, 10, 120, 0);
+    StrokeWith(cr, { 1, 1, 1 }, 3, 0.8);
     DrawFinishingLight(cr, rng, sunX, horizon - 110, SkyFor(time, 0).glow);
 }
 
@@ -619,6 +636,10 @@ void DrawHarbour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     StrokeWith(cr, { 0.2, 0.2, 0.2 }, 2);
     cairo_rectangle(cr, craneX + reach * 180 - 20, quay - 120, 40, 30);
     FillWith(cr, Darker({ 0.3, 0.5, 0.7 }, 1 - dim));
+    FillEllipse(cr, 500, 570, 12, 10, { 1, 0.45, 0.1 }); // a mooring buoy
+    cairo_move_to(cr, 470, 580);
+    cairo_rel_curve_to(cr, 20, -6, 40, 6, 60, 0);
+    StrokeWith(cr, { 1, 1, 1 }, 2, 0.5);
     DrawFinishingLight(cr, rng, sunX, 110, sky.glow);
 }
 
@@ -752,6 +773,8 @@ void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int i = 0; i < Count(variant, 4); ++i)
         DrawFish(cr, rng.Range(60, W - 60), rng.Range(H * 0.1, H * 0.25), rng.Range(30, 50), dir > 0, { 0.75, 0.8, 0.85 }, { 0.5, 0.6, 0.7 });
+    for (int g = 0; g < 6; ++g) // light playing on the surface far above
+        FillEllipse(cr, 380 + g * 45, 12 + (g % 3) * 18, 26, 5, { 0.85, 0.95, 1 }, 0.45);
     DrawFinishingLight(cr, rng, lightX, 0, { 0.8, 0.95, 1 });
 }
 

@@ -379,6 +379,28 @@ void DrawPond(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, fx + s * 16, H - 132, 10, 10, { 0.35, 0.7, 0.25 });
         FillEllipse(cr, fx + s * 16, H - 133, 5, 5, kInk);
     }
+    for (int p = 0; p < 3; ++p) { // a cluster of lily pads near the left bank
+        const double px = 110 + p * 55, py = 650 + (p % 2) * 30;
+        cairo_move_to(cr, px, py);
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_scale(cr, 1, 0.5);
+        cairo_arc(cr, 0, 0, 34, 0.4, 2 * M_PI - 0.1);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.3, 0.55, 0.22 });
+    }
+    // A little duck house floating by the far bank.
+    cairo_rectangle(cr, 130, 400, 70, 40);
+    FillWith(cr, { 0.75, 0.4, 0.25 });
+    cairo_move_to(cr, 120, 400);
+    cairo_line_to(cr, 165, 370);
+    cairo_line_to(cr, 210, 400);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.4, 0.3, 0.25 });
+    FillEllipse(cr, 165, 425, 10, 10, { 0.2, 0.12, 0.08 });
+    cairo_rectangle(cr, 115, 440, 100, 10);
+    FillWith(cr, { 0.6, 0.45, 0.3 });
     DrawFinishingLight(cr, rng, sunX, 110, sky.glow);
 }
 
@@ -451,6 +473,12 @@ void DrawSavanna(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         Elephant(cr, left ? W * 0.62 : W * 0.36, H * 0.9, 70, left);
     DrawGrassTufts(cr, rng, horizon + 100, H, Count(variant, 30), { 0.6, 0.45, 0.2 });
     DrawCloud(cr, W - sunX, 130, 50, 0.65);
+    DrawCloud(cr, 460, 140, 44, 0.6);
+    for (int b = 0; b < 2; ++b) { // two more thorn bushes
+        const double bx = b ? 500 : 160, by = b ? 575 : 805;
+        FillEllipse(cr, bx, by, 50, 22, Darker(leaf, 0.15));
+        FillEllipse(cr, bx - 18, by - 12, 30, 14, leaf);
+    }
     DrawFinishingLight(cr, rng, sunX, horizon - 140, SkyFor(time, 0).glow);
 }
 
@@ -581,6 +609,14 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillEllipse(cr, restX + face * 148, restY - 112, 30, 17, Darker(coat, 0.05));
     FillEllipse(cr, restX + face * 145, restY - 120, 4, 4, { 0.1, 0.08, 0.08 });
     FillEllipse(cr, restX + face * 126, restY - 128, 6, 9, Darker(coat, 0.15));
+    // A flat rock in the near sand and a shrub on the middle dune.
+    EllipsePath(cr, 200, 748, 48, 16);
+    FillLinear(cr, 150, 732, 250, 764, { 0.78, 0.62, 0.45 }, { 0.45, 0.32, 0.22 });
+    for (int k = -3; k <= 3; ++k) {
+        cairo_move_to(cr, 520, 580);
+        cairo_rel_line_to(cr, k * 8, -30 + std::abs(k) * 3);
+    }
+    StrokeWith(cr, { 0.55, 0.48, 0.25 }, 3);
     DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 
@@ -646,6 +682,8 @@ void DrawCanyon(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_line_to(cr, spireX + 34, floor + 60);
     cairo_close_path(cr);
     FillLinear(cr, spireX - 34, 0, spireX + 34, 0, sunX < W / 2 ? Rgb { 0.85, 0.5, 0.35 } : Rgb { 0.55, 0.28, 0.18 }, sunX < W / 2 ? Rgb { 0.55, 0.28, 0.18 } : Rgb { 0.85, 0.5, 0.35 });
+    EllipsePath(cr, 560, 475, 34, 22); // a cave in the mesa wall
+    FillWith(cr, { 0.25, 0.12, 0.08 });
     DrawFinishingLight(cr, rng, sunX, 120, SkyFor(time, 0).glow);
 }
 

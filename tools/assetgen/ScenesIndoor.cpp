@@ -697,6 +697,8 @@ void DrawKitchen(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_rectangle(cr, 440 + c * 30, 690, 15, 60);
         FillWith(cr, { 1, 1, 1 }, 0.5);
     }
+    for (int g = 0; g < 4; ++g) // a string of red chillies by the rail
+        FillEllipse(cr, 420 + (g % 2) * 8, 250 + g * 20, 8, 14, { 0.85, 0.12, 0.08 });
     DrawFinishingLight(cr, rng, lightX, 130, { 1, 0.97, 0.88 });
 }
 
@@ -1029,6 +1031,14 @@ void IceCreamParlour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant
         StrokeWith(cr, { 0.75, 0.75, 0.78 }, 10);
         FillEllipse(cr, sx, H - 125, 50, 14, { 0.9, 0.2, 0.25 });
     }
+    // A sandwich board out front with a cone drawn on it.
+    cairo_move_to(cr, 460, H - 10);
+    cairo_line_to(cr, 480, 810);
+    cairo_line_to(cr, 540, 810);
+    cairo_line_to(cr, 560, H - 10);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.2, 0.25, 0.22 });
+    FillEllipse(cr, 510, 835, 14, 12, { 1, 0.7, 0.8 });
     DrawFinishingLight(cr, rng, lightX, 120, { 1, 0.97, 0.88 });
 }
 

@@ -156,7 +156,16 @@ void DrawLandscape(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, sx, sy, 16, 10, winter ? Rgb { 0.85, 0.85, 0.8 } : Rgb { 0.97, 0.96, 0.92 });
         FillEllipse(cr, sx + 13, sy - 4, 6, 5, { 0.25, 0.2, 0.2 });
     }
-    DrawCloud(cr, 160, 330, 36, winter ? 0.6 : 0.75);
+    DrawCloud(cr, 160, 305, 28, winter ? 0.6 : 0.75);
+    cairo_move_to(cr, 160, 282); // a red kite flown from the hill
+    cairo_line_to(cr, 178, 300);
+    cairo_line_to(cr, 160, 324);
+    cairo_line_to(cr, 142, 300);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.85, 0.2, 0.2 });
+    cairo_move_to(cr, 160, 324);
+    cairo_curve_to(cr, 150, 360, 180, 400, 200, 470);
+    StrokeWith(cr, { 0.3, 0.3, 0.35 }, 1.5);
     DrawFinishingLight(cr, rng, sunX, sunY, SkyFor(time, 0).glow);
 }
 
@@ -437,6 +446,8 @@ void DrawAutumn(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         DrawBird(cr, W - sunX + arm * rank * 24, 90 + rank * 16, 20, { 0.25, 0.22, 0.2 });
     }
     DrawCloud(cr, 500, 300, 38, 0.75);
+    for (int b = 0; b < 8; ++b) // starlings swirling over the path
+        DrawBird(cr, 360 + b * 34, 250 + (b % 3) * 9, 30, { 0.15, 0.13, 0.12 });
     DrawFinishingLight(cr, rng, sunX, 130, SkyFor(time, 0).glow);
 }
 
@@ -541,6 +552,9 @@ void DrawWinter(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawCloud(cr, 160, 280, 36, 0.75);
     FillEllipse(cr, 160, 545, 40, 20, { 0.25, 0.4, 0.3 }); // a bush under snow
     FillEllipse(cr, 160, 532, 36, 12, { 0.97, 0.98, 1 });
+    for (int b = 0; b < 7; ++b) // a flock of rooks crossing the winter sky
+        DrawBird(cr, 40 + b * 28, 250 + (b % 3) * 9, 30, { 0.15, 0.15, 0.2 });
+    DrawCloud(cr, 110, 318, 24, 0.85);
     DrawFinishingLight(cr, rng, sunX, 140, SkyFor(time, 0).glow);
 }
 
@@ -828,6 +842,23 @@ void DrawCamping(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_move_to(cr, 300, 40);
     cairo_line_to(cr, 380, 70);
     StrokeWith(cr, { 1, 1, 0.9 }, 2, 0.7);
+    const double plough[7][2] = { { 430, 120 }, { 470, 112 }, { 505, 125 }, { 540, 140 }, { 548, 175 }, { 600, 178 }, { 605, 145 } };
+    for (int s = 0; s < 7; ++s) { // the Plough, low over the far shore
+        FillEllipse(cr, plough[s][0], plough[s][1], 4, 4, { 1, 1, 0.9 });
+        if (s > 0) {
+            cairo_move_to(cr, plough[s - 1][0], plough[s - 1][1]);
+            cairo_line_to(cr, plough[s][0], plough[s][1]);
+            StrokeWith(cr, { 0.8, 0.8, 1 }, 1, 0.25);
+        }
+    }
+    FillEllipse(cr, 500, 215, 6, 5, { 1, 0.8, 0.4 }); // a hut's lit window high on the mountainside
+    cairo_arc(cr, 500, 215, 40, 0, 2 * M_PI);
+    cairo_pattern_t* hutGlow = cairo_pattern_create_radial(500, 215, 0, 500, 215, 40);
+    cairo_pattern_add_color_stop_rgba(hutGlow, 0, 1, 0.8, 0.4, 0.35);
+    cairo_pattern_add_color_stop_rgba(hutGlow, 1, 1, 0.8, 0.4, 0);
+    cairo_set_source(cr, hutGlow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(hutGlow);
     DrawFinishingLight(cr, rng, fireX, fireY - 40, { 1, 0.75, 0.45 });
 }
 

@@ -33,6 +33,8 @@ void DrawBalloons(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     DrawCloud(cr, W - 110, H * 0.42, 42, 0.8);
     DrawCloud(cr, 110, 70, 36, 0.75);
     DrawCloud(cr, 500, 50, 34, 0.75);
+    DrawBalloon(cr, 160, 494, 34, { 0.15, 0.25, 0.6 }, { 0.7, 0.12, 0.12 }, { 0.12, 0.45, 0.28 }); // two small dark ones far off
+    DrawBalloon(cr, 105, 398, 30, { 0.5, 0.12, 0.4 }, { 0.85, 0.45, 0.05 }, { 0.15, 0.15, 0.45 });
     DrawFinishingLight(cr, rng, sunX, 150, SkyFor(time, 0).glow);
 }
 
@@ -153,6 +155,8 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_arc(cr, px, H + 30, 120, 0, 2 * M_PI);
         FillRadial(cr, px, H - 60, 170, corner ? Rgb { 0.95, 0.7, 0.5 } : Rgb { 0.55, 0.8, 0.9 }, corner ? Rgb { 0.5, 0.25, 0.15 } : Rgb { 0.15, 0.3, 0.5 });
     }
+    EllipsePath(cr, 160, 735, 18, 12); // a tumbling rock
+    FillLinear(cr, 142, 723, 178, 747, { 0.7, 0.62, 0.55 }, { 0.3, 0.25, 0.25 });
     DrawFinishingLight(cr, rng, rng.Range(0, W), rng.Range(0, H), { 0.9, 0.85, 1 });
 }
 
@@ -309,6 +313,8 @@ void DrawMoonBase(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_move_to(cr, 90, 300);
     cairo_line_to(cr, 280, 350);
     StrokeWith(cr, { 0.9, 0.9, 1 }, 2, 0.5);
+    for (int s = 0; s < 4; ++s)
+        FillEllipse(cr, 90 + s * 50, 80 + (s % 2) * 22, 4.5, 4.5, { 1, 1, 0.92 });
     DrawFinishingLight(cr, rng, earthX, earthY, { 0.75, 0.85, 1 });
 }
 

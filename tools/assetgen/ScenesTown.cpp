@@ -755,6 +755,8 @@ void DrawWinterMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
     cairo_line_to(cr, 230, 872);
     cairo_rel_curve_to(cr, 20, 0, 20, -16, 8, -20);
     StrokeWith(cr, { 0.3, 0.3, 0.35 }, 4);
+    FillEllipse(cr, 160, 548, 60, 18, { 0.95, 0.96, 1 }); // snow heaped against the houses
+    FillEllipse(cr, 160, 555, 60, 10, { 0.7, 0.75, 0.9 });
     DrawFinishingLight(cr, rng, tx, H * 0.55, { 1, 0.8, 0.5 });
 }
 
@@ -882,6 +884,10 @@ void DrawNightCity(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_close_path(cr);
     FillWith(cr, { 0.85, 0.85, 0.9 });
     FillEllipse(cr, 340, 852, 5, 4, { 1, 0.85, 0.5 });
+    DrawCloud(cr, 160, 70, 40, 0.18);
+    for (int s = 0; s < 3; ++s)
+        FillEllipse(cr, 280 + s * 40, 30 + (s % 2) * 25, 3, 3, { 1, 1, 0.9 });
+    DrawCloud(cr, 330, 38, 30, 0.2);
     DrawFinishingLight(cr, rng, moonX, 120, sky.glow);
 }
 
@@ -1079,7 +1085,16 @@ void DrawAirfield(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_close_path(cr);
         FillWith(cr, { 1, 0.5, 0.1 });
     }
-    DrawCloud(cr, 160, 380, 40, 0.8);
+    // A silver airship drifting low beyond the field.
+    FillEllipse(cr, 210, 352, 60, 18, { 0.78, 0.8, 0.85 });
+    FillEllipse(cr, 210, 346, 50, 8, { 0.9, 0.92, 0.95 });
+    cairo_rectangle(cr, 196, 368, 28, 10);
+    FillWith(cr, { 0.35, 0.35, 0.4 });
+    cairo_move_to(cr, 150, 352);
+    cairo_line_to(cr, 140, 336);
+    cairo_line_to(cr, 140, 368);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.7, 0.2, 0.2 });
     DrawFinishingLight(cr, rng, sunX, 130, SkyFor(time, 0).glow);
 }
 

@@ -339,6 +339,7 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int g = 0; g < 5; ++g) // glints on the surface to the right
         FillEllipse(cr, 420 + g * 50, 20 + (g % 2) * 30, 24, 5, { 1, 1, 0.95 }, 0.55);
+    DrawFish(cr, 460, 85, 44, false, { 1, 0.75, 0.2 }, { 0.2, 0.2, 0.6 });
     DrawFinishingLight(cr, rng, lightX, 0, { 0.9, 1, 1 });
 }
 
@@ -775,6 +776,15 @@ void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         DrawFish(cr, rng.Range(60, W - 60), rng.Range(H * 0.1, H * 0.25), rng.Range(30, 50), dir > 0, { 0.75, 0.8, 0.85 }, { 0.5, 0.6, 0.7 });
     for (int g = 0; g < 6; ++g) // light playing on the surface far above
         FillEllipse(cr, 380 + g * 45, 12 + (g % 3) * 18, 26, 5, { 0.85, 0.95, 1 }, 0.45);
+    DrawFish(cr, 500, 75, 40, true, { 0.75, 0.85, 0.9 }, { 0.5, 0.6, 0.7 });
+    cairo_arc(cr, 500, 740, 24, M_PI, 2 * M_PI); // one more jellyfish low down
+    cairo_close_path(cr);
+    FillWith(cr, { 0.95, 0.6, 0.85 }, 0.85);
+    for (int t = 0; t < 4; ++t) {
+        cairo_move_to(cr, 484 + t * 10, 740);
+        cairo_rel_curve_to(cr, -5, 15, 5, 25, 0, 45);
+    }
+    StrokeWith(cr, { 0.95, 0.6, 0.85 }, 2, 0.8);
     DrawFinishingLight(cr, rng, lightX, 0, { 0.8, 0.95, 1 });
 }
 

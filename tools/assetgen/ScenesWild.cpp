@@ -610,8 +610,12 @@ void DrawDesert(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillEllipse(cr, restX + face * 145, restY - 120, 4, 4, { 0.1, 0.08, 0.08 });
     FillEllipse(cr, restX + face * 126, restY - 128, 6, 9, Darker(coat, 0.15));
     // A flat rock in the near sand and a shrub on the middle dune.
-    EllipsePath(cr, 200, 748, 48, 16);
-    FillLinear(cr, 150, 732, 250, 764, { 0.78, 0.62, 0.45 }, { 0.45, 0.32, 0.22 });
+    EllipsePath(cr, 200, 730, 60, 16);
+    FillLinear(cr, 140, 714, 260, 746, { 0.6, 0.48, 0.36 }, { 0.3, 0.22, 0.16 });
+    EllipsePath(cr, 600, 600, 48, 18);
+    FillLinear(cr, 552, 582, 648, 618, { 0.6, 0.48, 0.36 }, { 0.3, 0.22, 0.16 });
+    EllipsePath(cr, 160, 688, 44, 14);
+    FillLinear(cr, 116, 674, 204, 702, { 0.6, 0.48, 0.36 }, { 0.3, 0.22, 0.16 });
     for (int k = -3; k <= 3; ++k) {
         cairo_move_to(cr, 520, 580);
         cairo_rel_line_to(cr, k * 8, -30 + std::abs(k) * 3);

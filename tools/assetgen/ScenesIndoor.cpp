@@ -527,10 +527,11 @@ void DrawInstruments(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant
         cairo_line_to(cr, dx - 75 + i * 50, dy + 40);
         StrokeWith(cr, { 0.9, 0.8, 0.4 }, 3);
     }
-    cairo_move_to(cr, dx + 140, dy + 40);
-    cairo_line_to(cr, dx + 140, dy - 150);
+    const double cymbalX = dx + (dx < W / 2 ? -120 : 120); // on the drum's outer side
+    cairo_move_to(cr, cymbalX, dy + 40);
+    cairo_line_to(cr, cymbalX, dy - 150);
     StrokeWith(cr, { 0.6, 0.6, 0.6 }, 5);
-    FillEllipse(cr, dx + 140, dy - 155, 70, 12, { 0.95, 0.78, 0.3 });
+    FillEllipse(cr, cymbalX, dy - 155, 60, 11, { 0.95, 0.78, 0.3 });
     // A violin resting on a chair and a trumpet on the floor.
     const double vx = W * 0.5 + rng.Range(-30, 30), vy = floorY + 30;
     cairo_save(cr);

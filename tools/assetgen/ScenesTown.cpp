@@ -429,7 +429,8 @@ void DrawCanal(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillLinear(cr, 0, bridgeY - 60, 0, bridgeY + 60, Darker({ 0.65, 0.35, 0.25 }, night ? 0.5 : 0), Darker({ 0.45, 0.25, 0.18 }, night ? 0.5 : 0));
     for (int b = 0; b < Count(variant, 2); ++b) {
         const double bx = 80 + b * 140 + rng.Range(-20, 20);
-        const double by = bridgeY - 40 - 30 * std::sin(M_PI * bx / W);
+        const double t = (bx + 31) / W; // the wheels stand on the hump of the deck
+        const double by = bridgeY - 10 - 150 * t * (1 - t) - 24;
         cairo_arc(cr, bx, by, 22, 0, 2 * M_PI);
         cairo_arc(cr, bx + 62, by, 22, 0, 2 * M_PI);
         StrokeWith(cr, { 0.15, 0.15, 0.15 }, 4);

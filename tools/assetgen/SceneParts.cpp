@@ -62,13 +62,7 @@ cairo_surface_t* LightMap(SeededRandom& rng, bool fromLeft)
             const double py = (i / grid.columns + 0.5) * H / grid.rows + rng.Range(-jitter, jitter);
             const double r = rng.Range(grid.minR, grid.maxR);
             const double level = rng.Chance(0.5) ? 1.0 : 0.0;
-            cairo_arc(cr, px, py, r, 0, 2 * M_PI);
-            cairo_pattern_t* patch = cairo_pattern_create_radial(px, py, 0, px, py, r);
-            cairo_pattern_add_color_stop_rgba(patch, 0, level, level, level, grid.strength);
-            cairo_pattern_add_color_stop_rgba(patch, 1, level, level, level, 0);
-            cairo_set_source(cr, patch);
-            cairo_fill(cr);
-            cairo_pattern_destroy(patch);
+            FillGlow(cr, px, py, r, { level, level, level }, grid.strength);
         }
     }
     cairo_destroy(cr);
@@ -382,6 +376,21 @@ void DrawBoat(cairo_t* cr, double x, double waterY, double size, Rgb hull, Rgb s
     FillWith(cr, sail2);
 }
 
+void DrawRowingBoat(cairo_t* cr, double x, double waterY, double length, Rgb hull)
+{
+    cairo_move_to(cr, x, waterY);
+    cairo_line_to(cr, x + length, waterY);
+    cairo_line_to(cr, x + length * 0.82, waterY + length * 0.19);
+    cairo_line_to(cr, x + length * 0.14, waterY + length * 0.19);
+    cairo_close_path(cr);
+    FillWith(cr, hull);
+    cairo_move_to(cr, x + length * 0.18, waterY - length * 0.05);
+    cairo_line_to(cr, x - length * 0.18, waterY + length * 0.24);
+    cairo_move_to(cr, x + length * 0.82, waterY - length * 0.05);
+    cairo_line_to(cr, x + length * 1.18, waterY + length * 0.24);
+    StrokeWith(cr, { 0.5, 0.35, 0.2 }, std::max(2.0, length * 0.035));
+}
+
 void DrawBalloon(cairo_t* cr, double x, double y, double size, Rgb a, Rgb b, Rgb c)
 {
     // Envelope: a round top narrowing to the mouth, split into coloured gores.
@@ -558,13 +567,7 @@ void StringLights(cairo_t* cr, double x0, double y0, double x1, double y1, doubl
         const double t = static_cast<double>(i) / bulbs;
         const double x = x0 + (x1 - x0) * t;
         const double y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
-        cairo_arc(cr, x, y + 4, 12, 0, 2 * M_PI);
-        cairo_pattern_t* halo = cairo_pattern_create_radial(x, y + 4, 0, x, y + 4, 12);
-        cairo_pattern_add_color_stop_rgba(halo, 0, light.r, light.g, light.b, 0.6);
-        cairo_pattern_add_color_stop_rgba(halo, 1, light.r, light.g, light.b, 0);
-        cairo_set_source(cr, halo);
-        cairo_fill(cr);
-        cairo_pattern_destroy(halo);
+        FillGlow(cr, x, y + 4, 12, light, 0.6);
         FillEllipse(cr, x, y + 4, 3.5, 4.5, Lighter(light, 0.5));
     }
 }

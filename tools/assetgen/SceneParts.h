@@ -54,6 +54,8 @@ void DrawRoundTree(cairo_t* cr, double x, double baseY, double size, Rgb crown, 
 void DrawPineTree(cairo_t* cr, double x, double baseY, double size, Rgb color, bool snowy);
 void DrawHouse(cairo_t* cr, double x, double baseY, double w, double h, Rgb wall, Rgb roof, bool lit);
 void DrawBoat(cairo_t* cr, double x, double waterY, double size, Rgb hull, Rgb sail, Rgb sail2);
+// A rowing boat `length` long from (x, waterY) to the right, its oars out.
+void DrawRowingBoat(cairo_t* cr, double x, double waterY, double length, Rgb hull);
 void DrawBalloon(cairo_t* cr, double x, double y, double size, Rgb a, Rgb b, Rgb c);
 void DrawFish(cairo_t* cr, double x, double y, double size, bool facingLeft, Rgb body, Rgb stripe);
 void DrawFlower(cairo_t* cr, double x, double y, double size, int petals, Rgb petal, Rgb heart, double turn);

@@ -434,13 +434,7 @@ void DrawToys(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     for (int s = 0; s < 3; ++s) { // glow-in-the-dark stars stuck on the wall
         const double sx = W * 0.62 + s * 70, sy = 170 + (s % 2) * 40;
-        cairo_move_to(cr, sx, sy - 14);
-        for (int k = 1; k <= 10; ++k) {
-            const double a = -M_PI / 2 + k * M_PI / 5;
-            const double rr = k % 2 ? 6 : 14;
-            cairo_line_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
-        }
-        cairo_close_path(cr);
+        StarPath(cr, sx, sy, 6, 14);
         FillWith(cr, { 0.95, 0.95, 0.6 });
     }
     DrawFinishingLight(cr, rng, lightX, 150, { 1, 0.97, 0.88 });
@@ -722,13 +716,7 @@ void DrawBakery(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         cairo_move_to(cr, lx, 0);
         cairo_line_to(cr, lx, ly - 30);
         StrokeWith(cr, { 0.25, 0.2, 0.2 }, 3);
-        cairo_arc(cr, lx, ly, 160, 0, 2 * M_PI);
-        cairo_pattern_t* pool = cairo_pattern_create_radial(lx, ly, 0, lx, ly, 160);
-        cairo_pattern_add_color_stop_rgba(pool, 0, 1, 0.9, 0.6, 0.45);
-        cairo_pattern_add_color_stop_rgba(pool, 1, 1, 0.9, 0.6, 0);
-        cairo_set_source(cr, pool);
-        cairo_fill(cr);
-        cairo_pattern_destroy(pool);
+        FillGlow(cr, lx, ly, 160, { 1, 0.9, 0.6 }, 0.45);
         cairo_move_to(cr, lx - 45, ly);
         cairo_curve_to(cr, lx - 40, ly - 30, lx + 40, ly - 30, lx + 45, ly);
         cairo_close_path(cr);
@@ -957,13 +945,7 @@ void IceCreamParlour(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant
     cairo_move_to(cr, lampX, 300);
     cairo_rel_line_to(cr, 0, -30);
     StrokeWith(cr, { 0.4, 0.35, 0.3 }, 4);
-    cairo_arc(cr, lampX, 300, 130, 0, 2 * M_PI);
-    cairo_pattern_t* pool = cairo_pattern_create_radial(lampX, 300, 0, lampX, 300, 130);
-    cairo_pattern_add_color_stop_rgba(pool, 0, 1, 0.9, 0.6, 0.4);
-    cairo_pattern_add_color_stop_rgba(pool, 1, 1, 0.9, 0.6, 0);
-    cairo_set_source(cr, pool);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pool);
+    FillGlow(cr, lampX, 300, 130, { 1, 0.9, 0.6 }, 0.4);
     FillEllipse(cr, lampX, 300, 26, 16, { 1, 0.95, 0.75 });
     // A poster of a towering cone between the window and the menu.
     const double posterX = lightX < W / 2 ? W * 0.45 : W * 0.4;
@@ -1095,13 +1077,7 @@ void BirthdayTable(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant, 
         cairo_rectangle(cr, kx - 4, top - 40, 8, 40);
         FillWith(cr, Hsv(k * 70, 0.5, 1));
         FillEllipse(cr, kx, top - 50, 6, 10, { 1, 0.8, 0.3 });
-        cairo_arc(cr, kx, top - 52, 24, 0, 2 * M_PI);
-        cairo_pattern_t* flame = cairo_pattern_create_radial(kx, top - 52, 0, kx, top - 52, 24);
-        cairo_pattern_add_color_stop_rgba(flame, 0, 1, 0.85, 0.4, 0.5);
-        cairo_pattern_add_color_stop_rgba(flame, 1, 1, 0.85, 0.4, 0);
-        cairo_set_source(cr, flame);
-        cairo_fill(cr);
-        cairo_pattern_destroy(flame);
+        FillGlow(cr, kx, top - 52, 24, { 1, 0.85, 0.4 }, 0.5);
     }
     // Cupcakes and presents around it.
     DrawCupcake(cr, cx - 230, table + 20, 90, rng.Range(0, 360));

@@ -596,19 +596,7 @@ void DrawMountains(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     }
     // A red rowing boat out on the lake, its ripples around it.
     const double boatX = litLeft ? W * 0.22 : W * 0.62, boatY = lake + H * 0.12;
-    cairo_move_to(cr, boatX, boatY);
-    cairo_line_to(cr, boatX + 110, boatY);
-    cairo_line_to(cr, boatX + 90, boatY + 20);
-    cairo_line_to(cr, boatX + 15, boatY + 20);
-    cairo_close_path(cr);
-    FillWith(cr, { 0.75, 0.2, 0.15 });
-    cairo_move_to(cr, boatX + 20, boatY - 6);
-    cairo_line_to(cr, boatX - 20, boatY + 26);
-    cairo_move_to(cr, boatX + 90, boatY - 6);
-    cairo_line_to(cr, boatX + 130, boatY + 26);
-    StrokeWith(cr, { 0.5, 0.35, 0.2 }, 4);
-    for (int r = 1; r <= 3; ++r)
-        FillEllipse(cr, boatX + 55, boatY + 22, 60 + r * 30, 6 + r * 3, { 1, 1, 1 }, 0.0);
+    DrawRowingBoat(cr, boatX, boatY, 110, { 0.75, 0.2, 0.15 });
     for (int r = 1; r <= 3; ++r) {
         EllipsePath(cr, boatX + 55, boatY + 22, 60 + r * 30, 6 + r * 3);
         StrokeWith(cr, { 1, 1, 1 }, 1.5, 0.35);
@@ -852,13 +840,7 @@ void DrawCamping(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         }
     }
     FillEllipse(cr, 500, 215, 6, 5, { 1, 0.8, 0.4 }); // a hut's lit window high on the mountainside
-    cairo_arc(cr, 500, 215, 40, 0, 2 * M_PI);
-    cairo_pattern_t* hutGlow = cairo_pattern_create_radial(500, 215, 0, 500, 215, 40);
-    cairo_pattern_add_color_stop_rgba(hutGlow, 0, 1, 0.8, 0.4, 0.35);
-    cairo_pattern_add_color_stop_rgba(hutGlow, 1, 1, 0.8, 0.4, 0);
-    cairo_set_source(cr, hutGlow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(hutGlow);
+    FillGlow(cr, 500, 215, 40, { 1, 0.8, 0.4 }, 0.35);
     DrawFinishingLight(cr, rng, fireX, fireY - 40, { 1, 0.75, 0.45 });
 }
 

@@ -50,13 +50,7 @@ void DrawSpace(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double y = (i + rng.Range(0, 1)) * H / 14;
         const double r = rng.Range(120, 220);
         const Rgb c = Hsv(hue + rng.Range(-60, 60), 0.6, 0.9);
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-        cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.5);
-        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        FillGlow(cr, x, y, r, c, 0.5);
     }
     DrawStars(cr, rng, H, 160);
     const double gx = rng.Range(W * 0.15, W * 0.85), gy = rng.Range(H * 0.35, H * 0.65);

@@ -275,13 +275,7 @@ void DrawNightVillage(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
     cairo_move_to(cr, lampX, H * 0.9);
     cairo_line_to(cr, lampX, H * 0.62);
     StrokeWith(cr, { 0.12, 0.12, 0.15 }, 6);
-    cairo_arc(cr, lampX, H * 0.62, 60, 0, 2 * M_PI);
-    cairo_pattern_t* lampGlow = cairo_pattern_create_radial(lampX, H * 0.62, 0, lampX, H * 0.62, 60);
-    cairo_pattern_add_color_stop_rgba(lampGlow, 0, 1, 0.85, 0.45, 0.6);
-    cairo_pattern_add_color_stop_rgba(lampGlow, 1, 1, 0.85, 0.45, 0);
-    cairo_set_source(cr, lampGlow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(lampGlow);
+    FillGlow(cr, lampX, H * 0.62, 60, { 1, 0.85, 0.45 }, 0.6);
     FillEllipse(cr, lampX, H * 0.62, 12, 16, { 1, 0.9, 0.6 });
     for (int p = 0; p < 5; ++p) // smoke from a chimney drifting across
         FillEllipse(cr, 120 + p * 40, 390 - p * 14, 16 + p * 5, 11 + p * 3, { 0.6, 0.62, 0.72 }, 0.35);
@@ -596,13 +590,7 @@ void DrawLanterns(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double y = rng.Range(60, river - 60);
         const double s = 8 + 22 * y / river;
         const double lx = rng.Range(20, W - 20);
-        cairo_arc(cr, lx, y, s * 2.5, 0, 2 * M_PI);
-        cairo_pattern_t* halo = cairo_pattern_create_radial(lx, y, 0, lx, y, s * 2.5);
-        cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.6, 0.25, 0.4);
-        cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.6, 0.25, 0);
-        cairo_set_source(cr, halo);
-        cairo_fill(cr);
-        cairo_pattern_destroy(halo);
+        FillGlow(cr, lx, y, s * 2.5, { 1, 0.6, 0.25 }, 0.4);
         cairo_move_to(cr, lx - s * 0.6, y - s);
         cairo_line_to(cr, lx + s * 0.6, y - s);
         cairo_line_to(cr, lx + s * 0.45, y + s);
@@ -699,13 +687,7 @@ void DrawWinterMarket(cairo_t* cr, SeededRandom& rng, const SceneVariant& varian
         const double half = (140 - t * 112) * rng.Range(-0.8, 0.8);
         FillEllipse(cr, tx + half, y, 5, 5, Hsv(rng.Chance(0.5) ? 45 : rng.Range(0, 360), 0.6, 1));
     }
-    cairo_move_to(cr, tx, H * 0.78 - 540);
-    for (int i = 1; i <= 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = i % 2 ? 14 : 32;
-        cairo_line_to(cr, tx + rr * std::cos(a), H * 0.78 - 508 + rr * std::sin(a));
-    }
-    cairo_close_path(cr);
+    StarPath(cr, tx, H * 0.78 - 508, 14, 32);
     FillWith(cr, { 1, 0.85, 0.3 });
     // A child's snowman and a sled with its tracks in the snow.
     const double snowmanX = treeLeft ? W * 0.1 : W * 0.88;

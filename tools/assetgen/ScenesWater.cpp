@@ -261,13 +261,7 @@ void DrawUnderwater(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         FillEllipse(cr, chestX + 20 + c * 18, chestY - 60, 7, 4, { 1, 0.85, 0.3 });
     for (int st = 0; st < 3; ++st) {
         const double fx = rng.Range(40, W - 40), fy = rng.Range(sandY + 40, H - 20);
-        cairo_move_to(cr, fx, fy - 18);
-        for (int k = 1; k <= 10; ++k) {
-            const double a = -M_PI / 2 + k * M_PI / 5;
-            const double rr = k % 2 ? 7 : 18;
-            cairo_line_to(cr, fx + rr * std::cos(a), fy + rr * std::sin(a));
-        }
-        cairo_close_path(cr);
+        StarPath(cr, fx, fy, 7, 18);
         FillWith(cr, st % 2 ? Rgb { 1, 0.5, 0.3 } : Rgb { 0.95, 0.3, 0.4 });
     }
     // A boat's hull and its anchor line seen from below, at the surface.
@@ -358,27 +352,23 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     // The cliff: layered rock with grass on top, on one side.
     const double dir = cliffLeft ? 1 : -1;
     const double edge = cliffLeft ? 0 : W;
-    cairo_move_to(cr, edge, H * 0.42);
-    cairo_line_to(cr, edge + dir * W * 0.45, H * 0.44);
-    cairo_line_to(cr, edge + dir * W * 0.5, H * 0.55);
-    cairo_line_to(cr, edge + dir * W * 0.58, H * 0.68);
-    cairo_line_to(cr, edge + dir * W * 0.52, H * 0.82);
-    cairo_line_to(cr, edge + dir * W * 0.62, H);
-    cairo_line_to(cr, edge, H);
-    cairo_close_path(cr);
+    auto cliff = [&] {
+        cairo_move_to(cr, edge, H * 0.42);
+        cairo_line_to(cr, edge + dir * W * 0.45, H * 0.44);
+        cairo_line_to(cr, edge + dir * W * 0.5, H * 0.55);
+        cairo_line_to(cr, edge + dir * W * 0.58, H * 0.68);
+        cairo_line_to(cr, edge + dir * W * 0.52, H * 0.82);
+        cairo_line_to(cr, edge + dir * W * 0.62, H);
+        cairo_line_to(cr, edge, H);
+        cairo_close_path(cr);
+    };
+    cliff();
     FillLinear(cr, edge, 0, edge + dir * W * 0.6, 0, { 0.45, 0.38, 0.32 }, { 0.7, 0.6, 0.5 });
     cairo_pattern_t* down = cairo_pattern_create_linear(0, H * 0.42, 0, H);
     cairo_pattern_add_color_stop_rgba(down, 0, 1, 0.95, 0.85, 0.0);
     cairo_pattern_add_color_stop_rgba(down, 1, 0.1, 0.08, 0.12, 0.45);
     cairo_save(cr);
-    cairo_move_to(cr, edge, H * 0.42);
-    cairo_line_to(cr, edge + dir * W * 0.45, H * 0.44);
-    cairo_line_to(cr, edge + dir * W * 0.5, H * 0.55);
-    cairo_line_to(cr, edge + dir * W * 0.58, H * 0.68);
-    cairo_line_to(cr, edge + dir * W * 0.52, H * 0.82);
-    cairo_line_to(cr, edge + dir * W * 0.62, H);
-    cairo_line_to(cr, edge, H);
-    cairo_close_path(cr);
+    cliff();
     cairo_clip(cr);
     cairo_set_source(cr, down);
     cairo_paint(cr);
@@ -464,15 +454,7 @@ void DrawLighthouse(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         Gull(cr, rng.Range(W * 0.3, W * 0.9) * (cliffLeft ? 1 : 0.8), rng.Range(top - 60, horizon), rng.Range(20, 40));
     // A rowing boat out from the cove.
     const double rowX = cliffLeft ? W * 0.7 : W * 0.12, rowY = H * 0.88;
-    cairo_move_to(cr, rowX, rowY);
-    cairo_line_to(cr, rowX + 120, rowY);
-    cairo_line_to(cr, rowX + 100, rowY + 24);
-    cairo_line_to(cr, rowX + 18, rowY + 24);
-    cairo_close_path(cr);
-    FillWith(cr, { 0.2, 0.45, 0.35 });
-    cairo_move_to(cr, rowX + 30, rowY - 4);
-    cairo_line_to(cr, rowX - 20, rowY + 30);
-    StrokeWith(cr, { 0.55, 0.4, 0.25 }, 4);
+    DrawRowingBoat(cr, rowX, rowY, 120, { 0.2, 0.45, 0.35 });
     EllipsePath(cr, 170, 660, 50, 18); // a rock awash on the swell
     FillLinear(cr, 120, 642, 220, 678, { 0.5, 0.48, 0.46 }, { 0.25, 0.25, 0.27 });
     cairo_move_to(cr, 110, 672);
@@ -537,13 +519,7 @@ void DrawIsland(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     Glitter(cr, rng, horizon + 4, H * 0.45, sunX, { 1, 1, 0.9 }, Count(variant, 20));
     for (int st = 0; st < 2; ++st) { // starfish washed up on the front sand
         const double fx = (sunX < W / 2 ? W * 0.75 : W * 0.12) + st * 60, fy = H - 40 + st * 10;
-        cairo_move_to(cr, fx, fy - 16);
-        for (int k = 1; k <= 10; ++k) {
-            const double a = -M_PI / 2 + k * M_PI / 5;
-            const double rr = k % 2 ? 6 : 16;
-            cairo_line_to(cr, fx + rr * std::cos(a), fy + rr * std::sin(a));
-        }
-        cairo_close_path(cr);
+        StarPath(cr, fx, fy, 6, 16);
         FillWith(cr, { 1, 0.5, 0.3 });
     }
     DrawFinishingLight(cr, rng, sunX, 100, SkyFor(time, 0).glow);
@@ -745,13 +721,7 @@ void DrawDeepSea(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double jy = rng.Range(H * 0.55, H - 80);
         const double r = rng.Range(22, 42);
         const Rgb glow = Hsv(rng.Range(280, 340), 0.45, 1.0);
-        cairo_arc(cr, jx, jy, r * 2.2, 0, 2 * M_PI);
-        cairo_pattern_t* halo = cairo_pattern_create_radial(jx, jy, 0, jx, jy, r * 2.2);
-        cairo_pattern_add_color_stop_rgba(halo, 0, glow.r, glow.g, glow.b, 0.35);
-        cairo_pattern_add_color_stop_rgba(halo, 1, glow.r, glow.g, glow.b, 0);
-        cairo_set_source(cr, halo);
-        cairo_fill(cr);
-        cairo_pattern_destroy(halo);
+        FillGlow(cr, jx, jy, r * 2.2, glow, 0.35);
         cairo_arc(cr, jx, jy, r, M_PI, 2 * M_PI);
         cairo_close_path(cr);
         FillRadial(cr, jx, jy - r * 0.5, r * 1.2, Lighter(glow, 0.5), glow);

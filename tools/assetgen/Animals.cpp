@@ -59,24 +59,6 @@ void Fence(cairo_t* cr, double y)
     FillWith(cr, { 0.88, 0.8, 0.7 });
 }
 
-void Barn(cairo_t* cr, double x, double baseY)
-{
-    cairo_rectangle(cr, x, baseY - 150, 170, 150);
-    FillWith(cr, { 0.78, 0.2, 0.18 });
-    cairo_move_to(cr, x - 15, baseY - 150);
-    cairo_line_to(cr, x + 85, baseY - 230);
-    cairo_line_to(cr, x + 185, baseY - 150);
-    cairo_close_path(cr);
-    FillWith(cr, { 0.5, 0.15, 0.15 });
-    cairo_rectangle(cr, x + 55, baseY - 90, 60, 90);
-    FillWith(cr, kWhite);
-    cairo_move_to(cr, x + 55, baseY - 90);
-    cairo_line_to(cr, x + 115, baseY);
-    cairo_move_to(cr, x + 115, baseY - 90);
-    cairo_line_to(cr, x + 55, baseY);
-    StrokeWith(cr, { 0.78, 0.2, 0.18 }, 6);
-}
-
 void Snowfield(cairo_t* cr, SeededRandom& rng, bool sea)
 {
     DrawSky(cr, rng, SkyFor(TimeOfDay::Day, rng.Range(-6, 4)), H * 0.5, W - 110, 120);
@@ -466,7 +448,7 @@ void Piglet(cairo_t* cr)
 {
     SeededRandom rng(106);
     Meadow(cr, rng, 80, TimeOfDay::Day);
-    Barn(cr, 40, H * 0.6);
+    DrawBarn(cr, 40, H * 0.6, 170);
     const Rgb pink { 1.0, 0.7, 0.75 };
     FillEllipse(cr, kCx, 850, 260, 45, { 0.55, 0.38, 0.25 }); // mud puddle
     cairo_move_to(cr, kCx + 190, 660); // curly tail
@@ -711,7 +693,7 @@ void Calf(cairo_t* cr)
 {
     SeededRandom rng(113);
     Meadow(cr, rng, 90, TimeOfDay::Day);
-    Barn(cr, W - 210, H * 0.6);
+    DrawBarn(cr, W - 210, H * 0.6, 170);
     const Rgb white { 0.97, 0.96, 0.93 };
     const Rgb patch { 0.2, 0.18, 0.2 };
     for (int s = -1; s <= 1; s += 2)

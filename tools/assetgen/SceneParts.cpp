@@ -354,6 +354,43 @@ void DrawHouse(cairo_t* cr, double x, double baseY, double w, double h, Rgb wall
     FillWith(cr, Darker(roof, 0.25));
 }
 
+void DrawBarn(cairo_t* cr, double x, double baseY, double w)
+{
+    const Rgb red { 0.78, 0.2, 0.18 };
+    cairo_rectangle(cr, x, baseY - w * 0.88, w, w * 0.88);
+    FillWith(cr, red);
+    cairo_move_to(cr, x - w * 0.09, baseY - w * 0.88);
+    cairo_line_to(cr, x + w * 0.5, baseY - w * 1.35);
+    cairo_line_to(cr, x + w * 1.09, baseY - w * 0.88);
+    cairo_close_path(cr);
+    FillWith(cr, { 0.5, 0.15, 0.15 });
+    cairo_rectangle(cr, x + w * 0.32, baseY - w * 0.53, w * 0.35, w * 0.53);
+    FillWith(cr, { 1, 1, 1 });
+    cairo_move_to(cr, x + w * 0.32, baseY - w * 0.53);
+    cairo_line_to(cr, x + w * 0.67, baseY);
+    cairo_move_to(cr, x + w * 0.67, baseY - w * 0.53);
+    cairo_line_to(cr, x + w * 0.32, baseY);
+    StrokeWith(cr, red, w * 0.035);
+}
+
+void DrawBicycle(cairo_t* cr, double x, double wheelY, double wheel, Rgb frame)
+{
+    const double back = x, front = x + wheel * 2.9, seat = x + wheel * 1.15, bars = x + wheel * 2.5, top = wheelY - wheel * 1.35;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, back, wheelY, wheel, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, front, wheelY, wheel, 0, 2 * M_PI);
+    StrokeWith(cr, { 0.15, 0.15, 0.15 }, wheel * 0.19);
+    cairo_move_to(cr, back, wheelY);
+    cairo_line_to(cr, seat, top);
+    cairo_line_to(cr, bars, top);
+    cairo_line_to(cr, front, wheelY);
+    cairo_move_to(cr, seat, top);
+    cairo_line_to(cr, x + wheel * 1.45, wheelY);
+    cairo_line_to(cr, bars, top);
+    StrokeWith(cr, frame, wheel * 0.19);
+}
+
 void DrawBoat(cairo_t* cr, double x, double waterY, double size, Rgb hull, Rgb sail, Rgb sail2)
 {
     cairo_move_to(cr, x - size * 0.6, waterY - size * 0.2);

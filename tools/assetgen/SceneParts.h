@@ -53,6 +53,10 @@ void DrawHill(cairo_t* cr, SeededRandom& rng, double top, double wave, Rgb near,
 void DrawRoundTree(cairo_t* cr, double x, double baseY, double size, Rgb crown, Rgb trunk);
 void DrawPineTree(cairo_t* cr, double x, double baseY, double size, Rgb color, bool snowy);
 void DrawHouse(cairo_t* cr, double x, double baseY, double w, double h, Rgb wall, Rgb roof, bool lit);
+// A red barn `w` wide standing on `baseY`, its white door crossed.
+void DrawBarn(cairo_t* cr, double x, double baseY, double w);
+// A bicycle with wheels of radius `wheel`, the back one touching (x, wheelY + wheel).
+void DrawBicycle(cairo_t* cr, double x, double wheelY, double wheel, Rgb frame);
 void DrawBoat(cairo_t* cr, double x, double waterY, double size, Rgb hull, Rgb sail, Rgb sail2);
 // A rowing boat `length` long from (x, waterY) to the right, its oars out.
 void DrawRowingBoat(cairo_t* cr, double x, double waterY, double length, Rgb hull);

@@ -1,3 +1,6 @@
+// Rooms, shelves and counters: a fruit bowl, toys, a music stage, a kitchen,
+// a bakery and the sweet shop's three places.
+
 #include <cmath>
 
 #include "tools/assetgen/SceneDrawers.h"

@@ -341,15 +341,7 @@ void DrawSunflowers(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         StrokeWith(cr, { 0.78, 0.58, 0.25 }, 1.5 + i * 0.3, 0.5);
     }
     const double barnX = sunX < W / 2 ? W - 210 : 50;
-    cairo_rectangle(cr, barnX, horizon - 40, 150, 80);
-    FillWith(cr, { 0.72, 0.18, 0.14 });
-    cairo_move_to(cr, barnX - 10, horizon - 40);
-    cairo_line_to(cr, barnX + 75, horizon - 95);
-    cairo_line_to(cr, barnX + 160, horizon - 40);
-    cairo_close_path(cr);
-    FillWith(cr, { 0.45, 0.25, 0.2 });
-    cairo_rectangle(cr, barnX + 55, horizon - 5, 40, 45);
-    FillWith(cr, { 0.95, 0.92, 0.85 });
+    DrawBarn(cr, barnX, horizon + 40, 110);
     DrawRoundTree(cr, barnX + (barnX < W / 2 ? 200 : -40), horizon + 40, 50, { 0.3, 0.5, 0.2 }, kTrunk);
     // A windmill on the far side of the wheat.
     const double millX = barnX < W / 2 ? W * 0.8 : W * 0.2;

@@ -1,3 +1,5 @@
+// The air and space above: hot-air balloons, outer space and a moon base.
+
 #include <cmath>
 
 #include "tools/assetgen/SceneDrawers.h"

@@ -1,3 +1,6 @@
+// Towns and festivals and the ways between them: streets, markets, canals,
+// castles, fairs, lanterns, a city at night, a railway and an airfield.
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -201,15 +204,7 @@ void DrawTown(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     FillEllipse(cr, busX + 55, busY - 8, 17, 17, { 0.15, 0.15, 0.15 });
     FillEllipse(cr, busX + 205, busY - 8, 17, 17, { 0.15, 0.15, 0.15 });
     const double bikeX = W - busX - 200, bikeY = H * 0.93;
-    cairo_arc(cr, bikeX, bikeY, 20, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, bikeX + 60, bikeY, 20, 0, 2 * M_PI);
-    StrokeWith(cr, { 0.15, 0.15, 0.15 }, 4);
-    cairo_move_to(cr, bikeX, bikeY);
-    cairo_line_to(cr, bikeX + 25, bikeY - 28);
-    cairo_line_to(cr, bikeX + 50, bikeY - 28);
-    cairo_line_to(cr, bikeX + 60, bikeY);
-    StrokeWith(cr, { 0.2, 0.5, 0.3 }, 4);
+    DrawBicycle(cr, bikeX, bikeY, 20, { 0.2, 0.5, 0.3 });
     FillEllipse(cr, bikeX + 32, bikeY - 56, 12, 20, { 0.85, 0.3, 0.25 });
     FillEllipse(cr, bikeX + 34, bikeY - 82, 9, 9, { 0.95, 0.8, 0.65 });
     DrawFinishingLight(cr, rng, sunX, 120, SkyFor(time, 0).glow);
@@ -425,17 +420,7 @@ void DrawCanal(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
         const double bx = 80 + b * 140 + rng.Range(-20, 20);
         const double t = (bx + 31) / W; // the wheels stand on the hump of the deck
         const double by = bridgeY - 10 - 150 * t * (1 - t) - 24;
-        cairo_arc(cr, bx, by, 22, 0, 2 * M_PI);
-        cairo_arc(cr, bx + 62, by, 22, 0, 2 * M_PI);
-        StrokeWith(cr, { 0.15, 0.15, 0.15 }, 4);
-        cairo_move_to(cr, bx, by);
-        cairo_line_to(cr, bx + 25, by - 30);
-        cairo_line_to(cr, bx + 55, by - 30);
-        cairo_line_to(cr, bx + 62, by);
-        cairo_move_to(cr, bx + 25, by - 30);
-        cairo_line_to(cr, bx + 32, by);
-        cairo_line_to(cr, bx + 55, by - 30);
-        StrokeWith(cr, b % 2 ? Rgb { 0.8, 0.2, 0.2 } : Rgb { 0.2, 0.4, 0.75 }, 4);
+        DrawBicycle(cr, bx, by, 22, b % 2 ? Rgb { 0.8, 0.2, 0.2 } : Rgb { 0.2, 0.4, 0.75 });
     }
     // Boats moored along the near water.
     for (int i = 0; i < Count(variant, 2); ++i) {

@@ -1,3 +1,6 @@
+// The sea, the coast and under water: beaches, cliffs, islands, harbours,
+// reefs and the deep.
+
 #include <cmath>
 
 #include "tools/assetgen/SceneDrawers.h"

@@ -39,7 +39,7 @@ void Cow(cairo_t* cr, double x, double y, double s, bool facingLeft)
     cairo_restore(cr);
 }
 
-void Giraffe(cairo_t* cr, double x, double baseY, double s, bool facingLeft, Rgb light)
+void Giraffe(cairo_t* cr, double x, double baseY, double s, bool facingLeft)
 {
     cairo_save(cr);
     cairo_translate(cr, x, baseY);
@@ -70,7 +70,6 @@ void Giraffe(cairo_t* cr, double x, double baseY, double s, bool facingLeft, Rgb
     cairo_line_to(cr, 0.68, -2.35);
     StrokeWith(cr, { 0.5, 0.3, 0.15 }, 0.04);
     cairo_restore(cr);
-    (void)light;
 }
 
 void Elephant(cairo_t* cr, double x, double baseY, double s, bool facingLeft)
@@ -455,8 +454,8 @@ void DrawSavanna(cairo_t* cr, SeededRandom& rng, const SceneVariant& variant)
     cairo_curve_to(cr, moundX + 15, H - 190, moundX + 35, H - 110, moundX + 55, H - 40);
     cairo_close_path(cr);
     FillLinear(cr, moundX - 50, 0, moundX + 55, 0, { 0.8, 0.5, 0.3 }, { 0.55, 0.3, 0.18 });
-    Giraffe(cr, W * 0.35, horizon + 150, 150, left, leaf);
-    Giraffe(cr, W * 0.55, horizon + 100, 95, !left, leaf);
+    Giraffe(cr, W * 0.35, horizon + 150, 150, left);
+    Giraffe(cr, W * 0.55, horizon + 100, 95, !left);
     for (int v = 0; v < 3; ++v) // vultures circling high up
         DrawBird(cr, (left ? W * 0.75 : W * 0.25) + v * 40, 90 + v * 25, 36, { 0.2, 0.14, 0.12 });
     const double poolX = left ? W * 0.3 : W * 0.7, poolY = horizon + 150; // a watering hole

@@ -1,12 +1,18 @@
 // The generated pictures: every picture the game can ask for decodes at the
-// picture area's size, and no two pieces of one shape group look alike on any
-// picture with any layout.
+// picture area's size, the manifest says what each shows and the levels show
+// many kinds without repeating one soon, no two pieces of one shape group look
+// alike on any picture with any layout, and the generator draws the same bytes
+// again with another thread count.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +54,51 @@ TEST(Pictures, EveryPictureDecodesAtThePictureAreaSize)
         const assets_test::Pixels pixels = assets_test::LoadPixels("imgs/" + name + ".jpg");
         EXPECT_EQ(pixels.width, kPictureWidth) << name;
         EXPECT_EQ(pixels.height, kPictureHeight) << name;
+    }
+}
+
+// ---- What the pictures show ----------------------------------------------
+
+constexpr std::size_t kMinLevelKinds = 40;
+constexpr int kKindGap = 10; // levels within which a kind may not come back
+
+TEST(PictureManifest, NamesEveryPictureInOrderWithItsKindAndSubjects)
+{
+    const json manifest = assets_test::ReadJson("imgs/manifest.json");
+    ASSERT_TRUE(manifest.contains("pictures"));
+    const json& pictures = manifest["pictures"];
+    const std::vector<std::string> names = AllPictureNames();
+    ASSERT_EQ(pictures.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const json& entry = pictures[i];
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(entry.value("name", ""), names[i]);
+        EXPECT_EQ(entry.value("file", ""), "imgs/" + names[i] + ".jpg");
+        EXPECT_TRUE(std::filesystem::is_regular_file(assets_test::GeneratedPath(entry.value("file", ""))));
+        EXPECT_FALSE(entry.value("kind", "").empty());
+        ASSERT_TRUE(entry.contains("subjects") && entry["subjects"].is_array());
+        EXPECT_FALSE(entry["subjects"].empty());
+        if (i < static_cast<std::size_t>(assetgen::kLevelPictureCount))
+            EXPECT_EQ(entry.value("level", 0), static_cast<int>(i) + 1);
+        else
+            EXPECT_TRUE(entry.contains("series"));
+    }
+}
+
+TEST(PictureManifest, LevelsShowManyKindsAndNoKindTwiceWithinTenLevels)
+{
+    const json manifest = assets_test::ReadJson("imgs/manifest.json");
+    ASSERT_TRUE(manifest.contains("pictures"));
+    std::vector<std::string> kinds;
+    for (const json& entry : manifest["pictures"]) {
+        if (entry.contains("level"))
+            kinds.push_back(entry.value("kind", ""));
+    }
+    ASSERT_EQ(kinds.size(), static_cast<std::size_t>(assetgen::kLevelPictureCount));
+    EXPECT_GE(std::set<std::string>(kinds.begin(), kinds.end()).size(), kMinLevelKinds);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        for (std::size_t j = i + 1; j < kinds.size() && j < i + kKindGap; ++j)
+            EXPECT_NE(kinds[i], kinds[j]) << "levels " << i + 1 << " and " << j + 1;
     }
 }
 
@@ -192,6 +243,51 @@ TEST(Pictures, NoTwoPiecesOfAGroupLookAlike)
         }
     }
     std::printf("smallest difference between two pieces of a group: %.1f (%s); threshold %.1f\n", worst, worstCase.c_str(), kMinPieceDifference);
+}
+
+// ---- Same bytes ------------------------------------------------------------
+//
+// The build drew the pictures with one worker per processor; drawing them again
+// with a single worker into a fresh folder must give the same files, byte for
+// byte. The generator sits in the build tree beside the assets it drew. The
+// sanitizer tree reuses those assets and skips this: it checks the same
+// release generator again for nothing.
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedTree = true;
+#else
+constexpr bool kSanitizedTree = false;
+#endif
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+TEST(Pictures, OneWorkerDrawsTheSameBytesAsTheBuild)
+{
+    if (kSanitizedTree)
+        GTEST_SKIP() << "checked in the normal build tree";
+    const std::filesystem::path generated = std::filesystem::path(assets_test::GeneratedPath("imgs")).parent_path();
+    const std::filesystem::path generator = generated.parent_path() / "tools" / "assetgen" / "assetgen";
+    ASSERT_TRUE(std::filesystem::is_regular_file(generator)) << generator;
+    const std::filesystem::path again = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "pictures-again";
+    std::filesystem::remove_all(again);
+    std::string command = "'";
+    command += generator.string();
+    command += "' --threads 1 '";
+    command += again.string();
+    command += "' pictures";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::size_t compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(again / "imgs")) {
+        const std::filesystem::path built = generated / "imgs" / entry.path().filename();
+        EXPECT_TRUE(FileBytes(entry.path()) == FileBytes(built)) << entry.path().filename() << " differs";
+        ++compared;
+    }
+    EXPECT_EQ(compared, AllPictureNames().size() + 1); // and the manifest
+    std::filesystem::remove_all(again);
 }
 
 } // namespace

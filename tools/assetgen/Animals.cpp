@@ -10,8 +10,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double W = kPictureWidth;
-constexpr double H = kPictureHeight;
 constexpr double kCx = W / 2; // the animal stands in the middle
 const Rgb kInk { 0.12, 0.09, 0.1 };
 const Rgb kWhite { 1, 1, 1 };
@@ -21,11 +19,29 @@ const Rgb kPink { 1.0, 0.62, 0.68 };
 
 void Meadow(cairo_t* cr, SeededRandom& rng, double grassHue, TimeOfDay time)
 {
-    DrawSky(cr, SkyFor(time, rng.Range(-10, 10)), H * 0.55, rng.Range(10, 50), rng.Range(190, 260));
-    DrawSun(cr, rng.Chance(0.5) ? 100 : W - 100, 110, 50, { 1, 0.86, 0.3 });
-    DrawCloud(cr, rng.Range(80, W - 80), 230, 50, 0.9);
-    DrawCloud(cr, rng.Range(80, W - 80), 120, 38, 0.8);
+    const double sunX = rng.Chance(0.5) ? 100 : W - 100;
+    DrawSky(cr, rng, SkyFor(time, rng.Range(-6, 6)), H * 0.55, sunX, 110);
+    DrawSun(cr, sunX, 110, 50, { 1, 0.86, 0.3 });
+    // Clouds and birds on both sides of the sky.
+    const double far = W - sunX;
+    DrawCloud(cr, far + rng.Range(-40, 40), rng.Range(80, 140), 48, 0.9);
+    DrawCloud(cr, rng.Range(W * 0.35, W * 0.65), rng.Range(220, 280), 42, 0.85);
+    DrawCloud(cr, sunX + (sunX < W / 2 ? 60 : -60), rng.Range(280, 340), 34, 0.8);
+    for (int i = 0; i < 3; ++i)
+        DrawBird(cr, far + rng.Range(-120, 120), rng.Range(170, 330), rng.Range(18, 30), { 0.3, 0.3, 0.35 });
+    const double kiteX = far + (far < W / 2 ? -20 : 20), kiteY = rng.Range(150, 230); // a kite far off on the wind
+    cairo_move_to(cr, kiteX, kiteY - 30);
+    cairo_line_to(cr, kiteX + 20, kiteY);
+    cairo_line_to(cr, kiteX, kiteY + 36);
+    cairo_line_to(cr, kiteX - 20, kiteY);
+    cairo_close_path(cr);
+    FillWith(cr, Hsv(rng.Range(0, 360), 0.75, 0.95));
+    cairo_move_to(cr, kiteX, kiteY + 36);
+    cairo_curve_to(cr, kiteX - 20, kiteY + 90, kiteX + 30, kiteY + 140, kiteX + 10, H * 0.5);
+    StrokeWith(cr, { 0.35, 0.35, 0.4 }, 1.5);
     DrawHill(cr, rng, H * 0.5, 25, Hsv(grassHue + 10, 0.45, 0.72), Hsv(grassHue + 25, 0.35, 0.85));
+    for (int i = 0; i < 7; ++i)
+        DrawRoundTree(cr, rng.Range(10, W - 10), H * 0.52 + rng.Range(0, 30), rng.Range(22, 34), Hsv(grassHue + rng.Range(-15, 15), 0.5, 0.5), { 0.42, 0.3, 0.2 });
     DrawHill(cr, rng, H * 0.66, 20, Hsv(grassHue, 0.65, 0.55), Hsv(grassHue + 10, 0.5, 0.75));
     for (int i = 0; i < 10; ++i)
         DrawFlower(cr, rng.Range(20, W - 20), rng.Range(H * 0.72, H - 20), rng.Range(9, 16), 5,
@@ -43,28 +59,16 @@ void Fence(cairo_t* cr, double y)
     FillWith(cr, { 0.88, 0.8, 0.7 });
 }
 
-void Barn(cairo_t* cr, double x, double baseY)
-{
-    cairo_rectangle(cr, x, baseY - 150, 170, 150);
-    FillWith(cr, { 0.78, 0.2, 0.18 });
-    cairo_move_to(cr, x - 15, baseY - 150);
-    cairo_line_to(cr, x + 85, baseY - 230);
-    cairo_line_to(cr, x + 185, baseY - 150);
-    cairo_close_path(cr);
-    FillWith(cr, { 0.5, 0.15, 0.15 });
-    cairo_rectangle(cr, x + 55, baseY - 90, 60, 90);
-    FillWith(cr, kWhite);
-    cairo_move_to(cr, x + 55, baseY - 90);
-    cairo_line_to(cr, x + 115, baseY);
-    cairo_move_to(cr, x + 115, baseY - 90);
-    cairo_line_to(cr, x + 55, baseY);
-    StrokeWith(cr, { 0.78, 0.2, 0.18 }, 6);
-}
-
 void Snowfield(cairo_t* cr, SeededRandom& rng, bool sea)
 {
-    DrawSky(cr, SkyFor(TimeOfDay::Day, rng.Range(-10, 5)), H * 0.5, 320, 200);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Day, rng.Range(-6, 4)), H * 0.5, W - 110, 120);
     DrawSun(cr, W - 110, 120, 45, { 1, 0.95, 0.7 });
+    DrawCloud(cr, 120, 110, 55, 0.9);
+    DrawCloud(cr, rng.Range(200, 380), 230, 40, 0.8);
+    DrawBird(cr, rng.Range(80, 250), rng.Range(260, 320), 34, { 0.35, 0.35, 0.4 });
+    DrawBird(cr, rng.Range(300, 450), rng.Range(60, 140), 26, { 0.35, 0.35, 0.4 });
+    DrawCloud(cr, rng.Range(420, 560), rng.Range(250, 300), 36, 0.75);
+    DrawCloud(cr, rng.Range(230, 330), rng.Range(50, 80), 30, 0.7);
     // Icebergs on the horizon.
     for (int i = 0; i < 3; ++i) {
         const double x = 60 + i * 230 + rng.Range(-30, 30);
@@ -86,10 +90,12 @@ void Snowfield(cairo_t* cr, SeededRandom& rng, bool sea)
 
 void Forest(cairo_t* cr, SeededRandom& rng, double leafHue, TimeOfDay time)
 {
-    DrawSky(cr, SkyFor(time, 0), H * 0.5, rng.Range(20, 60), 220);
+    DrawSky(cr, rng, SkyFor(time, 0), H * 0.5, time == TimeOfDay::Night ? W - 120 : 110, 125);
     if (time == TimeOfDay::Night) {
         DrawStars(cr, rng, H * 0.45, 80);
         DrawMoon(cr, W - 120, 130, 55);
+        DrawCloud(cr, 140, 120, 60, 0.22);
+        DrawCloud(cr, 330, 260, 45, 0.18);
     } else {
         DrawSun(cr, 110, 120, 48, { 1, 0.8, 0.35 });
     }
@@ -103,7 +109,7 @@ void Forest(cairo_t* cr, SeededRandom& rng, double leafHue, TimeOfDay time)
 
 void Bamboo(cairo_t* cr, SeededRandom& rng)
 {
-    DrawSky(cr, SkyFor(TimeOfDay::Dawn, rng.Range(-10, 10)), H * 0.6, 30, 160);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Dawn, rng.Range(-6, 6)), H * 0.6, 120, 140);
     DrawSun(cr, 120, 140, 50, { 1, 0.7, 0.4 });
     for (int i = 0; i < 7; ++i) {
         const double x = 20 + i * 100 + rng.Range(-20, 20);
@@ -127,7 +133,7 @@ void Bamboo(cairo_t* cr, SeededRandom& rng)
 
 void Pond(cairo_t* cr, SeededRandom& rng)
 {
-    DrawSky(cr, SkyFor(TimeOfDay::Day, 0), H * 0.45, 30, 230);
+    DrawSky(cr, rng, SkyFor(TimeOfDay::Day, 0), H * 0.45, 110, 110);
     DrawSun(cr, 110, 110, 48, { 1, 0.85, 0.3 });
     DrawCloud(cr, W - 150, 170, 50, 0.9);
     DrawHill(cr, rng, H * 0.4, 20, Hsv(100, 0.5, 0.6), Hsv(110, 0.4, 0.8));
@@ -238,6 +244,10 @@ void Chick(cairo_t* cr)
     SeededRandom rng(101);
     Meadow(cr, rng, 95, TimeOfDay::Day);
     Fence(cr, H * 0.62);
+    DrawFlower(cr, W - 90, H - 90, 34, 6, { 1, 1, 1 }, { 1, 0.85, 0.2 }, 0.2); // a daisy with a ladybird on it
+    FillEllipse(cr, W - 78, H - 112, 12, 10, { 0.9, 0.1, 0.1 });
+    FillEllipse(cr, W - 78, H - 112, 2, 10, { 0.1, 0.1, 0.1 });
+    DrawButterfly(cr, 90, H * 0.42, 46, { 0.95, 0.55, 0.15 });
     const Rgb yellow { 1.0, 0.85, 0.2 };
     for (int s = -1; s <= 1; s += 2) { // feet
         cairo_move_to(cr, kCx + s * 60, 760);
@@ -390,6 +400,21 @@ void Duckling(cairo_t* cr)
 {
     SeededRandom rng(105);
     Pond(cr, rng);
+    for (int p = 0; p < 3; ++p) { // lily pads drifting near
+        const double px = W * (0.55 + p * 0.15), py = H * (0.86 + (p % 2) * 0.06);
+        cairo_move_to(cr, px, py);
+        cairo_arc(cr, px, py, 36, 0.4, 2 * M_PI - 0.2);
+        cairo_close_path(cr);
+        FillWith(cr, { 0.35, 0.6, 0.25 });
+    }
+    for (int l = 0; l < 3; ++l) { // leaves drifting on the water
+        cairo_save(cr);
+        cairo_translate(cr, 70 + l * 55, H - 60 - l * 28);
+        cairo_rotate(cr, l * 0.9);
+        EllipsePath(cr, 0, 0, 22, 9);
+        cairo_restore(cr);
+        FillWith(cr, Hsv(30 + l * 12, 0.7, 0.85));
+    }
     const Rgb yellow { 1.0, 0.88, 0.3 };
     EllipsePath(cr, kCx, 720, 240, 30); // ripple
     StrokeWith(cr, kWhite, 5, 0.7);
@@ -423,7 +448,7 @@ void Piglet(cairo_t* cr)
 {
     SeededRandom rng(106);
     Meadow(cr, rng, 80, TimeOfDay::Day);
-    Barn(cr, 40, H * 0.6);
+    DrawBarn(cr, 40, H * 0.6, 170);
     const Rgb pink { 1.0, 0.7, 0.75 };
     FillEllipse(cr, kCx, 850, 260, 45, { 0.55, 0.38, 0.25 }); // mud puddle
     cairo_move_to(cr, kCx + 190, 660); // curly tail
@@ -431,6 +456,10 @@ void Piglet(cairo_t* cr)
     cairo_curve_to(cr, kCx + 200, 610, kCx + 230, 650, kCx + 270, 620);
     StrokeWith(cr, Darker(pink, 0.1), 10);
     Shaded(cr, kCx, 690, 200, 150, pink);
+    FillEllipse(cr, kCx + 110, 650, 50, 40, { 0.3, 0.22, 0.22 }, 0.85); // the spots of its breed
+    FillEllipse(cr, kCx - 120, 720, 36, 30, { 0.3, 0.22, 0.22 }, 0.85);
+    for (int i = 0; i < 9; ++i) // splashes of mud from the puddle
+        FillEllipse(cr, kCx + rng.Range(-170, 170), rng.Range(720, 820), rng.Range(8, 22), rng.Range(6, 14), { 0.55, 0.38, 0.25 }, 0.85);
     Paws(cr, 830, 110, 45, Darker(pink, 0.1));
     PointedEars(cr, 360, 110, 100, 110, Darker(pink, 0.05), Darker(pink, 0.2), 30);
     Shaded(cr, kCx, 470, 185, 160, pink);
@@ -447,6 +476,7 @@ void Lamb(cairo_t* cr)
 {
     SeededRandom rng(107);
     Meadow(cr, rng, 105, TimeOfDay::Day);
+    DrawCloud(cr, W * 0.5, 90, 46, 0.85);
     const Rgb wool { 0.98, 0.97, 0.93 };
     const Rgb face { 0.35, 0.28, 0.28 };
     for (int s = -1; s <= 1; s += 2) { // legs
@@ -460,6 +490,12 @@ void Lamb(cairo_t* cr)
         Shaded(cr, kCx + std::cos(a) * 190, 650 + std::sin(a) * 110, 70, 65, wool);
     }
     Shaded(cr, kCx, 650, 200, 120, wool);
+    FillEllipse(cr, kCx + 20, 730, 190, 45, { 0.8, 0.78, 0.72 }, 0.5); // shade under the fleece
+    for (int i = 0; i < 40; ++i) { // curls in the fleece
+        const double cx = kCx + rng.Range(-210, 210), cy = 650 + rng.Range(-110, 110);
+        cairo_arc(cr, cx, cy, rng.Range(10, 18), rng.Range(0, 3), rng.Range(4, 6));
+        StrokeWith(cr, { 0.82, 0.8, 0.75 }, 4, 0.8);
+    }
     for (int s = -1; s <= 1; s += 2) { // ears sideways
         cairo_save(cr);
         cairo_translate(cr, kCx + s * 140, 440);
@@ -472,6 +508,11 @@ void Lamb(cairo_t* cr)
     for (int i = 0; i < 6; ++i) // wool cap
         Shaded(cr, kCx - 100 + i * 40, 350 + (i % 2) * 12, 42, 40, wool);
     Eyes(cr, 460, 48, 22);
+    cairo_move_to(cr, kCx - 70, 590); // a ribbon with a bell round its neck
+    cairo_curve_to(cr, kCx - 30, 615, kCx + 30, 615, kCx + 70, 590);
+    StrokeWith(cr, { 0.85, 0.15, 0.2 }, 10);
+    FillEllipse(cr, kCx, 625, 20, 18, { 0.95, 0.78, 0.25 });
+    FillEllipse(cr, kCx, 632, 5, 4, { 0.4, 0.3, 0.1 });
     FillEllipse(cr, kCx, 540, 50, 35, Lighter(face, 0.2));
     Nose(cr, 530, 14, { 0.95, 0.6, 0.65 });
     Smile(cr, 552, 20);
@@ -613,6 +654,9 @@ void PenguinChick(cairo_t* cr)
 {
     SeededRandom rng(112);
     Snowfield(cr, rng, false);
+    DrawCloud(cr, 330, 140, 34, 0.75);
+    for (int g = 0; g < 3; ++g) // skuas wheeling over the ice
+        DrawBird(cr, 70 + g * 60, 150 + (g % 2) * 40, 30, { 0.35, 0.3, 0.3 });
     const Rgb grey { 0.6, 0.62, 0.68 };
     for (int s = -1; s <= 1; s += 2)
         FillEllipse(cr, kCx + s * 60, 845, 50, 20, { 1, 0.6, 0.2 });
@@ -649,7 +693,7 @@ void Calf(cairo_t* cr)
 {
     SeededRandom rng(113);
     Meadow(cr, rng, 90, TimeOfDay::Day);
-    Barn(cr, W - 210, H * 0.6);
+    DrawBarn(cr, W - 210, H * 0.6, 170);
     const Rgb white { 0.97, 0.96, 0.93 };
     const Rgb patch { 0.2, 0.18, 0.2 };
     for (int s = -1; s <= 1; s += 2)
@@ -696,6 +740,13 @@ void Foal(cairo_t* cr)
             FillWith(cr, mane);
         }
     Shaded(cr, kCx, 690, 215, 100, fur);
+    FillEllipse(cr, kCx + 20, 730, 150, 40, Lighter(fur, 0.25), 0.7); // paler belly
+    for (int i = 0; i < 10; ++i) { // the lie of the coat
+        const double fx = kCx + rng.Range(-180, 180), fy = rng.Range(630, 720);
+        cairo_move_to(cr, fx, fy);
+        cairo_rel_curve_to(cr, 10, 6, 22, 8, 34, 6);
+        StrokeWith(cr, Darker(fur, 0.2), 3, 0.6);
+    }
     cairo_move_to(cr, kCx - 210, 680); // tail
     cairo_curve_to(cr, kCx - 290, 700, kCx - 280, 800, kCx - 250, 840);
     StrokeWith(cr, mane, 30);
@@ -724,6 +775,11 @@ void SealPup(cairo_t* cr)
 {
     SeededRandom rng(115);
     Snowfield(cr, rng, true);
+    DrawCloud(cr, 330, 100, 36, 0.75);
+    DrawCloud(cr, 120, 235, 32, 0.7);
+    DrawFish(cr, 130, H - 70, 70, false, { 0.6, 0.7, 0.8 }, { 0.4, 0.5, 0.6 }); // its catch on the ice
+    EllipsePath(cr, W - 140, H - 60, 70, 18); // a breathing hole
+    FillWith(cr, { 0.2, 0.4, 0.6 });
     const Rgb fur { 0.96, 0.95, 0.9 };
     cairo_move_to(cr, kCx - 120, 560); // long body with a tail flipper
     cairo_curve_to(cr, kCx - 60, 860, kCx + 260, 860, kCx + 270, 770);
@@ -789,6 +845,11 @@ const char* const kNames[kAnimalCount] = {
     "panda cub", "owlet", "fawn", "penguin chick", "calf", "foal", "seal pup", "bear cub",
 };
 
+const char* const kSettings[kAnimalCount] = {
+    "farmyard fence", "ball of wool", "meadow", "carrot patch", "duck pond", "farmyard", "meadow", "autumn wood",
+    "bamboo grove", "night forest", "woodland", "snowfield", "farmyard", "paddock", "ice floe", "honey pot",
+};
+
 } // namespace
 
 const char* AnimalName(int index)
@@ -796,12 +857,18 @@ const char* AnimalName(int index)
     return index >= 0 && index < kAnimalCount ? kNames[index] : "";
 }
 
+const char* AnimalSetting(int index)
+{
+    return index >= 0 && index < kAnimalCount ? kSettings[index] : "";
+}
+
 void DrawAnimal(cairo_t* cr, int index)
 {
     if (index < 0 || index >= kAnimalCount)
         return;
     kDrawings[index](cr);
-    DrawFinishingLight(cr, W * 0.3, H * 0.25, { 1, 0.95, 0.85 });
+    SeededRandom rng(900 + index);
+    DrawFinishingLight(cr, rng, W * 0.3, H * 0.25, { 1, 0.95, 0.85 });
 }
 
 } // namespace assetgen

@@ -11,6 +11,8 @@ constexpr int kAnimalCount = 16;
 // Names in picture order: chick, kitten, puppy, bunny, duckling, piglet, lamb,
 // fox cub, panda cub, owlet, fawn, penguin chick, calf, foal, seal pup, bear cub.
 const char* AnimalName(int index);
+// Where it is drawn, or what with: "duck pond", "ball of wool".
+const char* AnimalSetting(int index);
 
 // Draws animal `index` (0-based) with its background over the whole picture.
 void DrawAnimal(cairo_t* cr, int index);

@@ -1,15 +1,20 @@
 #include "tools/assetgen/ContactSheet.h"
 
-#include <SDL_image.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "tools/assetgen/JpegReader.h"
+#include "tools/assetgen/JpegWriter.h"
+#include "tools/assetgen/SpecialImages.h"
 #include "tools/assetgen/UiArtItem.h"
 
 namespace assetgen {
@@ -21,42 +26,22 @@ constexpr int kCell = 170;        // square image box
 constexpr int kLabel = 34;        // room for the name under it
 constexpr int kPad = 12;
 constexpr int kHeader = 70;
-constexpr int kPictureColumns = 8;
-constexpr double kPictureScale = 0.36;
+constexpr int kPictureColumns = 15;
+constexpr double kPictureScale = 0.2;
 
 struct Entry {
     std::string label;
     std::string path; // absolute
     bool jpeg = false;
+    int shrink = 1; // a JPEG decodes at 1/shrink of its size
 };
-
-// Reads a JPEG through SDL_image into a cairo surface; null when it fails.
-cairo_surface_t* LoadJpeg(const std::string& path)
-{
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded)
-        return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb)
-        return nullptr;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
-    cairo_surface_flush(out);
-    unsigned char* dst = cairo_image_surface_get_data(out);
-    const int stride = cairo_image_surface_get_stride(out);
-    for (int y = 0; y < argb->h; ++y)
-        std::copy_n(static_cast<unsigned char*>(argb->pixels) + y * argb->pitch, argb->w * 4, dst + y * stride);
-    cairo_surface_mark_dirty(out);
-    SDL_FreeSurface(argb);
-    return out;
-}
 
 cairo_surface_t* LoadImage(const Entry& entry)
 {
     if (!std::filesystem::exists(entry.path))
         return nullptr;
     if (entry.jpeg)
-        return LoadJpeg(entry.path);
+        return ReadJpeg(entry.path, entry.shrink);
     cairo_surface_t* s = cairo_image_surface_create_from_png(entry.path.c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
@@ -83,6 +68,9 @@ void Label(cairo_t* cr, const std::string& text, double cx, double y, double siz
 // Draws `image` fitted into the box (never enlarged beyond 1:1), on a checker so alpha shows.
 void DrawFitted(cairo_t* cr, cairo_surface_t* image, double x, double y, double boxW, double boxH)
 {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, boxW, boxH);
+    cairo_clip(cr);
     for (int cy = 0; cy < boxH / 10; ++cy) {
         for (int cx = 0; cx < boxW / 10; ++cx) {
             const bool dark = (cx + cy) % 2 == 0;
@@ -91,6 +79,7 @@ void DrawFitted(cairo_t* cr, cairo_surface_t* image, double x, double y, double 
             cairo_fill(cr);
         }
     }
+    cairo_restore(cr);
     if (!image) {
         cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
         cairo_set_line_width(cr, 4);
@@ -113,15 +102,22 @@ void DrawFitted(cairo_t* cr, cairo_surface_t* image, double x, double y, double 
     cairo_restore(cr);
 }
 
-std::vector<Entry> PictureSample(const std::string& outDir)
+// Every picture the manifest names, level pictures first in level order, each
+// labelled with what it shows.
+std::vector<Entry> AllPictures(const std::string& outDir)
 {
     std::vector<Entry> out;
-    for (int n : { 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 100, 110 })
-        out.push_back({ "imgs/" + std::to_string(n) + ".jpg", outDir + "/imgs/" + std::to_string(n) + ".jpg", true });
-    for (int n : { 1, 4, 7, 10 })
-        out.push_back({ "dongwu" + std::to_string(n), outDir + "/imgs/dongwu" + std::to_string(n) + ".jpg", true });
-    out.erase(std::remove_if(out.begin(), out.end(), [](const Entry& e) { return !std::filesystem::exists(e.path); }),
-              out.end());
+    std::ifstream in(outDir + "/imgs/manifest.json", std::ios::binary);
+    const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+    if (manifest.is_discarded() || !manifest.contains("pictures"))
+        return out;
+    for (const nlohmann::json& picture : manifest["pictures"]) {
+        const std::string name = picture.value("name", "");
+        std::string label = name + " " + picture.value("kind", "");
+        if (picture.value("kind", "") == "baby animal" && !picture["subjects"].empty())
+            label = name + " " + picture["subjects"][0].get<std::string>();
+        out.push_back({ label, outDir + "/" + picture.value("file", ""), true, 4 });
+    }
     return out;
 }
 
@@ -154,24 +150,66 @@ void DrawBoard(cairo_t* cr, const std::string& outDir, int frame, int background
     cairo_restore(cr);
 }
 
+
+// The pictures page: the level pictures in level order fill rows of their
+// own, then the special ones from a fresh row, each labelled with what it shows.
+bool WritePictureSheet(const std::string& outDir, int width)
+{
+    const std::vector<Entry> pictures = AllPictures(outDir);
+    if (pictures.empty()) {
+        std::fprintf(stderr, "assetgen: no picture manifest for the contact sheet\n");
+        return false;
+    }
+    const int picW = static_cast<int>(660 * kPictureScale), picH = static_cast<int>(901 * kPictureScale);
+    const std::size_t levels = std::min<std::size_t>(pictures.size(), kLevelPictureCount);
+    const int levelRows = static_cast<int>((levels + kPictureColumns - 1) / kPictureColumns);
+    const int specialRows = static_cast<int>((pictures.size() - levels + kPictureColumns - 1) / kPictureColumns);
+    const int height = kHeader + (levelRows + specialRows) * (picH + kLabel + kPad) + kPad;
+
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 1.0, 0.97, 0.92);
+    cairo_paint(cr);
+    Label(cr, "Pictures: the " + std::to_string(levels) + " levels in order, then the " + std::to_string(pictures.size() - levels) + " special ones",
+        width / 2.0, 46, 30, width);
+    const double gap = (width - kPictureColumns * picW) / (kPictureColumns + 1.0);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::size_t k = i < levels ? i : i - levels;
+        const int col = static_cast<int>(k % kPictureColumns);
+        const int row = static_cast<int>(k / kPictureColumns) + (i < levels ? 0 : levelRows);
+        const double x = gap + col * (picW + gap);
+        const double y = kHeader + row * (picH + kLabel + kPad);
+        cairo_surface_t* image = LoadImage(pictures[i]);
+        DrawFitted(cr, image, x, y, picW, picH);
+        if (image)
+            cairo_surface_destroy(image);
+        Label(cr, pictures[i].label, x + picW / 2.0, y + picH + 22, 13, picW);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(sheet);
+    // JPEG: a PNG of this many photographs takes seconds to compress.
+    const bool ok = WriteJpeg(outDir + "/contact_sheet_pictures.jpg", cairo_image_surface_get_data(sheet), width, height,
+        cairo_image_surface_get_stride(sheet), 88);
+    cairo_surface_destroy(sheet);
+    if (!ok)
+        std::fprintf(stderr, "assetgen: cannot write the picture contact sheet\n");
+    return ok;
+}
+
 } // namespace
 
-bool GenerateContactSheet(const std::string& outDir)
+bool GenerateContactSheet(const std::string& outDir, unsigned threads)
 {
     std::vector<Entry> art;
     for (const uiart::ArtItem& item : uiart::AllUiArt())
         art.push_back({ item.name, outDir + "/" + item.file, false });
-    const std::vector<Entry> pictures = PictureSample(outDir);
 
     const int artRows = static_cast<int>((art.size() + kColumns - 1) / kColumns);
     const int width = kPad + kColumns * (kCell + kPad);
-    const int picW = static_cast<int>(660 * kPictureScale), picH = static_cast<int>(901 * kPictureScale);
-    const int pictureRows = static_cast<int>((pictures.size() + kPictureColumns - 1) / kPictureColumns);
     const int artHeight = kHeader + artRows * (kCell + kLabel + kPad);
-    const int picturesHeight = pictures.empty() ? 0 : kHeader + pictureRows * (picH + kLabel + kPad);
     const int boardW = static_cast<int>(720 * kBoardScale), boardH = static_cast<int>(1280 * kBoardScale);
     const int boardHeight = kHeader + boardH + kLabel + kPad;
-    const int height = artHeight + picturesHeight + boardHeight + kPad;
+    const int height = artHeight + boardHeight + kPad;
 
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(sheet);
@@ -200,22 +238,8 @@ bool GenerateContactSheet(const std::string& outDir)
             cairo_surface_destroy(image);
         Label(cr, art[i].label, x + kCell / 2.0, y + kCell + 22, 15, kCell);
     }
-    if (!pictures.empty()) {
-        Label(cr, "Pictures (sample)", width / 2.0, artHeight + 46, 30, width);
-        const double gap = (width - kPictureColumns * picW) / (kPictureColumns + 1.0);
-        for (size_t i = 0; i < pictures.size(); ++i) {
-            const int col = static_cast<int>(i % kPictureColumns), row = static_cast<int>(i / kPictureColumns);
-            const double x = gap + col * (picW + gap);
-            const double y = artHeight + kHeader + row * (picH + kLabel + kPad);
-            cairo_surface_t* image = LoadImage(pictures[i]);
-            DrawFitted(cr, image, x, y, picW, picH);
-            if (image)
-                cairo_surface_destroy(image);
-            Label(cr, pictures[i].label, x + picW / 2.0, y + picH + 22, 15, picW);
-        }
-    }
     // The eight frames on the board, each over a different background.
-    const int boardTop = artHeight + picturesHeight;
+    const int boardTop = artHeight;
     Label(cr, "Frames and backgrounds on the board", width / 2.0, boardTop + 46, 30, width);
     const double boardGap = (width - 8 * boardW) / 9.0;
     for (int f = 1; f <= 8; ++f) {
@@ -230,7 +254,7 @@ bool GenerateContactSheet(const std::string& outDir)
     cairo_surface_destroy(sheet);
     if (!ok)
         std::fprintf(stderr, "assetgen: cannot write the contact sheet\n");
-    return ok;
+    return WritePictureSheet(outDir, width) && ok;
 }
 
 } // namespace assetgen

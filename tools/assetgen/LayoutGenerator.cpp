@@ -138,7 +138,7 @@ bool WriteJson(const std::string& path, const ordered_json& json)
 
 } // namespace
 
-bool GenerateLayouts(const std::string& outDir)
+bool GenerateLayouts(const std::string& outDir, unsigned threads)
 {
     std::error_code ec;
     std::filesystem::create_directories(outDir + "/art/pieces", ec);

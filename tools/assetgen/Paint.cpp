@@ -99,6 +99,28 @@ void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb fro
     cairo_pattern_destroy(pattern);
 }
 
+void FillGlow(cairo_t* cr, double x, double y, double radius, Rgb c, double alpha)
+{
+    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+    cairo_pattern_add_color_stop_rgba(glow, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(glow, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+}
+
+void StarPath(cairo_t* cr, double x, double y, double inner, double outer)
+{
+    cairo_move_to(cr, x, y - outer);
+    for (int k = 1; k < 10; ++k) {
+        const double a = -M_PI / 2 + k * M_PI / 5;
+        const double r = k % 2 ? inner : outer;
+        cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
 void StrokeWith(cairo_t* cr, Rgb c, double width, double alpha)
 {
     SetColor(cr, c, alpha);

@@ -27,6 +27,10 @@ void FillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, 
 void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer);
 // Fills the current path with a linear gradient from (x0, y0) to (x1, y1).
 void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb from, Rgb to);
+// A disc of `c` at `alpha` in the middle, fading to nothing at `radius`: a glow.
+void FillGlow(cairo_t* cr, double x, double y, double radius, Rgb c, double alpha);
+// A five-pointed star around (x, y) as the current path.
+void StarPath(cairo_t* cr, double x, double y, double inner, double outer);
 // A stroke of the current path with round caps.
 void StrokeWith(cairo_t* cr, Rgb c, double width, double alpha = 1.0);
 

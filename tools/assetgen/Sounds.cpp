@@ -239,7 +239,7 @@ std::vector<SoundFile> SynthesiseSounds()
     return sounds;
 }
 
-bool GenerateSounds(const std::string& outDir)
+bool GenerateSounds(const std::string& outDir, unsigned threads)
 {
     std::error_code ec;
     std::filesystem::create_directories(outDir + "/sounds", ec);

@@ -16,6 +16,6 @@ struct SoundFile {
 // Every effect and the music loop, in memory.
 std::vector<SoundFile> SynthesiseSounds();
 
-bool GenerateSounds(const std::string& outDir);
+bool GenerateSounds(const std::string& outDir, unsigned threads);
 
 } // namespace assetgen

@@ -85,7 +85,7 @@ cairo_surface_t* uiart::RenderArtItem(const ArtItem& item)
     return surface;
 }
 
-bool GenerateUiArt(const std::string& outDir)
+bool GenerateUiArt(const std::string& outDir, unsigned threads)
 {
     if (!LanguageGlyphsCovered())
         return false;
@@ -107,11 +107,11 @@ bool GenerateUiArt(const std::string& outDir)
             cairo_surface_destroy(surface);
         }
     };
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    std::vector<std::thread> threads;
+    const unsigned count = std::clamp(threads, 1u, 4u);
+    std::vector<std::thread> workers;
     for (unsigned t = 0; t < count; ++t)
-        threads.emplace_back(worker);
-    for (std::thread& t : threads)
+        workers.emplace_back(worker);
+    for (std::thread& t : workers)
         t.join();
     return WriteItemsFiles(outDir, items) && ok;
 }

@@ -14,6 +14,6 @@ namespace uiart {
 cairo_surface_t* RenderArtItem(const ArtItem& item);
 } // namespace uiart
 
-bool GenerateUiArt(const std::string& outDir);
+bool GenerateUiArt(const std::string& outDir, unsigned threads);
 
 } // namespace assetgen

@@ -1,15 +1,14 @@
 # The two commands of the README: `make play` and `make test`.
-# BUILD_DIR moves all three build trees (BUILD_DIR, BUILD_DIR-asan, BUILD_DIR-fuzz)
-# so a trial run can leave the usual folders alone.
+# BUILD_DIR moves both build trees (BUILD_DIR and BUILD_DIR-asan) so a trial
+# run can leave the usual folders alone.
 
 BUILD_DIR    ?= build
 ASAN_DIR     ?= $(BUILD_DIR)-asan
-FUZZ_DIR     ?= $(BUILD_DIR)-fuzz
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 15
 GEN_ASSETS   := $(abspath $(BUILD_DIR))/assets
 
-.PHONY: play test deps build test-build test-asan test-fuzz test-window bench clean
+.PHONY: play test deps build test-build configure-asan test-asan test-fuzz test-window bench clean
 
 play: build
 	./$(BUILD_DIR)/puzzle
@@ -26,34 +25,37 @@ build: deps
 test-build: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 
-# Address + undefined-behaviour build of every test. It reads the art that the
-# normal build generated rather than drawing it a second time. Unoptimised: the
-# sanitizers find the same faults and it builds in half the time.
-test-asan: build
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DPUZZLE_SANITIZE=ON \
+# Address + undefined-behaviour build of every test, and of the fuzz targets:
+# one clang tree serves both (its libraries carry libFuzzer's coverage
+# counters, which the tests ignore). It reads the art that the normal build
+# generated rather than drawing it a second time. Unoptimised, with line
+# tables for the sanitizers' traces: it builds in a fraction of the time and
+# the sanitizers find the same faults.
+SANITIZE_FLAGS := -O0 -gline-tables-only
+configure-asan: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DPUZZLE_SANITIZE=ON -DPUZZLE_FUZZ=ON \
+	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	    -DCMAKE_C_FLAGS_DEBUG="$(SANITIZE_FLAGS)" -DCMAKE_CXX_FLAGS_DEBUG="$(SANITIZE_FLAGS)" \
 	    -DPUZZLE_BENCH=OFF -DPUZZLE_ASSETS=OFF -DPUZZLE_GEN_ASSETS_DIR=$(GEN_ASSETS)
+
+test-asan: build configure-asan
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS)
 
 # Every fuzz target runs for a short, fixed time from a fresh corpus; seeds in
-# tests/fuzz/corpus/<target>/ are read when that folder exists. -O1 with line
-# tables is libFuzzer's usual trade of build time against speed and traces.
-test-fuzz: deps
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug \
-	    -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	    -DPUZZLE_FUZZ=ON -DPUZZLE_ASSETS=OFF -DPUZZLE_BENCH=OFF
-	@if cmake --build $(FUZZ_DIR) --target help | grep -w fuzzers >/dev/null; then \
-	    cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzzers || exit 1; \
-	    for fuzzer in $(FUZZ_DIR)/fuzz/*; do \
+# tests/fuzz/corpus/<target>/ are read when that folder exists.
+test-fuzz: configure-asan
+	@if cmake --build $(ASAN_DIR) --target help | grep -w fuzzers >/dev/null; then \
+	    cmake --build $(ASAN_DIR) -j$(JOBS) --target fuzzers || exit 1; \
+	    for fuzzer in $(ASAN_DIR)/fuzz/*; do \
 	        [ -f "$$fuzzer" ] && [ -x "$$fuzzer" ] || continue; \
 	        name=$$(basename "$$fuzzer"); \
-	        corpus=$(FUZZ_DIR)/corpus/$$name; \
+	        corpus=$(ASAN_DIR)/corpus/$$name; \
 	        rm -rf "$$corpus" && mkdir -p "$$corpus"; \
 	        seeds=""; [ -d tests/fuzz/corpus/$$name ] && seeds=tests/fuzz/corpus/$$name; \
 	        echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
 	        "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -print_final_stats=1 \
-	            -artifact_prefix=$(FUZZ_DIR)/ "$$corpus" $$seeds || exit 1; \
+	            -artifact_prefix=$(ASAN_DIR)/ "$$corpus" $$seeds || exit 1; \
 	    done; \
 	else \
 	    echo "no fuzz targets yet"; \
@@ -80,4 +82,4 @@ bench: deps
 	fi
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -1,3 +1,6 @@
+# The standard headers nearly every file includes, parsed once per target.
+set(PUZZLE_COMMON_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
+
 # One static library per source folder: every .cpp in the folder belongs to it.
 # A folder without sources becomes a header-only interface library.
 function(puzzle_library name dir)
@@ -5,6 +8,7 @@ function(puzzle_library name dir)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     if(sources)
         add_library(${name} STATIC ${sources})
+        target_precompile_headers(${name} PRIVATE ${PUZZLE_COMMON_HEADERS})
         target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     else()
@@ -23,6 +27,13 @@ function(puzzle_tests name dir)
     endif()
     file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/support/*.cpp")
     add_executable(${name} ${sources} ${support})
+    # Tests are compiled without optimisation, the code they test with it: an
+    # optimised test file takes several times longer to compile and the tests
+    # spend their time in the libraries anyway.
+    if(NOT PUZZLE_SANITIZE)
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${PUZZLE_COMMON_HEADERS})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE

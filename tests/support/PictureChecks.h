@@ -59,8 +59,9 @@ inline void ExpectScreenLooksRight(const engine::Texture& frame, const std::stri
                                    const std::vector<KeyPixel>& keys = {})
 {
     EXPECT_GT(DistinctColours(frame), 200) << file << ": a blank or nearly blank picture";
-    if (missingGlyphTexts >= 0)
+    if (missingGlyphTexts >= 0) {
         EXPECT_EQ(missingGlyphTexts, 0) << file << ": texts drawn with missing glyphs";
+    }
     for (const KeyPixel& key : keys) {
         const SDL_Color seen = PixelAt(frame, key.x, key.y);
         const bool close = std::abs(seen.r - key.colour.r) <= key.tolerance

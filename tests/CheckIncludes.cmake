@@ -1,5 +1,6 @@
 # Fails when a source folder includes one it must not:
-#   - engine/ never includes game/, app/ or services/; services/ never includes game/ or app/;
+#   - engine/ never includes game/, app/ or services/; services/ never includes game/ or app/
+#     (the game may use services/, a library beside the engine, to run them in-process);
 #   - a game folder includes only game folders of a lower layer than its own
 #     (never one of its own layer, so the folders cannot include each other),
 #     and never the composition root (the files directly in game/).
@@ -48,7 +49,7 @@ foreach(source ${sources})
             endif()
             continue()
         endif()
-        if(included MATCHES "^(app|services)/")
+        if(included MATCHES "^app/")
             list(APPEND faults "${relative}: the game includes ${included}")
         elseif(included MATCHES "^game/[^/]+$")
             list(APPEND faults "${relative}: a game folder includes the composition root's ${included}")

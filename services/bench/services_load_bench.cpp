@@ -187,6 +187,8 @@ void LoadServer(const Options& options, const std::string& name, const std::vect
 
 void RedisBenchmark(const Options& options, int port, const std::string& command, int requests)
 {
+    if (requests <= 0)
+        return; // redis-benchmark takes -n 0 as "for ever"
     const std::string line = "redis-benchmark -h 127.0.0.1 -p " + std::to_string(port) + " -c " +
                              std::to_string(options.clients) + " -n " + std::to_string(requests) +
                              " -r 1000000 --csv " + command + " 2>/dev/null";
@@ -368,9 +370,10 @@ int main(int argc, char** argv)
     std::printf("%d clients, %d reports, %d page loads, on %u processors\n", options.clients, options.reports, options.pages,
                 std::thread::hardware_concurrency());
 
-    if (options.Runs("sqlite"))
+    const bool load = options.reports > 0 || options.pages > 0;
+    if (load && options.Runs("sqlite"))
         LoadServer(options, "sqlite", {"--storage", "sqlite", "--db", folder + "/load.db"});
-    if (options.Runs("redis"))
+    if (load && options.Runs("redis"))
         LoadServer(options, "redis", {"--storage", "redis", "--redis", "127.0.0.1:" + std::to_string(redis.Port())});
     RedisBenchmark(options, redis.Port(), "ZADD bench __rand_int__ member:__rand_int__", options.reports);
     RedisBenchmark(options, redis.Port(), "ZREVRANGE bench 0 29 WITHSCORES", options.pages);

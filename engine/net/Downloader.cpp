@@ -105,6 +105,8 @@ bool Downloader::WaitUntilIdle(std::chrono::milliseconds cap)
 
 FetchResult Downloader::Run(const FetchRequest& request) const
 {
+    if (request.answer)
+        return request.answer();
     if (!request.saveName.empty() && !FileSaver::IsSafeName(request.saveName)) {
         FetchResult result;
         result.status = FetchStatus::Refused;
@@ -123,7 +125,7 @@ FetchResult Downloader::Run(const FetchRequest& request) const
         url = *normalized;
     }
     if (HttpClient::IsHttpAddress(url))
-        return m_http.Get(url, request.limits, m_stopping);
+        return m_http.Send(url, request.http, request.limits, m_stopping);
     if (LocalFileReader::IsLocalAddress(url))
         return LocalFileReader(request.localFolders).Read(url, request.limits.maxBytes);
     FetchResult result;

@@ -1,6 +1,7 @@
 #include "engine/ui/GRoot.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/GTextInput.h"
 #include "engine/ui/TweenManager.h"
 #include "engine/ui/UIContext.h"
 
@@ -119,6 +120,23 @@ int GRoot::TopInsertIndex() const
             return i;
     }
     return NumChildren();
+}
+
+void GRoot::TypeText(std::string_view text)
+{
+    if (GTextInput* input = m_context->TextFocus())
+        input->Type(text);
+}
+
+void GRoot::PressTextKey(TextKey key)
+{
+    GTextInput* input = m_context->TextFocus();
+    if (!input)
+        return;
+    if (key == TextKey::Backspace)
+        input->Backspace();
+    else
+        input->Submit();
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/ui/TouchDispatcher.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -58,6 +59,11 @@ public:
     TouchDispatcher& Touches() { return m_touches; }
     // The object a touch at this design point would reach.
     GObject* ObjectAt(Vec2 design) const { return m_touches.HitTest(design); }
+
+    // --- Typing: goes to the input that has the keyboard (with none, nowhere) ---
+    enum class TextKey { Backspace, Enter };
+    void TypeText(std::string_view text);
+    void PressTextKey(TextKey key);
 
     // --- Popups: kept above the other children of the root ---
     GObject* ShowPopup(std::unique_ptr<GObject> popup);

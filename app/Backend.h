@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Geometry.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -27,13 +28,23 @@ struct AppEvent {
         TouchMove,
         TouchEnd,
         BackKey,    // Escape: the phone's back key
+        TextTyped,  // text typed on the keyboard, in `text` (UTF-8)
+        Backspace,
+        Enter,
     };
 
     AppEvent(Kind kind, engine::Vec2 point = {}) : kind(kind), point(point) {}
+    static AppEvent Typed(std::string text)
+    {
+        AppEvent event(TextTyped);
+        event.text = std::move(text);
+        return event;
+    }
     bool operator==(const AppEvent& other) const = default;
 
     Kind kind;
     engine::Vec2 point;
+    std::string text;
 };
 
 class Backend {

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/social/ServicesEndpoint.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -157,6 +159,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
                 result.error = "--seed needs a whole number of 0 or more, not '" + value + "'";
             else
                 options.seed = seed;
+        } else if (arg.name == "--services") {
+            if (!takeValue(value))
+                break;
+            if (!ServicesEndpoint::IsAllowedAddress(value))
+                result.error = "--services needs an https:// address, or http:// to this machine (127.0.0.1, localhost)";
+            else
+                options.servicesUrl = value;
         } else if (arg.name == "--data-dir" || arg.name == "--assets-dir") {
             if (!takeValue(value))
                 break;
@@ -188,6 +197,9 @@ std::string CommandLine::Usage()
            "                       per level: level L difficulty D pieces P swaps S frames F ms M\n"
            "  --screenshot-dir DIR with --autoplay: write DIR/level_L.png of each solved board\n"
            "  --size WxH           headless: the size of the picture in pixels (720x1280)\n"
+           "  --services URL       the game services (puzzle-services) at URL: https, or\n"
+           "                       http to this machine; default: settings.json, else the\n"
+           "                       game runs them itself on a file in the data folder\n"
            "  --stats              at exit, print frames run and drawn, the start-up time\n"
            "                       and the peak memory\n"
            "  --help               show this text\n"

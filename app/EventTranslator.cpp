@@ -27,9 +27,18 @@ WindowRequest EventTranslator::Translate(const SDL_Event& event, const WindowMap
     case SDL_APP_DIDENTERFOREGROUND:
         events.push_back(AppEvent::Resumed);
         break;
+    case SDL_TEXTINPUT:
+        events.push_back(AppEvent::Typed(event.text.text));
+        break;
     case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
+            events.push_back(AppEvent::Backspace);
+            break;
+        }
         if (event.key.repeat)
             break;
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+            events.push_back(AppEvent::Enter);
         if (event.key.keysym.sym == SDLK_F11)
             return WindowRequest::ToggleFullScreen;
         if (IsBackKey(event.key.keysym.sym))

@@ -67,6 +67,12 @@ bool FrameLoop::Dispatch(const std::vector<AppEvent>& events)
             if (m_input)
                 m_input->BackKey();
             break;
+        case AppEvent::TextTyped:
+        case AppEvent::Backspace:
+        case AppEvent::Enter:
+            if (m_input)
+                m_input->Keyboard(event);
+            break;
         }
     }
     return true;

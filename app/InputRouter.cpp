@@ -28,3 +28,13 @@ void InputRouter::BackKey()
     if (m_backKey)
         m_backKey();
 }
+
+void InputRouter::Keyboard(const AppEvent& event)
+{
+    if (event.kind == AppEvent::TextTyped)
+        m_root.TypeText(event.text);
+    else if (event.kind == AppEvent::Backspace)
+        m_root.PressTextKey(engine::GRoot::TextKey::Backspace);
+    else if (event.kind == AppEvent::Enter)
+        m_root.PressTextKey(engine::GRoot::TextKey::Enter);
+}

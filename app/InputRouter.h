@@ -6,6 +6,7 @@
 // The back key (Escape on the desktop) goes to a handler the game may set;
 // with none set it does nothing.
 
+#include "app/Backend.h"
 #include "engine/core/Geometry.h"
 #include "engine/ui/Forward.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -25,6 +26,8 @@ public:
     engine::ClickReport Tap(engine::Vec2 design);
 
     void BackKey();
+    // Typed text, Backspace and Enter, for the input that has the keyboard.
+    void Keyboard(const AppEvent& event);
     void SetBackKeyHandler(BackKeyHandler handler) { m_backKey = std::move(handler); }
 
 private:

@@ -59,6 +59,12 @@ TEST(CommandLine, AutoplayTakesALevelCountAndAPictureFolder)
     EXPECT_FALSE(Parse({}).options.autoplayLevels);
 }
 
+TEST(CommandLine, ServicesTakeAnAddressThatKeepsThePlayersTokenSafe)
+{
+    EXPECT_EQ(Parse({"--services", "https://games.example.org"}).options.servicesUrl, "https://games.example.org");
+    EXPECT_EQ(Parse({"--services=http://127.0.0.1:8470"}).options.servicesUrl, "http://127.0.0.1:8470");
+}
+
 TEST(CommandLine, SeedZeroIsAValidSeed)
 {
     const auto result = Parse({"--seed", "0"});
@@ -99,6 +105,8 @@ TEST(CommandLine, BadArgumentsGiveAnErrorNamingThem)
         {{"--autoplay", "100001"}, "100001"},
         {{"--screenshot-dir", "/tmp/shots"}, "--autoplay"},
         {{"--autoplay", "3", "--screenshot-dir="}, "--screenshot-dir"},
+        {{"--services"}, "--services"},
+        {{"--services", "http://games.example.org"}, "--services"},
     };
     for (const auto& c : cases) {
         const auto result = Parse(c.args);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <vector>
 
 namespace {
@@ -189,12 +191,27 @@ TEST_F(EventTranslatorTest, KeysGiveTheBackKeyOncePerPressAndF11AsksForFullScree
         {Key(SDLK_F11), WindowRequest::ToggleFullScreen, {}},
         {Key(SDLK_F11, 1), WindowRequest::None, {}},
         {Key(SDLK_a), WindowRequest::None, {}},
+        {Key(SDLK_BACKSPACE), WindowRequest::None, {AppEvent::Backspace}},
+        {Key(SDLK_BACKSPACE, 1), WindowRequest::None, {AppEvent::Backspace}},
+        {Key(SDLK_RETURN), WindowRequest::None, {AppEvent::Enter}},
+        {Key(SDLK_KP_ENTER), WindowRequest::None, {AppEvent::Enter}},
+        {Key(SDLK_RETURN, 1), WindowRequest::None, {}},
     };
     for (const Case& c : cases) {
         std::vector<AppEvent> events;
         EXPECT_EQ(translator.Translate(c.key, Wide, events), c.request) << c.key.key.keysym.sym;
         EXPECT_EQ(Kinds(events), c.events) << c.key.key.keysym.sym;
     }
+}
+
+TEST_F(EventTranslatorTest, TypedTextArrivesAsItsText)
+{
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "名a");
+    std::vector<AppEvent> events;
+    translator.Translate(typed, Wide, events);
+    EXPECT_EQ(events, std::vector<AppEvent>{AppEvent::Typed("名a")});
 }
 
 TEST_F(EventTranslatorTest, WindowAndApplicationEventsBecomeLifecycleEvents)

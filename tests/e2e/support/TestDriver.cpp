@@ -36,6 +36,8 @@ TestDriver::TestDriver(const Options& options)
 {
     if (!options.language.empty())
         m_store->SetString("lge", options.language);
+    if (!options.servicesUrl.empty())
+        m_services = std::make_unique<ServicesEndpoint>(options.servicesUrl);
     m_session = std::make_unique<GameSession>(SessionSetup{
         .clock = m_clock,
         .store = *m_store,
@@ -167,3 +169,15 @@ bool TestDriver::Screenshot(const std::string& file) { return m_session->Screens
 
 
 bool TestDriver::QuitRequested() const { return m_session->GetRuntime().QuitRequested(); }
+
+void TestDriver::Type(const std::string& text)
+{
+    m_session->Input().Keyboard(AppEvent::Typed(text));
+    Step();
+}
+
+void TestDriver::PressEnter()
+{
+    m_session->Input().Keyboard(AppEvent::Enter);
+    Step();
+}

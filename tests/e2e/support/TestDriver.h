@@ -16,6 +16,7 @@
 //   game.Tap("GameWnd/_HelpBtn");
 
 #include "app/GameSession.h"
+#include "game/social/ServicesEndpoint.h"
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Clock.h"
@@ -48,6 +49,8 @@ public:
         // A store shared by several launches; null: a fresh one of the driver's own.
         engine::MemoryStore* store = nullptr;
         std::uint64_t seed = 1;
+        // The game services' address; empty: the game runs its own, in memory.
+        std::string servicesUrl = {};
     };
 
     TestDriver();
@@ -81,6 +84,9 @@ public:
     void DragPath(engine::Vec2 from, engine::Vec2 to, int frames = 10);
     // The text of a text field, or a button's title; empty when missing.
     std::string TextOf(std::string_view path) const;
+    // Typing, as the keyboard does: to the input that has the keyboard.
+    void Type(const std::string& text);
+    void PressEnter();
 
     // --- Pictures ---
     // The UI as it is now, drawn by the software renderer.
@@ -113,6 +119,7 @@ private:
     engine::SilentAudio m_audio;
     engine::RecordingSystemServices m_system;
     std::unique_ptr<engine::Renderer> m_renderer;
+    std::unique_ptr<ServicesEndpoint> m_services;
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<MessageRecorder> m_watch;
 };

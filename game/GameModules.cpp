@@ -10,6 +10,8 @@
 #include "game/puzzle/PuzzleGame.h"
 #include "game/settings/SoundMgr.h"
 #include "game/settings/VibrateMgr.h"
+#include "game/social/RankMgr.h"
+#include "game/social/UserSdkMgr.h"
 #include "game/startup/EntryMgr.h"
 #include "game/startup/LaunchPrompter.h"
 #include "game/startup/SplashMgr.h"
@@ -57,14 +59,16 @@ ModuleHost::StageTable GameModules::SecondStage()
         Module<PuzzleGame>("PuzzleGame"),
         // TaskMgr, AdsMgr, PauseMgr
         Module<ButtonFlashEffect>("ButtonFlashEffect"),
-        // RankMgr
+        Module<RankMgr>("RankMgr"),
         Module<ShopMgr>("ShopMgr"),
         // Not one of the design's modules: it pays rewards a closed game had
         // claimed but not yet received, so it needs ShopMgr initialised first.
         Module<PendingRewardMgr>("PendingRewardMgr"),
         Module<SoundMgr>("SoundMgr"),
         Module<VibrateMgr>("VibrateMgr"),
-        // SettingMgr, RateMgr, SocialMgr, AchievementTipMgr, UserSdkMgr, ThemeMgr
+        // SettingMgr, RateMgr, SocialMgr, AchievementTipMgr
+        Module<UserSdkMgr>("UserSdkMgr"),
+        // ThemeMgr
         Module<EntryMgr>("EntryMgr"),
         Module<FlyItemMgr>("FlyItemMgr"),
         Module<StopMgr>("StopMgr"),

@@ -82,8 +82,11 @@ void AchievementsWnd::RenderRow(int index, engine::GObject* item)
     const std::int64_t steps = state != m_states.end() ? state->steps : 0;
     const double percent = state != m_states.end() ? state->percent : 0.0;
 
+    const int level = achievement.LevelReached(steps);
     SetLgeText(row->GetChild("title"), achievement.title);
-    SetLgeTextFormat(row->GetChild("lv"), LevelKey, {std::to_string(achievement.LevelReached(steps))});
+    SetLgeTextFormat(row->GetChild("lv"), LevelKey, {std::to_string(level)});
+    if (engine::GObject* icon = row->GetChild("icon"))
+        icon->SetGrayed(level == 0 && percent < 100.0);
     const AchievementTiers::Tier& next = achievement.NextTier(steps);
     SetLgeTextFormat(row->GetChild("desc"), next.desc, {std::to_string(next.target)});
     auto* bar = row->GetChildAs<engine::GProgressBar>("bar");

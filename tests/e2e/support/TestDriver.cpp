@@ -32,10 +32,14 @@ TestDriver::TestDriver() : TestDriver(Options{}) {}
 
 TestDriver::TestDriver(const Options& options)
     : m_store(options.store ? options.store : &m_ownStore)
+    , m_clock(options.localEpochSeconds)
     , m_renderer(engine::Renderer::CreateHeadless(720, 1280))
 {
     if (!options.language.empty())
         m_store->SetString("lge", options.language);
+    std::vector<std::string> roots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR};
+    if (!options.assetRoot.empty())
+        roots.insert(roots.begin(), options.assetRoot);
     m_session = std::make_unique<GameSession>(SessionSetup{
         .clock = m_clock,
         .store = *m_store,
@@ -43,9 +47,9 @@ TestDriver::TestDriver(const Options& options)
         .audio = m_audio,
         .system = m_system,
         .seed = options.seed,
-        .assetRoots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR},
+        .assetRoots = roots,
         .streamingAssetsDir = PUZZLE_GEN_ASSETS_DIR,
-        .dataDir = {},
+        .dataDir = options.dataDir,
         .raster = FrameStep::Raster::WhenRead,
     });
     // After the first stage, before the second: see Watch().

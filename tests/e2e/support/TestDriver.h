@@ -48,6 +48,12 @@ public:
         // A store shared by several launches; null: a fresh one of the driver's own.
         engine::MemoryStore* store = nullptr;
         std::uint64_t seed = 1;
+        // The data folder (analytics, crash records, downloaded icons); empty: none.
+        std::string dataDir;
+        // A folder read before the shipped data, e.g. with a settings.json of the test's.
+        std::string assetRoot;
+        // The local date and time the run starts at (seconds since 1970, local as UTC).
+        double localEpochSeconds = 1767225600.0; // 2026-01-01 00:00
     };
 
     TestDriver();
@@ -102,6 +108,8 @@ public:
 
     bool QuitRequested() const;
     engine::MemoryStore& Store() { return *m_store; }
+    // The run's clock (its wall clock can be set, e.g. to just before midnight).
+    engine::SteppedClock& Clock() { return m_clock; }
     // What the game asked of the system: opened addresses, the clipboard, the title.
     engine::RecordingSystemServices& System() { return m_system; }
     GameSession& Session() { return *m_session; }

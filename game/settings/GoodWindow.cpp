@@ -33,19 +33,26 @@ void GoodWindow::ChangeLge()
     SetLgeText(FindChild("_GoodBtn"), Stars() == StarCount ? RateInStoreKey : RateKey);
 }
 
+engine::Controller* GoodWindow::Tab() const
+{
+    // On the panel, whose texts show its pages; on the window itself otherwise.
+    if (engine::Controller* tab = BtmPanel ? BtmPanel->GetController("_Tab") : nullptr)
+        return tab;
+    engine::GComponent* content = GetContent();
+    return content ? content->GetController("_Tab") : nullptr;
+}
+
 int GoodWindow::Stars() const
 {
-    engine::GComponent* content = GetContent();
-    engine::Controller* tab = content ? content->GetController("_Tab") : nullptr;
+    engine::Controller* tab = Tab();
     return tab ? tab->SelectedIndex() : 0;
 }
 
 void GoodWindow::ChooseStars(int stars)
 {
-    engine::GComponent* content = GetContent();
-    if (!content)
+    if (!IsOpen())
         return;
-    if (engine::Controller* tab = content->GetController("_Tab"))
+    if (engine::Controller* tab = Tab())
         tab->SetSelectedIndex(stars);
     for (int star = 1; star <= StarCount; ++star) {
         if (auto* button = FindChildAs<engine::GButton>(std::to_string(star)))
@@ -56,7 +63,8 @@ void GoodWindow::ChooseStars(int stars)
 
 void GoodWindow::Send()
 {
-    if (!IsOpen() || !AcceptsInput())
+    // Close() covers the window at once: a second tap cannot send again.
+    if (!IsOpen())
         return;
     const int stars = Stars();
     if (engine::Runtime* run = engine::Runtime::Current())

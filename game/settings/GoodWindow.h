@@ -7,6 +7,7 @@
 // RateOpenStore and anything less (no star included) SendFeedback, and the
 // window closes. A tap outside does not close it.
 
+#include "engine/ui/Forward.h"
 #include "game/ui/BaseWnd.h"
 
 class GoodWindow final : public BaseWnd {
@@ -32,4 +33,8 @@ public:
     // What a tap on "_GoodBtn" does.
     void Send();
     int Stars() const;
+
+private:
+    // "_Tab": its page is the number of stars chosen.
+    engine::Controller* Tab() const;
 };

@@ -8,8 +8,6 @@ bool ShareFriendWnd::OnOpen()
 {
     if (engine::GObject* share = FindChild("_ShareBtn"))
         share->OnClick().Set([this](engine::EventContext&) {
-            if (!AcceptsInput())
-                return;
             MessageSender::Send<MessageId::Share>();
             Close();
         });

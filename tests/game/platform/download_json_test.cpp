@@ -284,3 +284,31 @@ TEST_F(DownloadJsonTest, WithASteppedClockAFetchLandsInTheNextFrame)
 }
 
 } // namespace
+
+namespace {
+
+// A service that accepted the request and never answers holds up neither the
+// game's own fetches nor a stepped frame: it has its own lane.
+TEST_F(DownloadJsonTest, AStalledServiceHoldsUpNoPictureAndNoSteppedFrame)
+{
+    engine::SteppedClock clock;
+    engine::Random random(1);
+    engine::MemoryStore store;
+    engine::Resources resources;
+    engine::Runtime run(clock, random, store, resources);
+    std::string answer = "<none>";
+    m_downloads.ServiceText(m_server.Url("/slow?ms=60000"), [&](const std::string& text) { answer = text; });
+    nettest::WriteFile(m_assets + "/imgs/7.jpg", m_server.Png());
+    for (int frame = 0; frame < 3; ++frame) {
+        bool arrived = false;
+        m_downloads.DownImg(m_assets + "/imgs/7.jpg", [&](std::unique_ptr<engine::Texture> texture) {
+            arrived = texture != nullptr;
+        });
+        m_downloads.Update(0.016f);
+        EXPECT_TRUE(arrived) << "the picture of frame " << frame;
+    }
+    EXPECT_EQ(answer, "<none>") << "the service has not answered";
+    EXPECT_EQ(m_downloads.ServicesPending(), 1u);
+}
+
+} // namespace

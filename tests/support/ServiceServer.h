@@ -1,0 +1,153 @@
+#pragma once
+// ServiceServer: a plain-http server on 127.0.0.1 (a free port) that plays an
+// outside service for the game's tests: the promotion server, the analytics
+// and log endpoints. Each path answers with the handler given for it (GET and
+// POST alike; other paths 404), and every request is written down. A handler
+// made with Stall() holds its request until Release() or the server stops:
+// a server that accepted the connection and never answers.
+//
+//   ServiceServer server({ { "/count", ServiceServer::Text("3") } });
+//   settings: "promotionServer": server.Url("")
+//   EXPECT_TRUE(server.WaitFor("/count", 1));
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace servicetest {
+
+class ServiceServer {
+public:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    struct Seen {
+        std::string method;
+        std::string path;
+        std::map<std::string, std::string> params; // the query, decoded
+        std::string body;
+    };
+
+    explicit ServiceServer(std::map<std::string, Handler> routes) : m_routes(std::move(routes))
+    {
+        auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                std::lock_guard lock(m_mutex);
+                Seen seen { request.method, request.path, {}, request.body };
+                for (const auto& [key, value] : request.params)
+                    seen.params[key] = value;
+                m_seen.push_back(std::move(seen));
+            }
+            m_arrived.notify_all();
+            const auto route = m_routes.find(request.path);
+            if (route == m_routes.end()) {
+                response.status = 404;
+                return;
+            }
+            route->second(request, response);
+        };
+        m_server.Get(".*", serve);
+        m_server.Post(".*", serve);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        for (int i = 0; i < 5000 && !m_server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    ~ServiceServer()
+    {
+        Release();
+        m_server.stop();
+        m_thread.join();
+    }
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+    std::vector<Seen> Requests(const std::string& path) const
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<Seen> found;
+        for (const Seen& seen : m_seen) {
+            if (seen.path == path)
+                found.push_back(seen);
+        }
+        return found;
+    }
+    int Count(const std::string& path) const { return static_cast<int>(Requests(path).size()); }
+    int Total() const
+    {
+        std::lock_guard lock(m_mutex);
+        return static_cast<int>(m_seen.size());
+    }
+
+    // Waits, at most 10 s, until `count` requests to `path` arrived.
+    bool WaitFor(const std::string& path, int count)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_arrived.wait_for(lock, std::chrono::seconds(10), [&] {
+            int seen = 0;
+            for (const Seen& request : m_seen)
+                seen += request.path == path ? 1 : 0;
+            return seen >= count;
+        });
+    }
+
+    // Lets every stalled request go (they answer "late").
+    void Release()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_release.notify_all();
+    }
+
+    static Handler Text(std::string body, int status = 200, std::string type = "text/plain")
+    {
+        return [body = std::move(body), status, type = std::move(type)](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            response.set_content(body, type.c_str());
+        };
+    }
+
+    Handler Stall()
+    {
+        return [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(m_mutex);
+            m_release.wait(lock, [this] { return m_released; });
+            response.set_content("late", "text/plain");
+        };
+    }
+
+    // `bytes` bytes of "x", announced with their length and sent as they are
+    // asked for (a gigabyte costs the server no memory).
+    static Handler Huge(std::size_t bytes)
+    {
+        return [bytes](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(bytes, "application/octet-stream",
+                [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    static const std::string chunk(64 * 1024, 'x');
+                    return sink.write(chunk.data(), std::min(length, chunk.size()));
+                });
+        };
+    }
+
+private:
+    std::map<std::string, Handler> m_routes;
+    httplib::Server m_server;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::condition_variable m_release;
+    bool m_released = false;
+    std::vector<Seen> m_seen;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+} // namespace servicetest

@@ -108,7 +108,9 @@ public:
         m_release.notify_all();
     }
 
-    static Handler Text(std::string body, int status = 200, std::string type = "text/plain")
+    // A fixed answer. The default type is one the server does not compress:
+    // it would take seconds to compress a long answer with brotli.
+    static Handler Text(std::string body, int status = 200, std::string type = "application/octet-stream")
     {
         return [body = std::move(body), status, type = std::move(type)](const httplib::Request&, httplib::Response& response) {
             response.status = status;

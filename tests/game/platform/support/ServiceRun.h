@@ -62,6 +62,12 @@ inline std::string Settings(const std::map<std::string, std::string>& overrides)
     return settings.dump();
 }
 
+inline std::string MakeFolder(const std::string& folder)
+{
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 struct ServiceRun {
     explicit ServiceRun(const std::map<std::string, std::string>& settings = {})
     {
@@ -86,7 +92,9 @@ struct ServiceRun {
         return true;
     }
 
-    std::string data = ScratchFolder();
+    // The test's folder; the data folder is its only child, so nothing may appear beside it.
+    std::string root = ScratchFolder();
+    std::string data = MakeFolder(root + "/data");
     AppFolders folders { PUZZLE_GEN_ASSETS_DIR, data };
     ComponentRun run;
     engine::RecordingSystemServices system;

@@ -10,29 +10,19 @@
 
 #include <algorithm>
 
-namespace {
-
-// The highest level of the achievement `name` in the task table.
-int TopLevel(const std::string& name)
-{
-    int top = 0;
-    if (const auto rows = TaskManager::GetDatas()) {
-        for (const Task* row : *rows) {
-            if (row->achievement == name)
-                top = std::max(top, row->lv);
-        }
-    }
-    return top;
-}
-
-} // namespace
-
 AchievementTipMgr::AchievementTipMgr() = default;
 
 AchievementTipMgr::~AchievementTipMgr() = default;
 
 void AchievementTipMgr::Init()
 {
+    // The highest level of each achievement, once: a report then costs no table walk.
+    if (const auto rows = TaskManager::GetDatas()) {
+        for (const Task* row : *rows) {
+            if (!row->achievement.empty())
+                m_topLevels[row->achievement] = std::max(m_topLevels[row->achievement], row->lv);
+        }
+    }
     RegisterHandler<MessageId::QueryAchievementTipReady>([](SignalMessage&) { return IntResult::True(); });
     RegisterHandler<MessageId::ShowRankUpTip>([this](IntMessage& m) {
         ShowRank(m.Value);
@@ -62,16 +52,15 @@ void AchievementTipMgr::ShowRank(int rank)
 void AchievementTipMgr::Report(const TaskData& task)
 {
     const std::string& name = *task._ChengjiuName;
-    const int top = TopLevel(name);
+    const auto found = m_topLevels.find(name);
+    const int top = found != m_topLevels.end() ? found->second : 0;
     if (top <= 0 || task._Lv() <= 0)
         return;
     const float percent = 100.0f * static_cast<float>(std::min(task._Lv(), top)) / static_cast<float>(top);
-    if (const auto found = m_reported.find(name); found != m_reported.end() && found->second >= percent)
-        return;
-    const std::string id = GameSettings::Text("/services/achievements/" + name);
-    UserSDK* services = UserSDK::Current();
-    if (id.empty() || !services)
+    if (const auto reported = m_reported.find(name); reported != m_reported.end() && reported->second >= percent)
         return;
     m_reported[name] = percent;
-    services->SetAchievement(id, percent);
+    const std::string id = GameSettings::Text("/services/achievements/" + name);
+    if (UserSDK* services = UserSDK::Current(); services && !id.empty())
+        services->SetAchievement(id, percent);
 }

@@ -32,12 +32,13 @@ public:
 
     AchievementTipWnd* Window() const { return m_window.get(); }
     // The progress last reported per achievement name, in percent.
-    const std::map<std::string, float>& Reported() const { return m_reported; }
+    const std::map<std::string, float, std::less<>>& Reported() const { return m_reported; }
 
 private:
     void ShowRank(int rank);
     void Report(const TaskData& task);
 
     std::unique_ptr<AchievementTipWnd> m_window;
-    std::map<std::string, float> m_reported;
+    std::map<std::string, float, std::less<>> m_reported;
+    std::map<std::string, int, std::less<>> m_topLevels; // the highest level of each achievement
 };

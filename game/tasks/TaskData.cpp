@@ -64,19 +64,19 @@ const std::string& TaskData::_Desc() const { return _Data ? _Data->Desc : NoText
 
 const std::string& TaskData::_StrValue() const { return _Data ? _Data->StrParams : NoText(); }
 
-bool TaskData::_CanClaim() const
-{
-    if (_Claimed)
-        return false;
-    return _MaxProgress() != 0 ? _Progress >= _MaxProgress() : _Progress > 0;
-}
+bool TaskData::Reached(int progress) const { return _MaxProgress() != 0 ? progress >= _MaxProgress() : progress > 0; }
+
+bool TaskData::_CanClaim() const { return !_Claimed && Reached(_Progress); }
 
 void TaskData::SetProgress(int value, int today)
 {
+    const bool before = Reached(_Progress);
     _Progress = value;
-    if (value < _MaxProgress())
+    if (!Reached(value))
         return;
     _Time = today;
+    if (before)
+        return;
     if (_IsDaily())
         MessageSender::Send<MessageId::TaskProgress>(TaskType::LJ_CompleteDaily, 1, true);
     if (_HaveChengjiu())

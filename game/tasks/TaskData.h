@@ -10,8 +10,8 @@
 // (_ChengjiuName), which TaskDataMgr binds after loading; the derived values
 // read them (a task without a row reads as target 0, reward 0, type 0).
 //
-// Claimable: not claimed, and progress >= target, or progress > 0 for a
-// target of 0.
+// Reached: progress >= target, or progress > 0 for a target of 0.
+// Claimable: reached and not claimed.
 
 #include "game/core/TaskType.h"
 
@@ -40,11 +40,14 @@ struct TaskData {
     const std::string& _StrValue() const;
     bool _HaveChengjiu() const { return _ChengjiuName != nullptr; }
     bool _CanClaim() const;
+    bool Reached(int progress) const;
 
-    // Sets the progress to `value`. At or above the target the task records
-    // today (day of the year) in _Time and reports it: a daily task as
-    // TaskProgress (LJ_CompleteDaily, 1, add), one with an achievement as
-    // AchievementReached. Both repeat with every call at or above the target.
+    // Sets the progress to `value`. A reached task records today (day of the
+    // year) in _Time; the call that reaches it also reports it: a daily task
+    // as TaskProgress (LJ_CompleteDaily, 1, add), one with an achievement as
+    // AchievementReached. Later progress reports nothing again (a report
+    // costs every later one nothing; what was reached before a run started
+    // is reported by the achievements at their start).
     void SetProgress(int value, int today);
 
     friend bool operator==(const TaskData& a, const TaskData& b)

@@ -2,26 +2,64 @@
 // ServiceServer: a plain-http server on 127.0.0.1 (a free port) that plays an
 // outside service for the game's tests: the promotion server, the analytics
 // and log endpoints. Each path answers with the handler given for it (GET and
-// POST alike; other paths 404), and every request is written down. A handler
-// made with Stall() holds its request until Release() or the server stops:
-// a server that accepted the connection and never answers.
+// POST alike; other paths 404), and every request is written down. The
+// handler Stall (an empty one) holds its request until Release() or the
+// server stops: a server that accepted the connection and never answers.
 //
 //   ServiceServer server({ { "/count", ServiceServer::Text("3") } });
 //   settings: "promotionServer": server.Url("")
 //   EXPECT_TRUE(server.WaitFor("/count", 1));
+//
+// Beside it, the files such tests need: a scratch folder per test, and the
+// shipped settings.json with the test's addresses.
 
 #include <httplib.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace servicetest {
+
+// An empty folder under the test output, named after the running test.
+inline std::string ScratchFolder()
+{
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        c = c == '/' ? '_' : c;
+    const std::filesystem::path folder = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "services" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped settings with the top-level members `overrides` set.
+inline std::string Settings(const std::map<std::string, std::string>& overrides)
+{
+    nlohmann::json settings = nlohmann::json::parse(ReadFile(std::string(PUZZLE_ASSETS_DIR) + "/settings.json"));
+    for (const auto& [key, value] : overrides)
+        settings[key] = value;
+    return settings.dump();
+}
 
 class ServiceServer {
 public:
@@ -48,6 +86,12 @@ public:
             const auto route = m_routes.find(request.path);
             if (route == m_routes.end()) {
                 response.status = 404;
+                return;
+            }
+            if (!route->second) {
+                std::unique_lock lock(m_mutex);
+                m_release.wait(lock, [this] { return m_released; });
+                response.set_content("late", "text/plain");
                 return;
             }
             route->second(request, response);
@@ -118,14 +162,8 @@ public:
         };
     }
 
-    Handler Stall()
-    {
-        return [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(m_mutex);
-            m_release.wait(lock, [this] { return m_released; });
-            response.set_content("late", "text/plain");
-        };
-    }
+    // Holds the request until Release() or the server stops.
+    static inline const Handler Stall {};
 
     // `bytes` bytes of "x", announced with their length and sent as they are
     // asked for (a gigabyte costs the server no memory).

@@ -13,6 +13,9 @@
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
 
+#include <chrono>
+#include <thread>
+
 
 namespace {
 
@@ -83,6 +86,18 @@ bool TestDriver::RunUntil(const std::function<bool()>& done, double seconds)
         Step();
         if (done())
             return true;
+    }
+    return false;
+}
+
+bool TestDriver::RunUntilServed(const std::function<bool()>& done, double realSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        Step();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
 }

@@ -66,6 +66,10 @@ public:
     void RunFor(double seconds);
     // Steps until `done` holds after a frame, for at most `seconds`; whether it held.
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0);
+    // The same, pausing a millisecond between frames, for at most `realSeconds`
+    // of real time: for what takes real time beside the frames (a service's
+    // answer on the downloads' services lane).
+    bool RunUntilServed(const std::function<bool()>& done, double realSeconds = 10.0);
     // The player can play (GameSession::IsInteractive).
     bool Interactive() { return m_session->IsInteractive(); }
     // The newest open window's name; empty when none is open.

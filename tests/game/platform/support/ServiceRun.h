@@ -17,6 +17,7 @@
 #include "game/platform/AppFolders.h"
 #include "game/platform/DesktopUtils.h"
 #include "game/platform/DownloadJson.h"
+#include "support/ServiceServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,36 +32,6 @@
 #include <thread>
 
 namespace servicetest {
-
-// An empty folder under the test output, named after the running test.
-inline std::string ScratchFolder()
-{
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        c = c == '/' ? '_' : c;
-    const std::filesystem::path folder = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "services" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
-
-inline std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The shipped settings with the top-level members `overrides` set.
-inline std::string Settings(const std::map<std::string, std::string>& overrides)
-{
-    nlohmann::json settings = nlohmann::json::parse(ReadFile(std::string(PUZZLE_ASSETS_DIR) + "/settings.json"));
-    for (const auto& [key, value] : overrides)
-        settings[key] = value;
-    return settings.dump();
-}
 
 inline std::string MakeFolder(const std::string& folder)
 {

@@ -42,8 +42,10 @@ void AchievementTipWnd::ShowRank(int rank)
     ChangeLge();
     engine::GComponent* content = GetContent();
     engine::Transition* show = content->GetTransition("show");
+    // A newer tip starts its own time on screen.
+    engine::Timers::Cancel(m_closeTimer);
     auto leave = [this, content] {
-        engine::Timers::CallLater(ShownSeconds, [this] { Close(); }, content);
+        m_closeTimer = engine::Timers::CallLater(ShownSeconds, [this] { Close(); }, content);
     };
     if (show)
         show->Play(leave);

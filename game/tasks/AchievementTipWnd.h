@@ -24,4 +24,5 @@ public:
 
 private:
     int m_rank = 0;
+    std::uint64_t m_closeTimer = 0;
 };

@@ -7,8 +7,8 @@
 //   BM_LevelsCleared     CompleteLv with all ten tasks past their targets
 //                        (each reported its achievement when it got there)
 //
-// Heap allocations are counted by replacing the global operator new; the
-// "allocs_per_report" counter is measured after warm-up.
+// Heap allocations are counted (CountedAllocations); the "allocs_per_report"
+// counter is measured after warm-up.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -25,36 +25,12 @@
 #include "game/tasks/AchievementTipMgr.h"
 #include "game/tasks/TaskMgr.h"
 
+#include "bench/support/CountedAllocations.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> g_allocations { 0 };
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

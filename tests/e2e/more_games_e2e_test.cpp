@@ -14,8 +14,6 @@
 #include "game/promo/MoreGameMgr.h"
 #include "support/ServiceServer.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,23 +22,6 @@
 namespace {
 
 using servicetest::ServiceServer;
-
-bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
-std::string Icon(Uint8 r, Uint8 g, Uint8 b)
-{
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
-    SDL_Rect inner { 24, 24, 48, 48 };
-    SDL_FillRect(surface, &inner, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
-    std::string bytes(96 * 96 * 4 + 4096, '\0');
-    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SavePNG_RW(surface, out, 0);
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
-    SDL_RWclose(out);
-    SDL_FreeSurface(surface);
-    return bytes;
-}
 
 // A returning player's save, a data folder and settings naming `server`.
 struct PromotedGame {
@@ -73,9 +54,9 @@ std::map<std::string, ServiceServer::Handler> ThreeGames()
     list += "]";
     return { { MoreGameMgr::CountPath, ServiceServer::Text("3") },
              { MoreGameMgr::ListPath, ServiceServer::Text(list) },
-             { "/icon/1_s.png", ServiceServer::Text(Icon(230, 90, 60)) },
-             { "/icon/2_s.png", ServiceServer::Text(Icon(60, 150, 230)) },
-             { "/icon/3_s.png", ServiceServer::Text(Icon(120, 190, 70)) },
+             { "/icon/1_s.png", ServiceServer::Text(servicetest::Png(96, 96, 230, 90, 60)) },
+             { "/icon/2_s.png", ServiceServer::Text(servicetest::Png(96, 96, 60, 150, 230)) },
+             { "/icon/3_s.png", ServiceServer::Text(servicetest::Png(96, 96, 120, 190, 70)) },
              { MoreGameMgr::CounterPath, ServiceServer::Text("Ok") } };
 }
 
@@ -91,11 +72,11 @@ TEST_P(MoreGamesE2E, TheButtonAppearsWithTheGamesAndATapOpensAGamesStorePage)
     ServiceServer server(ThreeGames());
     PromotedGame promoted(server, GetParam().name);
     TestDriver& game = *promoted.game;
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0));
     ASSERT_TRUE(game.RunUntilServed([&] { return game.Find("MainWnd/_MoreGameBtn")->IsShown(); }))
         << "the list and the icons came in";
     ASSERT_TRUE(game.Tap("MainWnd/_MoreGameBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MoreGameWnd2"); }, 3.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MoreGameWnd2"); }, 3.0));
     auto* list = dynamic_cast<engine::GList*>(game.Find("MoreGameWnd2/_List2"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->NumItems(), 3);
@@ -118,7 +99,7 @@ TEST_P(MoreGamesE2E, TheButtonAppearsWithTheGamesAndATapOpensAGamesStorePage)
               std::string::npos) << page;
     EXPECT_NE(game.Store().GetString(MoreGameMgr::StoreKey).value_or("").find(R"("_ClickNum":1)"), std::string::npos);
     ASSERT_TRUE(game.Tap("MoreGameWnd2/_CloseBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 3.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 3.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MoreGamesE2E,
@@ -133,10 +114,10 @@ TEST(MoreGamesStalledE2E, AServerThatNeverAnswersCostsThePlayerNothing)
     ServiceServer server({ { MoreGameMgr::CountPath, ServiceServer::Stall } });
     PromotedGame promoted(server, "English");
     TestDriver& game = *promoted.game;
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0));
     ASSERT_TRUE(server.WaitFor(MoreGameMgr::CountPath, 1));
     ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("DiffLevelWnd"); }, 3.0));
     ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item1"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Session().IsPlayable(); }, 10.0)) << "the level's picture came";
     EXPECT_EQ(game.TopWindow(), "GameWnd");

@@ -23,8 +23,6 @@
 
 namespace {
 
-bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
 // A returning player: no first level, no tutorial, no launch prompt.
 void ReturningPlayer(engine::MemoryStore& store)
 {
@@ -37,7 +35,16 @@ class TasksFlowE2E : public ::testing::Test {
 protected:
     TasksFlowE2E() { ReturningPlayer(m_store); }
 
-    void Home() { ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "MainWnd"); }, 10.0)) << m_game.TopWindow(); }
+    void Home() { ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("MainWnd"); }, 10.0)) << m_game.TopWindow(); }
+
+    // Opens the rating, taps the star `stars` and sends; true when home is back.
+    bool RateWith(int stars)
+    {
+        MessageSender::Send<MessageId::ShowRateWnd>(1);
+        return m_game.RunUntil([&] { return m_game.WindowIsUp("GoodWindow"); }, 3.0)
+            && m_game.Tap("GoodWindow/" + std::to_string(stars)) && m_game.Tap("GoodWindow/_GoodBtn")
+            && m_game.RunUntil([&] { return m_game.WindowIsUp("MainWnd"); }, 3.0);
+    }
 
     int Progress(int id)
     {
@@ -58,7 +65,7 @@ TEST_F(TasksFlowE2E, AClaimedTaskPaysItsCoinsOnceEvenWithASecondTapDuringTheFlig
     Home();
     m_game.RunFor(1.1); // a save step counts the claimable login task
     ASSERT_TRUE(m_game.Tap("MainWnd/_TaskBtn"));
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "TaskWnd"); }, 3.0));
+    ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("TaskWnd"); }, 3.0));
     auto* list = dynamic_cast<engine::GList*>(m_game.Find("TaskWnd/_List"));
     ASSERT_NE(list, nullptr);
     const int shownBefore = list->NumItems();
@@ -82,11 +89,7 @@ TEST_F(TasksFlowE2E, AClaimedTaskPaysItsCoinsOnceEvenWithASecondTapDuringTheFlig
 TEST_F(TasksFlowE2E, FiveStarsOpenTheStorePage)
 {
     Home();
-    MessageSender::Send<MessageId::ShowRateWnd>(1);
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "GoodWindow"); }, 3.0));
-    ASSERT_TRUE(m_game.Tap("GoodWindow/5"));
-    ASSERT_TRUE(m_game.Tap("GoodWindow/_GoodBtn"));
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "MainWnd"); }, 3.0));
+    ASSERT_TRUE(RateWith(5));
     EXPECT_EQ(m_game.System().OpenedAddresses(),
               std::vector<std::string> { GameSettings::Text("/app/storePage") });
     EXPECT_TRUE(MessageSender::Send<MessageId::QueryRated>()->Value);
@@ -96,11 +99,7 @@ TEST_F(TasksFlowE2E, ThreeStarsAskForFeedbackAndKeepTheStoreShut)
 {
     m_game.Watch<MessageId::SendFeedback>();
     Home();
-    MessageSender::Send<MessageId::ShowRateWnd>(1);
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "GoodWindow"); }, 3.0));
-    ASSERT_TRUE(m_game.Tap("GoodWindow/3"));
-    ASSERT_TRUE(m_game.Tap("GoodWindow/_GoodBtn"));
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "MainWnd"); }, 3.0));
+    ASSERT_TRUE(RateWith(3));
     // The feedback mail is the settings module's (SendFeedback); the store stays shut.
     EXPECT_EQ(m_game.SentCount(MessageId::SendFeedback), 1);
     EXPECT_TRUE(m_game.System().OpenedAddresses().empty());
@@ -118,7 +117,7 @@ TEST(RatingE2E, APlayerWhoRatedIsNotAskedAgainAtLaterLaunches)
             store.SetInt("_OpenedStore", 1); // what the rating window stores, whatever the stars
         TestDriver game({ .store = &store });
         game.Watch<MessageId::ShowRateWnd>();
-        ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0));
+        ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0));
         game.RunFor(2.0);
         EXPECT_EQ(game.SentCount(MessageId::ShowRateWnd), rated ? 0 : 1) << "rated " << rated;
         store.SetInt("AutoFirst", 1);
@@ -129,9 +128,9 @@ TEST_F(TasksFlowE2E, ShareCopiesTheTextToTheClipboardAndCounts)
 {
     Home();
     MessageSender::Send<MessageId::OpenShareFriendWnd>();
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "ShareFriendWnd"); }, 3.0));
+    ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("ShareFriendWnd"); }, 3.0));
     ASSERT_TRUE(m_game.Tap("ShareFriendWnd/_ShareBtn"));
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "MainWnd"); }, 3.0));
+    ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("MainWnd"); }, 3.0));
     EXPECT_EQ(m_game.System().ClipboardText(),
               "They say only people with an IQ of 130 get this far!\n" + GameSettings::Text("/app/storePage"));
     EXPECT_EQ(Progress(121), 1);
@@ -161,7 +160,7 @@ TEST_F(TasksFlowE2E, TheDimmerDarkensAfter240IdleSecondsAndATapBringsTheGameBack
     EXPECT_EQ(root.Overlay().a, 0);
     EXPECT_EQ(m_game.Session().GetRuntime().TargetFrameRate(), engine::Runtime::DisplayRate);
     EXPECT_GT(m_game.FramesDrawn(), drawn);
-    EXPECT_TRUE(WindowIsUp(m_game, "StopWindow"));
+    EXPECT_TRUE(m_game.WindowIsUp("StopWindow"));
 }
 
 TEST_F(TasksFlowE2E, TheBadgeShowsInTheWindowTitleUntilTheWindowHasTheFocusAgain)

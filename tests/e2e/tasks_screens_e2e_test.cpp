@@ -10,7 +10,6 @@
 #include "engine/res/Texture.h"
 #include "engine/ui/GList.h"
 #include "engine/ui/GObject.h"
-#include "engine/ui/GRoot.h"
 #include "game/core/MessageSender.h"
 
 #include <gtest/gtest.h>
@@ -23,20 +22,6 @@ struct Language {
     const char* name; // the stored "lge"
     const char* tag;  // in the file names
 };
-
-bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
-bool Reachable(TestDriver& game, const std::string& path)
-{
-    engine::GObject* object = game.Find(path);
-    if (!object)
-        return false;
-    for (engine::GObject* at = game.Session().Root().ObjectAt(TestDriver::CentreOf(*object)); at; at = at->Parent()) {
-        if (at == object)
-            return true;
-    }
-    return false;
-}
 
 class TasksScreensE2E : public ::testing::TestWithParam<Language> {
 protected:
@@ -52,7 +37,7 @@ protected:
 
     void Picture(const std::string& name) { EXPECT_NE(ScreenPicture::Take(m_game, name, GetParam().tag), nullptr); }
 
-    void Home() { ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "MainWnd"); }, 10.0)); }
+    void Home() { ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("MainWnd"); }, 10.0)); }
 
     engine::MemoryStore m_store;
     TestDriver m_game { TestDriver::Options { .language = GetParam().name, .store = &m_store } };
@@ -61,16 +46,16 @@ protected:
 TEST_P(TasksScreensE2E, TheTaskWindowOpensFromHome)
 {
     Home();
-    ASSERT_TRUE(Reachable(m_game, "MainWnd/_TaskBtn"));
+    ASSERT_TRUE(m_game.Reachable("MainWnd/_TaskBtn"));
     m_game.RunFor(1.1); // a save step: the login task is claimable
     Picture("home_tasks_button");
     ASSERT_TRUE(m_game.Tap("MainWnd/_TaskBtn"));
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "TaskWnd"); }, 3.0));
+    ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("TaskWnd"); }, 3.0));
     auto* list = dynamic_cast<engine::GList*>(m_game.Find("TaskWnd/_List"));
     ASSERT_NE(list, nullptr);
     EXPECT_GE(list->NumItems(), 10);
     EXPECT_FALSE(m_game.TextOf("TaskWnd/desc").empty());
-    EXPECT_TRUE(Reachable(m_game, "TaskWnd/_CloseBtn"));
+    EXPECT_TRUE(m_game.Reachable("TaskWnd/_CloseBtn"));
     Picture("task_window");
 }
 
@@ -78,12 +63,12 @@ TEST_P(TasksScreensE2E, TheRatingWindowWithoutAndWithStars)
 {
     Home();
     MessageSender::Send<MessageId::ShowRateWnd>(1);
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "GoodWindow"); }, 3.0));
+    ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("GoodWindow"); }, 3.0));
     Picture("rate_window");
     ASSERT_TRUE(m_game.Tap("GoodWindow/5"));
     Picture("rate_window_5_stars");
     ASSERT_TRUE(m_game.Tap("GoodWindow/3"));
-    EXPECT_TRUE(Reachable(m_game, "GoodWindow/_GoodBtn"));
+    EXPECT_TRUE(m_game.Reachable("GoodWindow/_GoodBtn"));
     Picture("rate_window_3_stars");
 }
 
@@ -91,14 +76,14 @@ TEST_P(TasksScreensE2E, TheShareInvitationAndTheChallengeNotice)
 {
     Home();
     MessageSender::Send<MessageId::OpenShareFriendWnd>();
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "ShareFriendWnd"); }, 3.0));
-    EXPECT_TRUE(Reachable(m_game, "ShareFriendWnd/_ShareBtn"));
+    ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("ShareFriendWnd"); }, 3.0));
+    EXPECT_TRUE(m_game.Reachable("ShareFriendWnd/_ShareBtn"));
     Picture("share_window");
     ASSERT_TRUE(m_game.Tap("ShareFriendWnd/_CloseBtn"));
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "MainWnd"); }, 3.0));
+    ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("MainWnd"); }, 3.0));
     MessageSender::Send<MessageId::OpenUnlockWnd>();
-    ASSERT_TRUE(m_game.RunUntil([&] { return WindowIsUp(m_game, "UnlockWnd"); }, 3.0));
-    EXPECT_TRUE(Reachable(m_game, "UnlockWnd/_OkBtn"));
+    ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("UnlockWnd"); }, 3.0));
+    EXPECT_TRUE(m_game.Reachable("UnlockWnd/_OkBtn"));
     Picture("unlock_window");
 }
 
@@ -108,7 +93,7 @@ TEST_P(TasksScreensE2E, ARankTipOverHomeLeavesByItself)
     MessageSender::Send<MessageId::ShowRankUpTip>(7);
     m_game.RunFor(0.6);
     ASSERT_EQ(m_game.TopWindow(), "TipWnd");
-    EXPECT_TRUE(Reachable(m_game, "MainWnd/_TaskBtn")) << "the tip lets touches through";
+    EXPECT_TRUE(m_game.Reachable("MainWnd/_TaskBtn")) << "the tip lets touches through";
     Picture("rank_tip");
     ASSERT_TRUE(m_game.RunUntil([&] { return m_game.TopWindow() == "MainWnd"; }, 5.0));
 }

@@ -10,10 +10,12 @@
 //   settings: "promotionServer": server.Url("")
 //   EXPECT_TRUE(server.WaitFor("/count", 1));
 //
-// Beside it, the files such tests need: a scratch folder per test, and the
-// shipped settings.json with the test's addresses.
+// Beside it, what such tests need: a scratch folder per test, the shipped
+// settings.json with the test's addresses, and pictures to serve.
 
 #include <httplib.h>
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -59,6 +61,23 @@ inline std::string Settings(const std::map<std::string, std::string>& overrides)
     for (const auto& [key, value] : overrides)
         settings[key] = value;
     return settings.dump();
+}
+
+// A PNG of `width` x `height` pixels in one colour with a white square in
+// the middle, as a server would send a picture.
+inline std::string Png(int width, int height, Uint8 r = 20, Uint8 g = 160, Uint8 b = 90)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
+    SDL_Rect middle { width / 4, height / 4, width / 2, height / 2 };
+    SDL_FillRect(surface, &middle, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    std::string bytes(static_cast<std::size_t>(width) * height * 4 + 4096, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(surface, out, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return bytes;
 }
 
 class ServiceServer {

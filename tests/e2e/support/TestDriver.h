@@ -74,6 +74,8 @@ public:
     bool Interactive() { return m_session->IsInteractive(); }
     // The newest open window's name; empty when none is open.
     std::string TopWindow() const;
+    // The window `name` is the newest and the player can use it.
+    bool WindowIsUp(std::string_view name) { return TopWindow() == name && Interactive(); }
 
     // --- UI ---
     engine::GObject* Find(std::string_view path) const;
@@ -89,6 +91,8 @@ public:
     bool DragTo(std::string_view from, engine::Vec2 point, int frames = 10);
     // The same between two points (a piece's slot has no object of its own to name).
     void DragPath(engine::Vec2 from, engine::Vec2 to, int frames = 10);
+    // The object is there and a touch at its centre reaches it (nothing covers it).
+    bool Reachable(std::string_view path) const;
     // The text of a text field, or a button's title; empty when missing.
     std::string TextOf(std::string_view path) const;
 

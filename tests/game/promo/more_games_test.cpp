@@ -10,8 +10,6 @@
 #include "game/promo/MoreGameMgr.h"
 #include "support/ServiceServer.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,19 +28,6 @@ std::string Game(int id, const std::string& package, int group, int version = 1)
 {
     return R"({"id":)" + std::to_string(id) + R"(,"pkg_name":")" + package + R"(","name":"Game )" + std::to_string(id)
         + R"(","game_type":0,"game_group":)" + std::to_string(group) + R"(,"version":)" + std::to_string(version) + "}";
-}
-
-std::string Png(int width, int height)
-{
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 20, 160, 90, 255));
-    std::string bytes(width * height * 4 + 4096, '\0');
-    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SavePNG_RW(surface, out, 0);
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
-    SDL_RWclose(out);
-    SDL_FreeSurface(surface);
-    return bytes;
 }
 
 std::vector<std::string> Files(const std::string& folder)
@@ -94,7 +79,7 @@ struct PromoRun {
 
 TEST(MoreGames, TheListTheIconsAndTheCounterComeFromThePromotionServer)
 {
-    const std::string icon = Png(64, 64);
+    const std::string icon = servicetest::Png(64, 64);
     PromoRun promo({ { kCount, ServiceServer::Text("3") },
                      { kList, ServiceServer::Text("[" + Game(1, "org.example.one", 1) + "," + Game(2, "org.example.two", 2) + ","
                                                   + Game(3, "org.example.picturepuzzle", 3) + "]") },
@@ -137,7 +122,7 @@ TEST(MoreGames, AnUnacknowledgedCountStaysAndGoesWithTheNextReport)
 
 TEST(MoreGames, ANewVersionOfAKnownGameFetchesItsIconAgain)
 {
-    const std::string icon = Png(32, 32);
+    const std::string icon = servicetest::Png(32, 32);
     PromoRun promo({ { kCount, ServiceServer::Text("1") },
                      { kList, ServiceServer::Text("[" + Game(1, "org.example.one", 1, 2) + "]") },
                      { "/icon/1_s.png", ServiceServer::Text(icon, 200, "image/png") } });
@@ -219,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Promotion, HostileAnswers, testing::Values(
                                R"({"id":5,"pkg_name":"org.example.e","name":"a\u0000b"},)"
                                R"({"id":-6,"pkg_name":"org.example.f"},)"
                                R"({"id":7,"pkg_name":"org.example.g","name":"Fine"}])",
-                               { { "/icon/7_s.png", ServiceServer::Text(Png(16, 16)) } }); },
+                               { { "/icon/7_s.png", ServiceServer::Text(servicetest::Png(16, 16)) } }); },
               { 7 }, { "7_s.png" }, "6 records refused" },
     Hostile { "ten_thousand_games", [] { return ListOf(TenThousandGames()); },
               {}, {}, "9900 beyond the first 100 ignored" },
@@ -229,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Promotion, HostileAnswers, testing::Values(
               {}, {}, "refused: not a picture" },
     Hostile { "an_icon_of_a_poster", [] {
                  return ListOf("[" + Game(1, "org.example.one", 1) + "]",
-                               { { "/icon/1_s.png", ServiceServer::Text(Png(2000, 1500)) } }); },
+                               { { "/icon/1_s.png", ServiceServer::Text(servicetest::Png(2000, 1500)) } }); },
               {}, {}, "is no icon" },
     Hostile { "a_count_that_is_no_number", [] {
                  return std::map<std::string, ServiceServer::Handler> { { kCount, ServiceServer::Text("1; DROP TABLE") } }; },

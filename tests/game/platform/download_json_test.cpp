@@ -262,15 +262,20 @@ TEST_F(DownloadJsonTest, NoCallbackAfterQuit)
 
 namespace {
 
+// A run whose clock only moves when told to, as headless and in tests.
+struct SteppedRun {
+    engine::SteppedClock clock;
+    engine::Random random { 1 };
+    engine::MemoryStore store;
+    engine::Resources resources;
+    engine::Runtime runtime { clock, random, store, resources };
+};
+
 // When the run's clock is stepped (headless, tests), a fetch started in one
 // frame lands in the next frame's update, however slow the worker is.
 TEST_F(DownloadJsonTest, WithASteppedClockAFetchLandsInTheNextFrame)
 {
-    engine::SteppedClock clock;
-    engine::Random random(1);
-    engine::MemoryStore store;
-    engine::Resources resources;
-    engine::Runtime run(clock, random, store, resources);
+    SteppedRun run;
     nettest::WriteFile(m_assets + "/imgs/7.jpg", m_server.Png());
     for (int frame = 0; frame < 5; ++frame) {
         bool arrived = false;
@@ -291,11 +296,7 @@ namespace {
 // game's own fetches nor a stepped frame: it has its own lane.
 TEST_F(DownloadJsonTest, AStalledServiceHoldsUpNoPictureAndNoSteppedFrame)
 {
-    engine::SteppedClock clock;
-    engine::Random random(1);
-    engine::MemoryStore store;
-    engine::Resources resources;
-    engine::Runtime run(clock, random, store, resources);
+    SteppedRun run;
     std::string answer = "<none>";
     m_downloads.ServiceText(m_server.Url("/slow?ms=60000"), [&](const std::string& text) { answer = text; });
     nettest::WriteFile(m_assets + "/imgs/7.jpg", m_server.Png());

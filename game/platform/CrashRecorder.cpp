@@ -1,11 +1,9 @@
 #include "game/platform/CrashRecorder.h"
 
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <execinfo.h>

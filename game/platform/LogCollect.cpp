@@ -22,7 +22,7 @@ LogCollect::~LogCollect()
         engine::Log::Sink previous;
         {
             std::lock_guard lock(m_collected->mutex);
-            previous = std::move(m_collected->previous);
+            previous = m_collected->previous; // a copy: lines logged meanwhile still reach it
         }
         engine::Log::SetSink(std::move(previous));
     }

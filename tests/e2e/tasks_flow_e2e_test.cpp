@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/res/Texture.h"
 #include "engine/ui/GList.h"
+#include "engine/ui/GTextField.h"
 #include "engine/ui/GRoot.h"
 #include "game/config/GameSettings.h"
 #include "game/core/MessageResults.h"
@@ -14,6 +15,7 @@
 #include "game/platform/ISDKUtils.h"
 #include "game/settings/SocialMgr.h"
 #include "game/tasks/TaskData.h"
+#include "game/tasks/TaskWnd.h"
 #include "support/PictureChecks.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,36 @@ TEST_F(TasksFlowE2E, AClaimedTaskPaysItsCoinsOnceEvenWithASecondTapDuringTheFlig
     EXPECT_NE(m_store.GetString("TaskDataMgrs").value_or("").find(R"({"_TaskID":101,"_Progress":1,"_Claimed":true)"),
               std::string::npos);
     EXPECT_EQ(m_store.GetInt("_PendingRewardCoins").value_or(0), 0) << "nothing left owed";
+}
+
+// The video task's "Go": a rewarded video that paid out doubles as 50 coins;
+// one that did not (or no ads at all) pays nothing.
+TEST_F(TasksFlowE2E, TheVideoTaskPaysFiftyCoinsForAVideoThatPaidOut)
+{
+    bool paysOut = false;
+    m_game.Watch<MessageId::ShowRewardedVideo>([&](CallbackMessage& m) {
+        m.Callback(paysOut);
+        return IntResult::True();
+    });
+    Home();
+    ASSERT_TRUE(m_game.Tap("MainWnd/_TaskBtn"));
+    ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("TaskWnd"); }, 3.0));
+    auto* list = dynamic_cast<engine::GList*>(m_game.Find("TaskWnd/_List"));
+    engine::GObject* go = nullptr;
+    for (int i = 0; i < list->NumItems() && !go; ++i) {
+        engine::GComponent* entry = list->GetItemObject(i) ? list->GetItemObject(i)->AsComponent() : nullptr;
+        auto* desc = entry ? entry->GetChildAs<engine::GTextField>("desc") : nullptr;
+        if (desc && desc->Text() == "Watch 1 video(s)")
+            go = entry->GetChild("_GoToBtn");
+    }
+    ASSERT_NE(go, nullptr);
+    m_game.TapAt(TestDriver::CentreOf(*go));
+    m_game.RunFor(3.0);
+    EXPECT_EQ(MessageSender::CoinCount(), 0) << "no video, no coins";
+    paysOut = true;
+    m_game.TapAt(TestDriver::CentreOf(*go));
+    ASSERT_TRUE(m_game.RunUntil([&] { return MessageSender::CoinCount() == TaskWnd::VideoCoins; }, 5.0));
+    EXPECT_EQ(m_game.SentCount(MessageId::ShowRewardedVideo), 2);
 }
 
 TEST_F(TasksFlowE2E, FiveStarsOpenTheStorePage)

@@ -110,6 +110,10 @@ public:
     // watch joins before the second stage of modules).
     template <MessageId Id>
     void Watch() { m_watch->Watch<Id>(); }
+    // Records `Id` and answers it with `answer(payload)` (a module the game
+    // lacks in this build, such as the ads answering a rewarded video).
+    template <MessageId Id, class Answer>
+    void Watch(Answer answer) { m_watch->Watch<Id>(std::move(answer)); }
     int SentCount(MessageId id) const { return m_watch->Count(id); }
     // The int payloads of each send of `id`, in order.
     std::vector<std::vector<int>> SentInts(MessageId id) const { return m_watch->Ints(id); }

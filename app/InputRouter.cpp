@@ -4,6 +4,7 @@
 
 void InputRouter::TouchBegin(engine::Vec2 design)
 {
+    m_root.NoteInput();
     m_root.Touches().Begin(design, m_root.DesignToScreen(design));
 }
 
@@ -25,6 +26,7 @@ engine::ClickReport InputRouter::Tap(engine::Vec2 design)
 
 void InputRouter::BackKey()
 {
+    m_root.NoteInput();
     if (m_backKey)
         m_backKey();
 }

@@ -4,7 +4,8 @@
 // they exercise exactly what a player does. Points are in design units.
 //
 // The back key (Escape on the desktop) goes to a handler the game may set;
-// with none set it does nothing.
+// with none set it does nothing. Touch begins and the back key are counted
+// as the player's input on the root (GRoot::NoteInput).
 
 #include "engine/core/Geometry.h"
 #include "engine/ui/Forward.h"

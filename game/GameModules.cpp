@@ -6,10 +6,17 @@
 #include "game/economy/ShopMgr.h"
 #include "game/effects/ButtonFlashEffect.h"
 #include "game/effects/FlyItemMgr.h"
+#include "game/platform/AnalyticsMgr.h"
 #include "game/progress/PendingRewardMgr.h"
+#include "game/promo/MoreGameMgr.h"
 #include "game/puzzle/PuzzleGame.h"
+#include "game/settings/RateMgr.h"
+#include "game/settings/SocialMgr.h"
 #include "game/settings/SoundMgr.h"
 #include "game/settings/VibrateMgr.h"
+#include "game/social/UserSdkMgr.h"
+#include "game/tasks/AchievementTipMgr.h"
+#include "game/tasks/TaskMgr.h"
 #include "game/startup/EntryMgr.h"
 #include "game/startup/LaunchPrompter.h"
 #include "game/startup/SplashMgr.h"
@@ -27,10 +34,7 @@ ModuleHost::Entry Module(const char* name)
 
 } // namespace
 
-// The first stage, in creation order. Modules whose subsystems are not built
-// yet join here, one line each, at their place in the order:
-//   MessageDispatcher, ConfigMgr, WindowMgr, SplashMgr, AnalyticsMgr,
-//   TimedCounterMgr, UtilsPkgLoader.
+// The first stage, in creation order.
 ModuleHost::StageTable GameModules::FirstStage()
 {
     return {
@@ -38,7 +42,7 @@ ModuleHost::StageTable GameModules::FirstStage()
         Module<ConfigMgr>("ConfigMgr"),
         Module<WindowMgr>("WindowMgr"),
         Module<SplashMgr>("SplashMgr"),
-        // AnalyticsMgr
+        Module<AnalyticsMgr>("AnalyticsMgr"),
         Module<TimedCounterMgr>("TimedCounterMgr"),
         Module<UtilsPkgLoader>("UtilsPkgLoader"),
     };
@@ -49,13 +53,14 @@ ModuleHost::StageTable GameModules::FirstStage()
 //   MoreGameMgr, PuzzleGame, TaskMgr, AdsMgr, PauseMgr, ButtonFlashEffect,
 //   RankMgr, ShopMgr, SoundMgr, VibrateMgr, SettingMgr, RateMgr, SocialMgr,
 //   AchievementTipMgr, UserSdkMgr, ThemeMgr, EntryMgr, FlyItemMgr, StopMgr,
-//   LaunchPrompter.
+//   LaunchPrompter (UserSdkMgr comes before AchievementTipMgr here).
 ModuleHost::StageTable GameModules::SecondStage()
 {
     return {
-        // MoreGameMgr
+        Module<MoreGameMgr>("MoreGameMgr"),
         Module<PuzzleGame>("PuzzleGame"),
-        // TaskMgr, AdsMgr, PauseMgr
+        Module<TaskMgr>("TaskMgr"),
+        // AdsMgr, PauseMgr
         Module<ButtonFlashEffect>("ButtonFlashEffect"),
         // RankMgr
         Module<ShopMgr>("ShopMgr"),
@@ -64,7 +69,14 @@ ModuleHost::StageTable GameModules::SecondStage()
         Module<PendingRewardMgr>("PendingRewardMgr"),
         Module<SoundMgr>("SoundMgr"),
         Module<VibrateMgr>("VibrateMgr"),
-        // SettingMgr, RateMgr, SocialMgr, AchievementTipMgr, UserSdkMgr, ThemeMgr
+        // SettingMgr
+        Module<RateMgr>("RateMgr"),
+        Module<SocialMgr>("SocialMgr"),
+        // One place before the design's: the achievements it reports at its
+        // Init need the user services made.
+        Module<UserSdkMgr>("UserSdkMgr"),
+        Module<AchievementTipMgr>("AchievementTipMgr"),
+        // ThemeMgr
         Module<EntryMgr>("EntryMgr"),
         Module<FlyItemMgr>("FlyItemMgr"),
         Module<StopMgr>("StopMgr"),

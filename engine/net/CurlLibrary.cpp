@@ -30,6 +30,8 @@ bool BindAll(const SharedLibrary& library, CurlFunctions& f, std::string& error)
     ok &= library.Bind(f.UrlSet, "curl_url_set", error);
     ok &= library.Bind(f.UrlGet, "curl_url_get", error);
     ok &= library.Bind(f.Free, "curl_free", error);
+    ok &= library.Bind(f.SlistAppend, "curl_slist_append", error);
+    ok &= library.Bind(f.SlistFreeAll, "curl_slist_free_all", error);
     return ok;
 }
 

@@ -23,6 +23,8 @@ struct CurlFunctions {
     decltype(&curl_url_set) UrlSet = nullptr;
     decltype(&curl_url_get) UrlGet = nullptr;
     decltype(&curl_free) Free = nullptr;
+    decltype(&curl_slist_append) SlistAppend = nullptr;
+    decltype(&curl_slist_free_all) SlistFreeAll = nullptr;
 };
 
 class CurlLibrary {

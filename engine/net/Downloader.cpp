@@ -122,9 +122,11 @@ FetchResult Downloader::Run(const FetchRequest& request) const
         }
         url = *normalized;
     }
+    if (HttpClient::IsHttpAddress(url) && request.post)
+        return m_http.Post(url, request.postBody, request.contentType, request.limits, m_stopping);
     if (HttpClient::IsHttpAddress(url))
         return m_http.Get(url, request.limits, m_stopping);
-    if (LocalFileReader::IsLocalAddress(url))
+    if (LocalFileReader::IsLocalAddress(url) && !request.post)
         return LocalFileReader(request.localFolders).Read(url, request.limits.maxBytes);
     FetchResult result;
     result.status = FetchStatus::BadAddress;

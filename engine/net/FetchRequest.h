@@ -22,6 +22,11 @@ struct FetchLimits {
 struct FetchRequest {
     std::string url;
     FetchLimits limits;
+    // An http or https address is sent `postBody` as a POST of `contentType`
+    // instead of asked with a GET (reports to a server: analytics batches).
+    bool post = false;
+    std::string postBody;
+    std::string contentType = "application/octet-stream";
     // Bring the address to its absolute, escaped form before fetching; an
     // address that cannot be read as one fails with BadAddress.
     bool normalize = false;

@@ -79,6 +79,18 @@ bool HttpClient::IsHttpAddress(const std::string& url)
 
 FetchResult HttpClient::Get(const std::string& url, const FetchLimits& limits, const std::atomic<bool>& cancel) const
 {
+    return Perform(url, limits, cancel, {});
+}
+
+FetchResult HttpClient::Post(const std::string& url, const std::string& body, const std::string& contentType,
+                             const FetchLimits& limits, const std::atomic<bool>& cancel) const
+{
+    return Perform(url, limits, cancel, {&body, &contentType});
+}
+
+FetchResult HttpClient::Perform(const std::string& url, const FetchLimits& limits, const std::atomic<bool>& cancel,
+                                const Upload& upload) const
+{
     FetchResult result;
     const CurlFunctions* lib = CurlLibrary::Get(result.error);
     if (!lib) {
@@ -96,6 +108,15 @@ FetchResult HttpClient::Get(const std::string& url, const FetchLimits& limits, c
     transfer.cancel = &cancel;
     char errorText[CURL_ERROR_SIZE] = {};
     SetUp(*lib, curl.get(), url, limits, transfer, errorText);
+    std::unique_ptr<curl_slist, decltype(lib->SlistFreeAll)> headers(nullptr, lib->SlistFreeAll);
+    if (upload.body) {
+        const std::string type = "Content-Type: " + *upload.contentType;
+        headers.reset(lib->SlistAppend(nullptr, type.c_str()));
+        lib->EasySetopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+        lib->EasySetopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.body->size()));
+        lib->EasySetopt(curl.get(), CURLOPT_POSTFIELDS, upload.body->data());
+        lib->EasySetopt(curl.get(), CURLOPT_FOLLOWLOCATION, 0L);
+    }
 
     const CURLcode code = lib->EasyPerform(curl.get());
     lib->EasyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.httpStatus);

@@ -177,4 +177,29 @@ std::unique_ptr<Texture> Texture::FromDecoded(SDL_Surface* surface, std::string&
 int Texture::Width() const { return m_surface ? m_surface->w : 0; }
 int Texture::Height() const { return m_surface ? m_surface->h : 0; }
 
+bool Texture::EncodePng(std::string& bytes, std::string& error) const
+{
+    bytes.clear();
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        error = SDL_GetError();
+        return false;
+    }
+    // A stream that only appends what is written to `bytes`.
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* out, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(out->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops*) { return 0; };
+    stream->hidden.unknown.data1 = &bytes;
+    const bool saved = IMG_SavePNG_RW(m_surface, stream, 0) == 0;
+    if (!saved)
+        error = SDL_GetError();
+    SDL_FreeRW(stream);
+    return saved && !bytes.empty();
+}
+
 } // namespace engine

@@ -35,6 +35,10 @@ public:
     // claim billions of pixels, and is refused before they are allocated.
     static constexpr std::uint64_t MaxDecodedPixels = 4096 * 4096;
 
+    // The image as PNG file bytes; false (with the reason in `error`) when
+    // it cannot be encoded. Safe on a worker thread.
+    bool EncodePng(std::string& bytes, std::string& error) const;
+
     int Width() const;
     int Height() const;
     SDL_Surface* Surface() const { return m_surface; }

@@ -45,9 +45,18 @@ void GRoot::Update(float dt)
         m_dirty = true;
 }
 
+void GRoot::SetOverlay(Color overlay)
+{
+    if (overlay == m_overlay)
+        return;
+    m_overlay = overlay;
+    m_dirty = true;
+}
+
 void GRoot::BuildDrawList(DrawList& list)
 {
     list.Clear();
+    list.overlay = m_overlay;
     m_items.clear();
     DrawContext base;
     base.pixelsPerUnit = m_scale;

@@ -12,6 +12,7 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/TouchDispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,12 +51,20 @@ public:
     void ClearDirty() { m_dirty = false; }
     // For changes the root cannot see (a texture's pixels redrawn in place).
     void RequestRedraw() { m_dirty = true; }
+    // A colour laid over the whole window, letterbox included, on top of
+    // everything (alpha 0, the default: none). Changing it asks for a redraw.
+    void SetOverlay(Color overlay);
+    Color Overlay() const { return m_overlay; }
 
     // --- Touch, in window pixels ---
     void TouchBegin(Vec2 pixels);
     void TouchMove(Vec2 pixels);
     ClickReport TouchEnd(Vec2 pixels);
     TouchDispatcher& Touches() { return m_touches; }
+    // The player's input so far (touch begins, keys), counted by whoever
+    // passes it in: the idle dimmer watches it change.
+    void NoteInput() { ++m_inputCount; }
+    std::uint64_t InputCount() const { return m_inputCount; }
     // The object a touch at this design point would reach.
     GObject* ObjectAt(Vec2 design) const { return m_touches.HitTest(design); }
 
@@ -77,6 +86,8 @@ private:
     float m_scale = 1.0f;
     Vec2 m_offset;
     bool m_dirty = true;
+    Color m_overlay { 0, 0, 0, 0 };
+    std::uint64_t m_inputCount = 0;
     std::vector<GObjectRef> m_popups;
     std::vector<LayeredItem> m_items;
 };

@@ -82,6 +82,7 @@ bool MainWnd::OnClose()
     m_bestLvBtn = nullptr;
     m_moreGameBtn = nullptr;
     m_redModel = nullptr;
+    m_taskRedModel = nullptr;
     m_giftTitle = nullptr;
     return BaseWnd::OnClose();
 }
@@ -91,6 +92,10 @@ bool MainWnd::Tick(int ms)
     if (m_moreGameBtn) {
         IMessageResult* ready = MessageSender::Send<MessageId::QueryMoreGamesReady>();
         m_moreGameBtn->SetVisible(ready && ready->AsBool());
+    }
+    if (m_taskRedModel) {
+        IMessageResult* claimable = MessageSender::Send<MessageId::QueryClaimableTasks>();
+        m_taskRedModel->SetSelectedIndex(claimable && claimable->AsInt() > 0 ? 1 : 0);
     }
     UpdateGiftTitle();
     return BaseWnd::Tick(ms);
@@ -177,11 +182,15 @@ void MainWnd::WireButtons()
     m_moreGameBtn = FindChild("_MoreGameBtn");
     auto* starBtn = FindChildAs<engine::GButton>("_StarBtn");
     m_redModel = starBtn ? starBtn->GetController("RedModel") : nullptr;
+    auto* taskBtn = FindChildAs<engine::GButton>("_TaskBtn");
+    m_taskRedModel = taskBtn ? taskBtn->GetController("RedModel") : nullptr;
     auto* giftBtn = FindChildAs<engine::GComponent>("_LibaoBtn");
     m_giftTitle = giftBtn ? giftBtn->GetChildAs<engine::GTextField>("title") : nullptr;
 
     if (starBtn)
         starBtn->OnClick().Set([this](engine::EventContext&) { OpenCollectStars(); });
+    if (taskBtn)
+        taskBtn->OnClick().Set([](engine::EventContext&) { MessageSender::Send<MessageId::OpenTaskWnd>(); });
     if (engine::GObject* settings = FindChild("_SetBtn"))
         settings->OnClick().Set([](engine::EventContext&) { MessageSender::Send<MessageId::OpenSettingWnd>(); });
     if (giftBtn)

@@ -13,6 +13,9 @@
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
 
+#include <chrono>
+#include <thread>
+
 
 namespace {
 
@@ -32,10 +35,14 @@ TestDriver::TestDriver() : TestDriver(Options{}) {}
 
 TestDriver::TestDriver(const Options& options)
     : m_store(options.store ? options.store : &m_ownStore)
+    , m_clock(options.localEpochSeconds)
     , m_renderer(engine::Renderer::CreateHeadless(720, 1280))
 {
     if (!options.language.empty())
         m_store->SetString("lge", options.language);
+    std::vector<std::string> roots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR};
+    if (!options.assetRoot.empty())
+        roots.insert(roots.begin(), options.assetRoot);
     m_session = std::make_unique<GameSession>(SessionSetup{
         .clock = m_clock,
         .store = *m_store,
@@ -43,9 +50,9 @@ TestDriver::TestDriver(const Options& options)
         .audio = m_audio,
         .system = m_system,
         .seed = options.seed,
-        .assetRoots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR},
+        .assetRoots = roots,
         .streamingAssetsDir = PUZZLE_GEN_ASSETS_DIR,
-        .dataDir = {},
+        .dataDir = options.dataDir,
         .raster = FrameStep::Raster::WhenRead,
     });
     // After the first stage, before the second: see Watch().
@@ -83,6 +90,18 @@ bool TestDriver::RunUntil(const std::function<bool()>& done, double seconds)
     return false;
 }
 
+bool TestDriver::RunUntilServed(const std::function<bool()>& done, double realSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        Step();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 std::string TestDriver::TopWindow() const
 {
     const IWindow* window = ui_query::NewestWindow();
@@ -93,15 +112,17 @@ engine::GObject* TestDriver::Find(std::string_view path) const { return ui_query
 
 engine::Vec2 TestDriver::CentreOf(const engine::GObject& object) { return ui_query::CentreOf(object); }
 
-bool TestDriver::Tap(std::string_view path)
+bool TestDriver::Reachable(std::string_view path) const
 {
     engine::GObject* object = Find(path);
-    if (!object)
+    return object && IsWithin(m_session->Root().ObjectAt(CentreOf(*object)), object);
+}
+
+bool TestDriver::Tap(std::string_view path)
+{
+    if (!Reachable(path))
         return false;
-    const engine::Vec2 centre = CentreOf(*object);
-    if (!IsWithin(m_session->Root().ObjectAt(centre), object))
-        return false;
-    TapAt(centre);
+    TapAt(CentreOf(*Find(path)));
     return true;
 }
 

@@ -48,6 +48,12 @@ public:
         // A store shared by several launches; null: a fresh one of the driver's own.
         engine::MemoryStore* store = nullptr;
         std::uint64_t seed = 1;
+        // The data folder (analytics, crash records, downloaded icons); empty: none.
+        std::string dataDir;
+        // A folder read before the shipped data, e.g. with a settings.json of the test's.
+        std::string assetRoot;
+        // The local date and time the run starts at (seconds since 1970, local as UTC).
+        double localEpochSeconds = 1767225600.0; // 2026-01-01 00:00
     };
 
     TestDriver();
@@ -60,10 +66,16 @@ public:
     void RunFor(double seconds);
     // Steps until `done` holds after a frame, for at most `seconds`; whether it held.
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0);
+    // The same, pausing a millisecond between frames, for at most `realSeconds`
+    // of real time: for what takes real time beside the frames (a service's
+    // answer on the downloads' services lane).
+    bool RunUntilServed(const std::function<bool()>& done, double realSeconds = 10.0);
     // The player can play (GameSession::IsInteractive).
     bool Interactive() { return m_session->IsInteractive(); }
     // The newest open window's name; empty when none is open.
     std::string TopWindow() const;
+    // The window `name` is the newest and the player can use it.
+    bool WindowIsUp(std::string_view name) { return TopWindow() == name && Interactive(); }
 
     // --- UI ---
     engine::GObject* Find(std::string_view path) const;
@@ -79,6 +91,8 @@ public:
     bool DragTo(std::string_view from, engine::Vec2 point, int frames = 10);
     // The same between two points (a piece's slot has no object of its own to name).
     void DragPath(engine::Vec2 from, engine::Vec2 to, int frames = 10);
+    // The object is there and a touch at its centre reaches it (nothing covers it).
+    bool Reachable(std::string_view path) const;
     // The text of a text field, or a button's title; empty when missing.
     std::string TextOf(std::string_view path) const;
 
@@ -96,12 +110,18 @@ public:
     // watch joins before the second stage of modules).
     template <MessageId Id>
     void Watch() { m_watch->Watch<Id>(); }
+    // Records `Id` and answers it with `answer(payload)` (a module the game
+    // lacks in this build, such as the ads answering a rewarded video).
+    template <MessageId Id, class Answer>
+    void Watch(Answer answer) { m_watch->Watch<Id>(std::move(answer)); }
     int SentCount(MessageId id) const { return m_watch->Count(id); }
     // The int payloads of each send of `id`, in order.
     std::vector<std::vector<int>> SentInts(MessageId id) const { return m_watch->Ints(id); }
 
     bool QuitRequested() const;
     engine::MemoryStore& Store() { return *m_store; }
+    // The run's clock (its wall clock can be set, e.g. to just before midnight).
+    engine::SteppedClock& Clock() { return m_clock; }
     // What the game asked of the system: opened addresses, the clipboard, the title.
     engine::RecordingSystemServices& System() { return m_system; }
     GameSession& Session() { return *m_session; }

@@ -3,26 +3,10 @@
 #include "engine/ui/KeyEvent.h"
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PieceLayout.h"
+#include "game/ui/KeyNavigation.h"
 
-#include <cmath>
+#include <vector>
 
-namespace {
-
-// Sideways distance counts this much more than distance ahead: arrows go straight.
-constexpr float kSidewaysWeight = 2.0f;
-
-engine::Vec2 Direction(engine::Key key)
-{
-    switch (key) {
-    case engine::Key::Up: return { 0.0f, -1.0f };
-    case engine::Key::Down: return { 0.0f, 1.0f };
-    case engine::Key::Left: return { -1.0f, 0.0f };
-    case engine::Key::Right: return { 1.0f, 0.0f };
-    default: return {};
-    }
-}
-
-} // namespace
 
 void BoardKeys::SetBoard(PieceLayout* layout, SwapHandler swap)
 {
@@ -39,9 +23,8 @@ bool BoardKeys::OnKey(const engine::KeyEvent& key)
 {
     if (!m_layout || m_layout->Count() == 0 || !key.down)
         return false;
-    const engine::Vec2 direction = Direction(key.key);
-    if (direction.x != 0.0f || direction.y != 0.0f) {
-        MoveFocus(direction);
+    if (KeyNavigation::IsArrow(key.key)) {
+        MoveFocus(KeyNavigation::Direction(key.key));
         return true;
     }
     if (key.Is(engine::Key::Enter) || key.Is(engine::Key::Space)) {
@@ -78,22 +61,12 @@ void BoardKeys::MoveFocus(engine::Vec2 direction)
         FocusSlot(first);
         return;
     }
-    const engine::Vec2 from = SlotCentre(m_slot);
-    int best = -1;
-    float bestScore = 0.0f;
-    for (int slot = 0; slot < m_layout->Count(); ++slot) {
-        const engine::Vec2 to = SlotCentre(slot) - from;
-        const float ahead = to.x * direction.x + to.y * direction.y;
-        if (slot == m_slot || ahead <= 1.0f)
-            continue;
-        const float score = ahead + kSidewaysWeight * std::fabs(to.x * direction.y - to.y * direction.x);
-        if (best < 0 || score < bestScore) {
-            best = slot;
-            bestScore = score;
-        }
-    }
-    if (best >= 0)
-        FocusSlot(best);
+    std::vector<engine::Vec2> slots;
+    for (int slot = 0; slot < m_layout->Count(); ++slot)
+        slots.push_back(SlotCentre(slot));
+    const int next = KeyNavigation::NearestAhead(SlotCentre(m_slot), direction, slots);
+    if (next >= 0)
+        FocusSlot(next);
 }
 
 void BoardKeys::FocusSlot(int slot)

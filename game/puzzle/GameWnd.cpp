@@ -429,7 +429,8 @@ void GameWnd::OnPicture(std::unique_ptr<engine::Texture> texture)
         Deal();
     PopInPieces();
     m_dealt = true;
-    if (restored && m_resumeMode == BoardResume::Offer)
+    // A board saved as its last swap landed has nothing left to continue: it completes at once.
+    if (restored && m_resumeMode == BoardResume::Offer && m_layout->HomeCount() < m_layout->Count())
         OfferToContinue();
     m_resume.reset();
     if (m_guideStepPending) {

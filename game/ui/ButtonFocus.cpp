@@ -5,16 +5,14 @@
 #include "engine/ui/GRoot.h"
 #include "engine/ui/KeyEvent.h"
 #include "game/ui/FocusFrame.h"
+#include "game/ui/KeyNavigation.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 // Centres whose heights differ by less than this lie on one row.
 constexpr float kRowTolerance = 24.0f;
-// An arrow prefers buttons straight ahead: sideways distance counts this much more.
-constexpr float kSidewaysWeight = 2.0f;
 
 engine::GRoot* RunRoot()
 {
@@ -62,17 +60,6 @@ void Collect(engine::GComponent& parent, const engine::GComponent& window, std::
     }
 }
 
-engine::Vec2 Direction(engine::Key key)
-{
-    switch (key) {
-    case engine::Key::Up: return { 0.0f, -1.0f };
-    case engine::Key::Down: return { 0.0f, 1.0f };
-    case engine::Key::Left: return { -1.0f, 0.0f };
-    case engine::Key::Right: return { 1.0f, 0.0f };
-    default: return {};
-    }
-}
-
 } // namespace
 
 std::vector<engine::GButton*> ButtonFocus::Buttons(engine::GComponent& window)
@@ -100,9 +87,8 @@ bool ButtonFocus::OnKey(engine::GComponent& window, const engine::KeyEvent& key)
         Step(window, !key.shift);
         return true;
     }
-    const engine::Vec2 direction = Direction(key.key);
-    if (direction.x != 0.0f || direction.y != 0.0f) {
-        Move(window, direction);
+    if (KeyNavigation::IsArrow(key.key)) {
+        Move(window, KeyNavigation::Direction(key.key));
         return true;
     }
     if ((key.Is(engine::Key::Enter) || key.Is(engine::Key::Space)) && !key.repeat)
@@ -146,22 +132,12 @@ void ButtonFocus::Move(engine::GComponent& window, engine::Vec2 direction)
         Focus(buttons.empty() ? nullptr : buttons.front());
         return;
     }
-    const engine::Vec2 from = CentreOf(*focused);
-    engine::GButton* best = nullptr;
-    float bestScore = 0.0f;
-    for (engine::GButton* button : buttons) {
-        const engine::Vec2 to = CentreOf(*button) - from;
-        const float ahead = to.x * direction.x + to.y * direction.y;
-        if (button == focused || ahead <= 1.0f)
-            continue;
-        const float score = ahead + kSidewaysWeight * std::fabs(to.x * direction.y - to.y * direction.x);
-        if (!best || score < bestScore) {
-            best = button;
-            bestScore = score;
-        }
-    }
-    if (best)
-        Focus(best);
+    std::vector<engine::Vec2> centres;
+    for (const engine::GButton* button : buttons)
+        centres.push_back(CentreOf(*button));
+    const int next = KeyNavigation::NearestAhead(CentreOf(*focused), direction, centres);
+    if (next >= 0)
+        Focus(buttons[next]);
 }
 
 bool ButtonFocus::Press()

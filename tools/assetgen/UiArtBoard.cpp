@@ -9,21 +9,13 @@ namespace assetgen::uiart {
 
 namespace {
 
-void Stroke(cairo_t* cr, double width)
-{
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // An arc from the bottom round the right and over the top, ending on the
 // left in an arrow head that points down: a turn back.
 void UndoGlyph(cairo_t* cr)
 {
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 54, 56, 28, M_PI * 0.5, M_PI * 1.08);
-    Stroke(cr, 11);
+    RoundStroke(cr, 11);
     cairo_move_to(cr, 11, 46);
     cairo_line_to(cr, 43, 46);
     cairo_line_to(cr, 27, 72);
@@ -40,7 +32,7 @@ void EyeGlyph(cairo_t* cr)
     cairo_curve_to(cr, 28, 20, 72, 20, 92, 50);
     cairo_curve_to(cr, 72, 80, 28, 80, 8, 50);
     cairo_close_path(cr);
-    Stroke(cr, 9);
+    RoundStroke(cr, 9);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 50, 15, 0, 2 * M_PI);
     cairo_fill(cr);

@@ -27,14 +27,6 @@ void Circle(cairo_t* cr, double cx, double cy, double r)
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
 }
 
-void RoundStroke(cairo_t* cr, double width)
-{
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // ---- White glyphs (drawn with the current source; the caller picks the colour).
 
 void GearGlyph(cairo_t* cr)

@@ -156,15 +156,17 @@ TEST(Layouts, HintOnASolvedBoardDoesNothing)
     EXPECT_EQ(layout.HomeCount(), layout.Count());
 }
 
-// Pieces 0 to 3 home; 4 sits in slot 5, 5 in slot 6 and 6 in slot 4 (and the rest swapped in pairs).
-void DealForHint(PieceLayout& layout)
+// Piece i in slot slots[i], at once.
+void PlaceInSlots(PieceLayout& layout, const std::vector<int>& slots)
 {
-    const int slotOf[12] = { 0, 1, 2, 3, 5, 6, 4, 8, 7, 10, 9, 11 };
     for (int i = 0; i < layout.Count(); ++i)
-        layout[i].Place(layout[slotOf[i]].HomePos(), slotOf[i]);
+        layout[i].Place(layout[slots[i]].HomePos(), slots[i]);
     for (int i = 0; i < layout.Count(); ++i)
         layout[i].SyncSlotPos();
 }
+
+// Pieces 0 to 3 home; 4 sits in slot 5, 5 in slot 6 and 6 in slot 4 (and the rest swapped in pairs).
+void DealForHint(PieceLayout& layout) { PlaceInSlots(layout, { 0, 1, 2, 3, 5, 6, 4, 8, 7, 10, 9, 11 }); }
 
 TEST(Layouts, HintSendsTheFirstMisplacedPieceHomeAndItsHolderToTheFreedSlot)
 {
@@ -216,11 +218,7 @@ TEST(Layouts, HintPartnerComesFromTheSameGroup)
     PieceLayout& layout = board.Build("Pieces_8_D");
     // Groups alternate by column: 0, 2, 4, 6 are group 0 and 1, 3, 5, 7 group 1.
     // Piece 1 claims slot 0 too, but it is of the other group and is passed over.
-    const int slotOf[8] = { 2, 0, 0, 3, 4, 5, 6, 7 };
-    for (int i = 0; i < 8; ++i)
-        layout[i].Place(layout[slotOf[i]].HomePos(), slotOf[i]);
-    for (int i = 0; i < 8; ++i)
-        layout[i].SyncSlotPos();
+    PlaceInSlots(layout, { 2, 0, 0, 3, 4, 5, 6, 7 });
     layout.HintOne();
     board.Step(0.7f);
     EXPECT_TRUE(layout[0].IsHome());
@@ -353,14 +351,6 @@ std::unique_ptr<engine::Texture> HalfFlatPicture(int flatDown)
     }
     picture->MarkChanged();
     return picture;
-}
-
-void PlaceInSlots(PieceLayout& layout, const std::vector<int>& slots)
-{
-    for (int i = 0; i < layout.Count(); ++i)
-        layout[i].Place(layout[slots[i]].HomePos(), slots[i]);
-    for (int i = 0; i < layout.Count(); ++i)
-        layout[i].SyncSlotPos();
 }
 
 TEST(Layouts, TwoPiecesOfAGroupOnAFlatPartOfThePictureCountAsHomeEitherWay)

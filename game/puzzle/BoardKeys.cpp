@@ -7,7 +7,6 @@
 
 #include <vector>
 
-
 void BoardKeys::SetBoard(PieceLayout* layout, SwapHandler swap)
 {
     // The old board's pieces are gone already: forget them without touching them.

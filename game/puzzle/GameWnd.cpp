@@ -759,7 +759,8 @@ void GameWnd::OnHint()
         m_buyTools->Open();
         return;
     }
-    if (!m_layout)
+    // Every piece home (the last swap still landing): there is nothing to hint, nor to pay for.
+    if (!m_layout || m_layout->HomeCount() == m_layout->Count())
         return;
     // A tap-selected piece may be the one the hint moves; the selection must not stop its move.
     m_touch.Cancel();

@@ -6,6 +6,7 @@
 #include "engine/ui/GTween.h"
 #include "engine/ui/GTweener.h"
 #include "engine/ui/PackageItem.h"
+#include "game/puzzle/GroupOutlines.h"
 #include "game/puzzle/PieceComposer.h"
 #include "game/puzzle/PieceOutline.h"
 
@@ -83,18 +84,31 @@ void PieceImage::FinishFade()
 
 void PieceImage::SetFocused(bool focused)
 {
-    if (focused != m_focused) {
-        m_focused = focused;
-        MarkDirty();
-    }
+    if (focused == m_focused)
+        return;
+    m_focused = focused;
+    // Made now, not while the frame is drawn.
+    FocusRing();
+    MarkDirty();
 }
 
 void PieceImage::SetContrast(bool shown)
 {
-    if (shown != m_contrast) {
-        m_contrast = shown;
-        MarkDirty();
-    }
+    if (shown == m_contrast)
+        return;
+    m_contrast = shown;
+    ContrastLine();
+    MarkDirty();
+}
+
+engine::Texture* PieceImage::FocusRing() const
+{
+    return m_focused && m_decor.outlines ? m_decor.outlines->FocusRing() : nullptr;
+}
+
+engine::Texture* PieceImage::ContrastLine() const
+{
+    return m_contrast && m_decor.outlines ? m_decor.outlines->ContrastLine() : nullptr;
 }
 
 void PieceImage::DrawShadow(const engine::DrawContext& context) const
@@ -136,8 +150,6 @@ void PieceImage::Draw(const engine::DrawContext& context)
         if (engine::Texture* seam = m_decor.seam->GetTexture())
             context.AddImage(seam, local, {}, nullptr, { 255, 255, 255, Opacity(m_seamAlpha) }, false, false);
     }
-    if (m_contrast)
-        DrawOutline(context, m_decor.contrastLine.get());
-    if (m_focused)
-        DrawOutline(context, m_decor.focusRing.get());
+    DrawOutline(context, ContrastLine());
+    DrawOutline(context, FocusRing());
 }

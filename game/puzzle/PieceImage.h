@@ -22,13 +22,13 @@
 namespace engine {
 class Texture;
 } // namespace engine
+class GroupOutlines;
 
 // What a piece wears besides its picture; the pieces of a group share it. Any part may be null.
 struct PieceDecor {
     std::shared_ptr<engine::PackageItem> seam;
     std::shared_ptr<engine::Texture> shadow;
-    std::shared_ptr<engine::Texture> focusRing;    // PieceOutline::MakeFocusRing
-    std::shared_ptr<engine::Texture> contrastLine; // PieceOutline::MakeContrastLine
+    std::shared_ptr<GroupOutlines> outlines; // the focus ring and the contrast line, made when first shown
 };
 
 class PieceImage : public engine::GObject {
@@ -67,6 +67,8 @@ private:
     void DrawShadow(const engine::DrawContext& context) const;
     // An outline image (PieceOutline's padding around the mask) over the piece.
     void DrawOutline(const engine::DrawContext& context, engine::Texture* outline) const;
+    engine::Texture* FocusRing() const;
+    engine::Texture* ContrastLine() const;
 
     std::unique_ptr<engine::Texture> m_picture;
     PieceDecor m_decor;

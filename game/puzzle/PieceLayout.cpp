@@ -18,7 +18,7 @@
 #include "game/puzzle/LayoutsUpTo10.h"
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PieceComposer.h"
-#include "game/puzzle/PieceOutline.h"
+#include "game/puzzle/GroupOutlines.h"
 #include "game/ui/UIUtils.h"
 
 #include <algorithm>
@@ -242,11 +242,9 @@ const PieceLayout::GroupLook& PieceLayout::LookOf(int group)
         look.mask = std::move(mask);
         look.decor = {};
         look.decor.seam = engine::UIPackage::GetItemByURL("ui://PT/" + wmasks[group]);
-        if (engine::Texture* maskTexture = look.mask ? look.mask->GetTexture() : nullptr) {
+        look.decor.outlines = std::make_shared<GroupOutlines>(look.mask);
+        if (engine::Texture* maskTexture = look.mask ? look.mask->GetTexture() : nullptr)
             look.decor.shadow = PieceComposer::MakeShadow(*maskTexture);
-            look.decor.focusRing = PieceOutline::MakeFocusRing(*maskTexture);
-            look.decor.contrastLine = PieceOutline::MakeContrastLine(*maskTexture);
-        }
     }
     return look;
 }

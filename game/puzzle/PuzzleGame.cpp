@@ -36,7 +36,9 @@ void PuzzleGame::Init()
 void PuzzleGame::OfferSavedBoard()
 {
     const std::optional<SavedBoard> saved = m_gameWnd ? std::nullopt : BoardStore::Load();
-    if (!saved)
+    // A daily challenge is continued from its own window, which pays and records its reward;
+    // its next start there offers the board.
+    if (!saved || saved->kind == 2)
         return;
     int home = 0;
     for (int i = 0; i < static_cast<int>(saved->slots.size()); ++i)

@@ -21,7 +21,8 @@
 // A board in play saved by an earlier run is offered at start (ResumeWnd over
 // home, a frame after the start-up opened it): continuing starts its level
 // with the board restored; later leaves it saved for the next tap on that
-// level, where the play window offers it again.
+// level, where the play window offers it again. A daily challenge's board is
+// offered only there (its window pays the challenge's reward).
 
 #include "game/ui/FingerGuide.h"
 #include "game/puzzle/GameCore.h"

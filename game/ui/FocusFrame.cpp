@@ -19,7 +19,7 @@ void Outline(const engine::DrawContext& context, engine::RectF r, float width, e
     context.AddRect({ r.x + r.w - width, r.y + width, width, r.h - 2 * width }, color);
 }
 
-// A run of dashes from `from` along one axis, alternating black and white.
+// Dashes from (x, y) along x (`across`) or down y, alternating black and white.
 void Dashes(const engine::DrawContext& context, float x, float y, float length, bool across)
 {
     int dash = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -30,19 +31,25 @@ PieceLikeness::Lab PieceLikeness::ToLab(double r, double g, double b)
 
 PieceLikeness::Look PieceLikeness::LookOf(const engine::Texture& piece)
 {
-    // Per cell: the alpha-weighted sums of R, G and B, and the weight.
-    std::array<std::array<double, 4>, Cells * Cells> sums {};
+    // Per cell: the alpha-weighted sums of R, G and B, and the weight, in
+    // whole numbers (a piece of 400 x 400 pixels stays far below 2^64).
+    std::array<std::array<std::uint64_t, 4>, Cells * Cells> sums {};
     SDL_Surface* surface = piece.Surface();
     const int w = piece.Width();
     const int h = piece.Height();
+    std::vector<int> cellColumn(static_cast<std::size_t>(std::max(w, 0)));
+    for (int x = 0; x < w; ++x)
+        cellColumn[x] = x * Cells / w;
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     for (int y = 0; y < h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        const int cellRow = y * Cells / h;
+        auto* cells = &sums[y * Cells / h * Cells];
         for (int x = 0; x < w; ++x) {
             const std::uint8_t* pixel = row + x * 4; // RGBA32: R, G, B, A in memory
-            const double weight = pixel[3];
-            std::array<double, 4>& cell = sums[cellRow * Cells + x * Cells / w];
+            const std::uint64_t weight = pixel[3];
+            if (weight == 0)
+                continue;
+            std::array<std::uint64_t, 4>& cell = cells[cellColumn[x]];
             cell[0] += pixel[0] * weight;
             cell[1] += pixel[1] * weight;
             cell[2] += pixel[2] * weight;
@@ -53,8 +60,11 @@ PieceLikeness::Look PieceLikeness::LookOf(const engine::Texture& piece)
         SDL_UnlockSurface(surface);
     Look look {};
     for (int k = 0; k < Cells * Cells; ++k) {
-        const std::array<double, 4>& cell = sums[k];
-        look[k] = cell[3] > 0.0 ? ToLab(cell[0] / cell[3], cell[1] / cell[3], cell[2] / cell[3]) : Lab {};
+        const std::array<std::uint64_t, 4>& cell = sums[k];
+        if (cell[3] == 0)
+            continue; // a cell the piece does not cover reads as black
+        const double weight = static_cast<double>(cell[3]);
+        look[k] = ToLab(cell[0] / weight, cell[1] / weight, cell[2] / weight);
     }
     return look;
 }

@@ -111,6 +111,7 @@ void AutoPlayer::WatchBoard(GameWnd& board)
     }
     if (!WaitForPicture(board))
         return;
+    ReportBoard(board);
     if (m_dragPending && BoardAtRest(board))
         CheckLastDrag(board);
     if (!Failed() && board.IsSolved())
@@ -120,7 +121,7 @@ void AutoPlayer::WatchBoard(GameWnd& board)
 void AutoPlayer::Look(IWindow& top)
 {
     const std::string name = top._WndName();
-    if (name == "StopWindow") {
+    if (name == "StopWindow" || name == "ResumeWnd") {
         TapWindowButton(top, "_ContinueBtn");
         return;
     }
@@ -169,6 +170,32 @@ void AutoPlayer::BeginLevel(GameWnd& board)
     m_dragPending = false;
     m_failedDrags = 0;
     Progressed();
+    m_boardSeen = false;
+    // Before the first drag: a continued board is reported as the save gave it.
+    ReportBoard(board);
+}
+
+void AutoPlayer::ReportBoard(const GameWnd& board)
+{
+    if (!m_setup.onBoard || !board.Dealt())
+        return;
+    const SavedBoard& saved = board.Journal().Board();
+    // The first look at a dealt board tells a continued one (with saved steps) from a new deal.
+    const bool resumed = !m_boardSeen && saved.step > 0;
+    const bool changed = m_boardSeen && saved.step != m_reportedStep;
+    m_boardSeen = true;
+    m_reportedStep = saved.step;
+    if (!resumed && !changed)
+        return;
+    std::string line = std::string(resumed ? "resumed" : "saved") + " level " + std::to_string(saved.level) +
+                       " difficulty " + std::to_string(saved.difficulty) + " kind " + std::to_string(saved.kind) +
+                       " step " + std::to_string(saved.step);
+    if (resumed) {
+        line += " slots ";
+        for (std::size_t i = 0; i < saved.slots.size(); ++i)
+            line += (i ? "," : "") + std::to_string(saved.slots[i]);
+    }
+    m_setup.onBoard(line);
 }
 
 void AutoPlayer::SolveLevel()
@@ -247,25 +274,22 @@ void AutoPlayer::DragNextPiece(const GameWnd& board)
     const engine::GComponent& space = *board.LayoutComponent();
     for (int i = 0; i < layout.Count(); ++i) {
         const Piece& loose = layout[i];
-        if (loose.IsHome())
+        const Piece* holder = layout.HomeSwapPartner(loose);
+        if (!holder)
             continue;
-        for (int j = 0; j < layout.Count(); ++j) {
-            if (layout[j].SlotIndex() != loose.HomeIndex())
-                continue;
-            // From the loose piece's slot onto the piece that holds its home slot.
-            const engine::Vec2 from = space.LocalToGlobal(loose.SlotPos());
-            const engine::Vec2 to = space.LocalToGlobal(layout[j].SlotPos());
-            m_touches.push_back({TouchEvent::Begin, from});
-            for (int step = 1; step <= MovesPerDrag; ++step) {
-                const float t = static_cast<float>(step) / static_cast<float>(MovesPerDrag);
-                m_touches.push_back({TouchEvent::Move, from + (to - from) * t});
-            }
-            m_touches.push_back({TouchEvent::End, to});
-            m_dragPending = true;
-            m_dragPiece = i;
-            SendNextTouch();
-            return;
+        // From the loose piece's slot onto the piece that holds its home slot.
+        const engine::Vec2 from = space.LocalToGlobal(loose.SlotPos());
+        const engine::Vec2 to = space.LocalToGlobal(holder->SlotPos());
+        m_touches.push_back({TouchEvent::Begin, from});
+        for (int step = 1; step <= MovesPerDrag; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(MovesPerDrag);
+            m_touches.push_back({TouchEvent::Move, from + (to - from) * t});
         }
+        m_touches.push_back({TouchEvent::End, to});
+        m_dragPending = true;
+        m_dragPiece = i;
+        SendNextTouch();
+        return;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Geometry.h"
+#include "engine/ui/KeyEvent.h"
 
 #include <vector>
 
@@ -27,13 +28,16 @@ struct AppEvent {
         TouchMove,
         TouchEnd,
         BackKey,    // Escape: the phone's back key
+        KeyPress,   // any other key the game plays with, down or up: `key`
     };
 
     AppEvent(Kind kind, engine::Vec2 point = {}) : kind(kind), point(point) {}
+    explicit AppEvent(engine::KeyEvent key) : kind(KeyPress), key(key) {}
     bool operator==(const AppEvent& other) const = default;
 
     Kind kind;
     engine::Vec2 point;
+    engine::KeyEvent key;
 };
 
 class Backend {

@@ -105,6 +105,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             flag(options.showVersion);
         } else if (arg.name == "--stats") {
             flag(options.stats);
+        } else if (arg.name == "--log-board") {
+            flag(options.logBoard);
         } else if (arg.name == "--screenshot") {
             if (!takeValue(value))
                 break;
@@ -170,6 +172,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
     }
     if (result.Ok() && !options.screenshotDir.empty() && !options.autoplayLevels)
         result.error = "--screenshot-dir works with --autoplay";
+    if (result.Ok() && options.logBoard && !options.autoplayLevels)
+        result.error = "--log-board works with --autoplay";
     return result;
 }
 
@@ -187,6 +191,8 @@ std::string CommandLine::Usage()
            "  --autoplay N         play N levels by itself through touches, printing one line\n"
            "                       per level: level L difficulty D pieces P swaps S frames F ms M\n"
            "  --screenshot-dir DIR with --autoplay: write DIR/level_L.png of each solved board\n"
+           "  --log-board          with --autoplay: a line for each save of the board in play\n"
+           "                       and for a board continued from the save\n"
            "  --size WxH           headless: the size of the picture in pixels (720x1280)\n"
            "  --stats              at exit, print frames run and drawn, the start-up time\n"
            "                       and the peak memory\n"

@@ -9,6 +9,9 @@
 //   mouse made from a finger        ignored (the finger counts)
 //   Escape, AC Back (not repeats)   BackKey
 //   F11 (not repeats)               none; Translate asks the window to toggle full screen
+//   arrows, Return, keypad Enter,   KeyPress, down and up (repeats of a held
+//   Space, Tab, letters             key too, marked), with Shift and Ctrl
+//   any other key                   none
 //   focus gained / lost             FocusGained / FocusLost
 //   minimised / restored            Paused / Resumed
 //   size changed, exposed           Resized
@@ -25,6 +28,7 @@
 #include <vector>
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 // What an event asks of the window itself rather than of the game.
 enum class WindowRequest { None, ToggleFullScreen };
@@ -41,6 +45,7 @@ public:
     void CheckOutputSize(const WindowMapping& mapping, std::vector<AppEvent>& events);
 
 private:
+    WindowRequest TranslateKey(const SDL_KeyboardEvent& key, std::vector<AppEvent>& events);
     void TranslateWindowEvent(const SDL_Event& event, const WindowMapping& mapping, std::vector<AppEvent>& events);
     void TranslateFinger(const SDL_Event& event, const WindowMapping& mapping, std::vector<AppEvent>& events);
     void Resized(const WindowMapping& mapping, std::vector<AppEvent>& events);

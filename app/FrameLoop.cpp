@@ -67,6 +67,10 @@ bool FrameLoop::Dispatch(const std::vector<AppEvent>& events)
             if (m_input)
                 m_input->BackKey();
             break;
+        case AppEvent::KeyPress:
+            if (m_input)
+                m_input->Key(event.key);
+            break;
         }
     }
     return true;

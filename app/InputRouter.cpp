@@ -24,9 +24,27 @@ engine::ClickReport InputRouter::Tap(engine::Vec2 design)
     return TouchEnd(design);
 }
 
+bool InputRouter::Key(const engine::KeyEvent& key)
+{
+    if (key.down)
+        m_root.NoteInput();
+    return m_root.Keys().Dispatch(key);
+}
+
+void InputRouter::PressKey(const engine::KeyEvent& key)
+{
+    engine::KeyEvent press = key;
+    press.down = true;
+    Key(press);
+    press.down = false;
+    Key(press);
+}
+
 void InputRouter::BackKey()
 {
     m_root.NoteInput();
+    if (Key(engine::KeyEvent::Press(engine::Key::Escape)))
+        return;
     if (m_backKey)
         m_backKey();
 }

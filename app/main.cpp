@@ -66,6 +66,13 @@ std::uint64_t SeedOf(const AppOptions& options)
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// One line on stdout, at once: a run killed later keeps it.
+void PrintLine(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 // The autoplayer's last word: a summary line, or why it stopped short.
 int AutoplayOutcome(const AutoPlayer& autoplay)
 {
@@ -129,7 +136,8 @@ int Play(const AppOptions& options)
         autoplay = std::make_unique<AutoPlayer>(session, AutoPlayer::Setup{
             .levels = *options.autoplayLevels,
             .screenshotDir = options.screenshotDir,
-            .onLevel = [](const std::string& line) { std::printf("%s\n", line.c_str()); std::fflush(stdout); },
+            .onLevel = PrintLine,
+            .onBoard = options.logBoard ? AutoPlayer::LineSink(PrintLine) : AutoPlayer::LineSink(),
         });
 
     StopSignal::Install();

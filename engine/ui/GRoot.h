@@ -2,14 +2,15 @@
 // GRoot: the top of the UI tree. It owns the run's UI context (packages,
 // tweens, the text rasterizer), maps the window onto the 720 x 1280 design
 // area (scaled to match width or height, centred with letterbox bars), takes
-// the finger's events, advances tweens and transitions, and walks the tree
-// into the frame's draw list (render layer, then tree order).
+// the finger's events and the keys, advances tweens and transitions, and walks
+// the tree into the frame's draw list (render layer, then tree order).
 //
 // Redraws: any change of an object's look marks the root dirty; a frame is
 // drawn only while NeedsRedraw() and ClearDirty() after drawing it.
 
 #include "engine/ui/DrawContext.h"
 #include "engine/ui/GComponent.h"
+#include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/TouchDispatcher.h"
 
 #include <cstdint>
@@ -68,6 +69,9 @@ public:
     // The object a touch at this design point would reach.
     GObject* ObjectAt(Vec2 design) const { return m_touches.HitTest(design); }
 
+    // --- Keys ---
+    KeyDispatcher& Keys() { return m_keys; }
+
     // --- Popups: kept above the other children of the root ---
     GObject* ShowPopup(std::unique_ptr<GObject> popup);
     std::unique_ptr<GObject> HidePopup(GObject* popup);
@@ -82,6 +86,7 @@ private:
 
     std::unique_ptr<UIContext> m_context;
     TouchDispatcher m_touches;
+    KeyDispatcher m_keys;
     Vec2 m_windowSize { kDesignWidth, kDesignHeight };
     float m_scale = 1.0f;
     Vec2 m_offset;

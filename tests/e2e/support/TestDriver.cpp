@@ -177,6 +177,22 @@ std::string TestDriver::TextOf(std::string_view path) const
     return {};
 }
 
+bool TestDriver::Key(engine::KeyEvent key)
+{
+    const bool taken = m_session->Input().Key(key);
+    Step();
+    return taken;
+}
+
+bool TestDriver::PressKey(engine::KeyEvent key)
+{
+    key.down = true;
+    const bool taken = Key(key);
+    key.down = false;
+    Key(key);
+    return taken;
+}
+
 std::unique_ptr<engine::Texture> TestDriver::Frame()
 {
     if (!m_session->Frames().DrawCurrent())

@@ -14,6 +14,7 @@
 //   TestDriver game;                      // boots; nothing has run yet
 //   game.RunUntil([&] { return game.Interactive(); });
 //   game.Tap("GameWnd/_HelpBtn");
+//   game.PressKey(engine::Key::Tab);      // keys go in where the window's keyboard does
 
 #include "app/GameSession.h"
 
@@ -22,6 +23,7 @@
 #include "engine/core/SystemServices.h"
 #include "engine/core/Geometry.h"
 #include "engine/kv/MemoryStore.h"
+#include "engine/ui/KeyEvent.h"
 #include "game/core/IMessage.h"
 #include "game/core/MessageId.h"
 #include "support/MessageRecorder.h"
@@ -45,8 +47,9 @@ public:
     struct Options {
         // Stored as "lge" before the boot; empty leaves the device's choice.
         std::string language = "English";
-        // A store shared by several launches; null: a fresh one of the driver's own.
-        engine::MemoryStore* store = nullptr;
+        // A store shared by several launches (in memory, or a save file); null:
+        // a fresh one of the driver's own.
+        engine::KeyValueStore* store = nullptr;
         std::uint64_t seed = 1;
         // The data folder (analytics, crash records, downloaded icons); empty: none.
         std::string dataDir;
@@ -96,6 +99,14 @@ public:
     // The text of a text field, or a button's title; empty when missing.
     std::string TextOf(std::string_view path) const;
 
+    // --- Keys ---
+    // Down, a frame, up, a frame; whether something on screen took the press.
+    bool PressKey(engine::KeyEvent key);
+    bool PressKey(engine::Key key) { return PressKey(engine::KeyEvent::Press(key)); }
+    bool PressLetter(char letter) { return PressKey(engine::KeyEvent::PressLetter(letter)); }
+    // One half of a press (a held key: down, frames, up).
+    bool Key(engine::KeyEvent key);
+
     // --- Pictures ---
     // The UI as it is now, drawn by the software renderer.
     std::unique_ptr<engine::Texture> Frame();
@@ -119,7 +130,7 @@ public:
     std::vector<std::vector<int>> SentInts(MessageId id) const { return m_watch->Ints(id); }
 
     bool QuitRequested() const;
-    engine::MemoryStore& Store() { return *m_store; }
+    engine::KeyValueStore& Store() { return *m_store; }
     // The run's clock (its wall clock can be set, e.g. to just before midnight).
     engine::SteppedClock& Clock() { return m_clock; }
     // What the game asked of the system: opened addresses, the clipboard, the title.
@@ -128,7 +139,7 @@ public:
 
 private:
     engine::MemoryStore m_ownStore;
-    engine::MemoryStore* m_store = nullptr;
+    engine::KeyValueStore* m_store = nullptr;
     engine::SteppedClock m_clock;
     engine::SilentAudio m_audio;
     engine::RecordingSystemServices m_system;

@@ -132,6 +132,8 @@ TEST(BoardKeptE2E, AGameKilledMidLevelContinuesTheSameBoardWithNothingPaidTwice)
 
     engine::SqliteStore store;
     ASSERT_TRUE(store.Open(saveFile));
+    // A launch count that brings no rating or sharing prompt over the board.
+    store.SetInt("AutoFirst", 2);
     TestDriver game({.store = &store});
     PlayBoard board(game);
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ResumeWnd"); }, 10.0)) << game.TopWindow();

@@ -22,6 +22,9 @@ struct AppOptions {
     std::string screenshotDir;               // with autoplay: a picture of each solved board
     int width = 0;                           // headless output size; 0: the default
     int height = 0;
+    // Headless: where the stepped clock starts, in local epoch seconds
+    // (LocalDateTime); none: the real local date and time.
+    std::optional<double> startTime;
 };
 
 class CommandLine {

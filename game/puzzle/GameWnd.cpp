@@ -198,6 +198,14 @@ void GameWnd::ChangeLge()
     BaseWnd::ChangeLge();
 }
 
+bool GameWnd::OnBackKey()
+{
+    if (!IsOpen() || !TakesTouches())
+        return false;
+    MessageSender::Send<MessageId::GamePause>();
+    return true;
+}
+
 void GameWnd::ShowGuideTexts()
 {
     if (!m_guideLab)

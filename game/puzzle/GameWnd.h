@@ -69,6 +69,8 @@ public:
     bool Tick(int ms) override;
     void OnCoinsChanged(int coins) override;
     void ChangeLge() override;
+    // The back key pauses the level, as the pause button does.
+    bool OnBackKey() override;
 
     // --- State, for the module and the tests ---
     PieceLayout* Layout() const { return m_layout; }

@@ -104,6 +104,14 @@ void MainWnd::ChangeLge()
     BaseWnd::ChangeLge();
 }
 
+bool MainWnd::OnBackKey()
+{
+    if (!IsOpen() || !TakesTouches())
+        return false;
+    MessageSender::Send<MessageId::OpenExitWindow>();
+    return true;
+}
+
 // --- Level list
 
 void MainWnd::SetupList()

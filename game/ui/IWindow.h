@@ -24,4 +24,6 @@ public:
     virtual void OnCoinsChanged(int coins) = 0;
     // LanguageChanged reaches every open window through this.
     virtual void ChangeLge() = 0;
+    // The phone's back key while this is the newest window; whether it did anything.
+    virtual bool OnBackKey() = 0;
 };

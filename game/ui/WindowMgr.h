@@ -55,6 +55,9 @@ public:
     void Remove(IWindow& window);
     // The window whose banner byte counts; null when no window is open.
     IWindow* TopWindow() const;
+    // The phone's back key: the newest window decides what it does (close,
+    // pause the level, ask to leave the game).
+    void BackKey();
 
     const std::vector<IWindow*>& Windows() const { return m_windows; }
     bool Contains(const IWindow& window) const;

@@ -2,7 +2,7 @@
 
 #include "support/UiQuery.h"
 
-
+#include "app/LocalDateTime.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
@@ -13,6 +13,7 @@
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
 
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -32,6 +33,7 @@ TestDriver::TestDriver() : TestDriver(Options{}) {}
 
 TestDriver::TestDriver(const Options& options)
     : m_store(options.store ? options.store : &m_ownStore)
+    , m_clock(LocalDateTime::Parse(options.startTime).value_or(0.0))
     , m_renderer(engine::Renderer::CreateHeadless(720, 1280))
 {
     if (!options.language.empty())
@@ -83,6 +85,13 @@ bool TestDriver::RunUntil(const std::function<bool()>& done, double seconds)
     return false;
 }
 
+void TestDriver::SetLocalTime(std::string_view localTime)
+{
+    const std::optional<double> at = LocalDateTime::Parse(localTime);
+    ASSERT_TRUE(at) << "not a local date and time: " << localTime;
+    m_clock.SetLocalEpochSeconds(*at);
+}
+
 std::string TestDriver::TopWindow() const
 {
     const IWindow* window = ui_query::NewestWindow();
@@ -110,6 +119,12 @@ void TestDriver::TapAt(engine::Vec2 point)
     m_session->Input().TouchBegin(point);
     Step();
     m_session->Input().TouchEnd(point);
+    Step();
+}
+
+void TestDriver::BackKey()
+{
+    m_session->Input().BackKey();
     Step();
 }
 

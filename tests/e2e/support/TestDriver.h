@@ -1,8 +1,8 @@
 #pragma once
 // TestDriver: the whole game booted in-process, headless, for end-to-end
 // tests. It runs the same GameSession and FrameStep as the `puzzle`
-// executable, with an in-memory store, a stepped clock (1/60 s per frame), a
-// fixed seed, the shipped and generated assets, silent audio, the real font
+// executable, with an in-memory store, a stepped clock (1/60 s per frame)
+// from a fixed local date and time, a fixed seed, the shipped and generated assets, silent audio, the real font
 // rasterizer and a 720 x 1280 software renderer (one pixel per design unit).
 // Touches go in through the session's InputRouter, where the window's mouse
 // goes in.
@@ -48,6 +48,8 @@ public:
         // A store shared by several launches; null: a fresh one of the driver's own.
         engine::MemoryStore* store = nullptr;
         std::uint64_t seed = 1;
+        // The local date and time of the first frame (as --start-time takes it).
+        std::string startTime = "2026-01-01T00:00:00";
     };
 
     TestDriver();
@@ -64,6 +66,10 @@ public:
     bool Interactive() { return m_session->IsInteractive(); }
     // The newest open window's name; empty when none is open.
     std::string TopWindow() const;
+    // Sets the wall clock alone, as a player's device moves on to another
+    // day while the game runs ("YYYY-MM-DDTHH:MM:SS", local).
+    void SetLocalTime(std::string_view localTime);
+    double LocalEpochSeconds() const { return m_clock.LocalEpochSeconds(); }
 
     // --- UI ---
     engine::GObject* Find(std::string_view path) const;
@@ -73,6 +79,8 @@ public:
     // when the object is missing or something else lies on top of its centre.
     bool Tap(std::string_view path);
     void TapAt(engine::Vec2 point);
+    // The phone's back key (Escape), then a frame.
+    void BackKey();
     // Presses at `from`'s centre, moves over `frames` frames and lets go at the
     // target. False when an object is missing.
     bool Drag(std::string_view from, std::string_view to, int frames = 10);

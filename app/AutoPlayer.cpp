@@ -124,6 +124,10 @@ void AutoPlayer::Look(IWindow& top)
         TapWindowButton(top, "_ContinueBtn");
         return;
     }
+    if (name == "TipsWnd") {
+        TapWindowButton(top, "_OkBtn");
+        return;
+    }
     if (auto* board = dynamic_cast<GameWnd*>(&top)) {
         OnBoard(*board);
         return;

@@ -8,6 +8,7 @@
 //   home (MainWnd)                     taps "_BestLvBtn", the furthest level
 //   the difficulty window              taps "_Item1", the normal difficulty
 //   the welcome back (StopWindow)      taps "_ContinueBtn"
+//   a theme won (TipsWnd)              taps "_OkBtn" (the theme goes in use)
 //   the board, every piece at rest     drags the first misplaced piece from
 //                                      its slot onto the piece in its home slot
 //   the board solved                   reports the level (and writes its picture)

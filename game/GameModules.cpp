@@ -8,8 +8,12 @@
 #include "game/effects/FlyItemMgr.h"
 #include "game/progress/PendingRewardMgr.h"
 #include "game/puzzle/PuzzleGame.h"
+#include "game/settings/PauseMgr.h"
+#include "game/settings/SettingMgr.h"
 #include "game/settings/SoundMgr.h"
 #include "game/settings/VibrateMgr.h"
+#include "game/screens/ChallengeMgr.h"
+#include "game/screens/ThemeMgr.h"
 #include "game/startup/EntryMgr.h"
 #include "game/startup/LaunchPrompter.h"
 #include "game/startup/SplashMgr.h"
@@ -55,16 +59,22 @@ ModuleHost::StageTable GameModules::SecondStage()
     return {
         // MoreGameMgr
         Module<PuzzleGame>("PuzzleGame"),
-        // TaskMgr, AdsMgr, PauseMgr
+        // TaskMgr, AdsMgr
+        Module<PauseMgr>("PauseMgr"),
         Module<ButtonFlashEffect>("ButtonFlashEffect"),
         // RankMgr
         Module<ShopMgr>("ShopMgr"),
+        // Not one of the design's modules: the challenge window shows the
+        // screens' navigation bar, so its module lives with the screens.
+        Module<ChallengeMgr>("ChallengeMgr"),
         // Not one of the design's modules: it pays rewards a closed game had
         // claimed but not yet received, so it needs ShopMgr initialised first.
         Module<PendingRewardMgr>("PendingRewardMgr"),
         Module<SoundMgr>("SoundMgr"),
         Module<VibrateMgr>("VibrateMgr"),
-        // SettingMgr, RateMgr, SocialMgr, AchievementTipMgr, UserSdkMgr, ThemeMgr
+        Module<SettingMgr>("SettingMgr"),
+        // RateMgr, SocialMgr, AchievementTipMgr, UserSdkMgr
+        Module<ThemeMgr>("ThemeMgr"),
         Module<EntryMgr>("EntryMgr"),
         Module<FlyItemMgr>("FlyItemMgr"),
         Module<StopMgr>("StopMgr"),

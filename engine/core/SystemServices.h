@@ -21,6 +21,14 @@ public:
     virtual bool SetClipboardText(std::string_view text) = 0;
     virtual std::string ClipboardText() = 0;
     virtual void SetWindowTitle(std::string_view title) = 0;
+
+    // Only web pages may leave through the address opener when the address
+    // comes from a table or a server: it must not start a program or open a
+    // local file.
+    static bool IsWebAddress(std::string_view address)
+    {
+        return address.starts_with("https://") || address.starts_with("http://");
+    }
 };
 
 // Headless: nothing leaves the process; each request is logged and recorded.

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -106,6 +107,34 @@ std::unique_ptr<Texture> Texture::Create(int width, int height)
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     // SDL clears a new surface's pixels itself.
     return FromSurface(surface);
+}
+
+std::unique_ptr<Texture> Texture::ShrunkToFit(int maxWidth, int maxHeight) const
+{
+    if (maxWidth <= 0 || maxHeight <= 0)
+        return nullptr;
+    const double scale = std::min({ 1.0, double(maxWidth) / Width(), double(maxHeight) / Height() });
+    const int width = std::max(1, static_cast<int>(Width() * scale));
+    const int height = std::max(1, static_cast<int>(Height() * scale));
+    SDL_Surface* step = SDL_DuplicateSurface(m_surface);
+    while (step && step->w >= 2 * width && step->h >= 2 * height) {
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, SDL_PIXELFORMAT_RGBA32);
+        if (half && SDL_SoftStretchLinear(step, nullptr, half, nullptr) != 0) {
+            SDL_FreeSurface(half);
+            half = nullptr;
+        }
+        SDL_FreeSurface(step);
+        step = half;
+    }
+    if (!step)
+        return nullptr;
+    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (fitted && SDL_SoftStretchLinear(step, nullptr, fitted, nullptr) != 0) {
+        SDL_FreeSurface(fitted);
+        fitted = nullptr;
+    }
+    SDL_FreeSurface(step);
+    return FromSurface(fitted);
 }
 
 std::unique_ptr<Texture> Texture::Load(const std::string& file)

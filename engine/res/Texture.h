@@ -35,6 +35,11 @@ public:
     // claim billions of pixels, and is refused before they are allocated.
     static constexpr std::uint64_t MaxDecodedPixels = 4096 * 4096;
 
+    // A smaller copy that fits `maxWidth` x `maxHeight` keeping the aspect
+    // (a thumbnail); each halving averages the pixels, so stripes do not
+    // alias. A picture that fits already is copied as it is. Null on failure.
+    std::unique_ptr<Texture> ShrunkToFit(int maxWidth, int maxHeight) const;
+
     int Width() const;
     int Height() const;
     SDL_Surface* Surface() const { return m_surface; }

@@ -36,13 +36,6 @@ std::string PercentEncoded(std::string_view text)
     return out;
 }
 
-// Only web pages leave through the address opener: an address from a table
-// or a server must not start a program or open a local file.
-bool IsWebAddress(std::string_view address)
-{
-    return address.starts_with("https://") || address.starts_with("http://");
-}
-
 } // namespace
 
 bool DesktopUtils::Open(std::string_view address)
@@ -125,7 +118,7 @@ void DesktopUtils::SetAbOpen(bool open)
 void DesktopUtils::JumpAppStoreUrl(std::string_view address)
 {
     Record("JumpAppStoreUrl " + std::string(address));
-    if (!IsWebAddress(address)) {
+    if (!engine::SystemServices::IsWebAddress(address)) {
         engine::Log::Warning("not a web address, not opened: " + std::string(address));
         return;
     }
@@ -162,7 +155,7 @@ void DesktopUtils::JumpYoutubeURL(std::string_view id)
         }
     }
     const std::string site = GameSettings::Text("/app/videoSite");
-    if (!id.empty() && IsWebAddress(site))
+    if (!id.empty() && engine::SystemServices::IsWebAddress(site))
         Open(site + std::string(id));
 }
 

@@ -5,7 +5,9 @@
 // modules start, restart and leave levels only through its messages:
 //
 //   RestartLevel    a new deal of the same board; PLAYER; task progress
-//   StartLevel      (level, difficulty, kind): open the play window, set the level up
+//   StartLevel      (level, difficulty, kind): open the play window, set the level up,
+//                   offer the first theme reached by level and not owned (TipsWnd:
+//                   it is the player's once the notice closes)
 //   LeaveLevel      close and drop the play window; OpenMainWnd; OVER
 //   ThemeChanged    frame and background again
 //   LevelCompleted  the level-complete window
@@ -26,6 +28,7 @@
 
 class GameOverWnd;
 class GameWnd;
+class TipsWnd;
 
 class PuzzleGame final : public GameCore {
 public:
@@ -38,11 +41,16 @@ public:
     ~PuzzleGame() override;
 
     IntResult* OnLeave(SignalMessage& message) override;
+    // The tutorial hand does not point over the pause window; it shows its
+    // step again when play goes on.
+    IntResult* OnResume(SignalMessage& message) override;
+    IntResult* OnPause(SignalMessage& message) override;
     void OnRestart(SignalMessage& message) override;
     void OnStart(Int3Message& message) override;
 
     GameWnd* PlayWindow() const { return m_gameWnd.get(); }
     GameOverWnd* OverWindow() const { return m_gameOverWnd.get(); }
+    TipsWnd* ThemeOffer() const { return m_themeOffer.get(); }
     const PuzzleGuide& Guide() const { return m_guide; }
 
     // The first theme the player has reached by level and does not own yet, or -1.
@@ -54,6 +62,8 @@ private:
     GameWnd* OpenPlayWindow() const;
     void StartLevel(int level, int difficulty, int kind);
     void StartGuide();
+    // The tutorial's current step on the open board again, while it runs.
+    void ShowGuideAgain();
     void OfferTheme();
 
     // The tutorial hand of the run; made first so the windows that point it go before it.
@@ -62,5 +72,6 @@ private:
     // A play window closing after the player left; dropped at the next leave or with the module.
     std::unique_ptr<GameWnd> m_closingWnd;
     std::unique_ptr<GameOverWnd> m_gameOverWnd;
+    std::unique_ptr<TipsWnd> m_themeOffer; // made on the first offer, then reopened
     PuzzleGuide m_guide;
 };

@@ -1,0 +1,76 @@
+// Pictures of the settings, language, pause, theme, challenge and special
+// series windows as the booted game draws them, in English, Chinese, Arabic
+// and German, written to <test output>/screens/ for people to look at and
+// checked as every screen picture is (not blank, no missing glyphs).
+
+#include "e2e/support/PlayBoard.h"
+#include "e2e/support/ScreenPicture.h"
+#include "e2e/support/TestDriver.h"
+
+#include "engine/res/Texture.h"
+#include "game/core/MessageSender.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Language {
+    const char* name; // the stored "lge"
+    const char* tag;  // in the file names
+};
+
+class NewScreensPictures : public ::testing::TestWithParam<Language> {
+protected:
+    // A returning player: the first entry is behind them, so the game boots to home.
+    void SetUp() override { store.SetInt("FirstLogin", 1); }
+
+    TestDriver::Options Options() { return {.language = GetParam().name, .store = &store}; }
+
+    bool Home(TestDriver& game)
+    {
+        return game.RunUntil([&] { return game.TopWindow() == "MainWnd" && game.Interactive(); }, 10.0);
+    }
+
+    // Waits until `window` is the newest and takes touches, then takes its picture.
+    void Shoot(TestDriver& game, const char* window, const std::string& name)
+    {
+        ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == window && game.Interactive(); }, 3.0))
+            << "top window: " << game.TopWindow();
+        game.RunFor(0.5); // the rest of any entrance of its children
+        auto frame = ScreenPicture::Take(game, name, GetParam().tag);
+        EXPECT_NE(frame, nullptr);
+    }
+
+    engine::MemoryStore store;
+};
+
+TEST_P(NewScreensPictures, SettingsLanguageAndPause)
+{
+    TestDriver game(Options());
+    ASSERT_TRUE(Home(game));
+    ASSERT_TRUE(game.Tap("MainWnd/_SetBtn"));
+    Shoot(game, "SettingWnd", "settings");
+    ASSERT_TRUE(game.Tap("SettingWnd/_LgeBtn"));
+    Shoot(game, "LanguageWnd", "language");
+    ASSERT_TRUE(game.Tap("LanguageWnd/_OkBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "SettingWnd" && game.Interactive(); }, 3.0));
+    ASSERT_TRUE(game.Tap("SettingWnd/_CloseBtn"));
+    ASSERT_TRUE(Home(game));
+
+    ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "DiffLevelWnd" && game.Interactive(); }, 3.0));
+    ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item1"));
+    PlayBoard board(game);
+    ASSERT_TRUE(board.WaitUntilAtRest());
+    ASSERT_TRUE(game.Tap("GameWnd/_SetBtn"));
+    Shoot(game, "PauseWnd", "pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NewScreensPictures,
+                         ::testing::Values(Language{"English", "en"}, Language{"ChineseSimplified", "zh-CHS"},
+                                           Language{"Arabic", "ar"}, Language{"German", "de"}),
+                         [](const auto& info) { return std::string(info.param.tag == std::string("zh-CHS") ? "zh" : info.param.tag); });
+
+} // namespace

@@ -108,6 +108,7 @@ void ChallengeWnd::ShowDay(int day)
     SetPage(*button, "_Model", day < m_dayIndex ? Done : day == m_dayIndex ? Today : Later);
     SetPage(*button, "_HasLibao", reward.kind);
     SetUiText(button->GetChild("_CoinLab"), std::to_string(reward.value));
+    SetUiText(button->GetChild("day"), std::to_string(day + 1));
 }
 
 bool ChallengeWnd::Tick(int ms)

@@ -68,6 +68,42 @@ TEST_P(NewScreensPictures, SettingsLanguageAndPause)
     Shoot(game, "PauseWnd", "pause");
 }
 
+TEST_P(NewScreensPictures, ThemesAndTheirNotice)
+{
+    TestDriver game(Options());
+    ASSERT_TRUE(Home(game));
+    ASSERT_TRUE(game.Tap("MainWnd/_ThemeBtn"));
+    Shoot(game, "ThemeWnd", "themes_frames");
+    ASSERT_TRUE(game.Tap("ThemeWnd/_BgTab"));
+    game.Step(2);
+    Shoot(game, "ThemeWnd", "themes_backgrounds");
+    MessageSender::Send<MessageId::AddCoins>(500);
+    ASSERT_TRUE(game.Tap("ThemeWnd/_RandomBtn"));
+    Shoot(game, "TipsWnd", "theme_notice");
+}
+
+TEST_P(NewScreensPictures, DailyChallengeAndItsUnlockNotice)
+{
+    TestDriver game(Options());
+    ASSERT_TRUE(Home(game));
+    ASSERT_TRUE(game.Tap("MainWnd/_ChallengeBtn"));
+    Shoot(game, "ChallengeWnd", "challenge");
+}
+
+TEST_P(NewScreensPictures, SpecialSeriesTheirLevelsAndTheAnimals)
+{
+    TestDriver game(Options());
+    ASSERT_TRUE(Home(game));
+    ASSERT_TRUE(game.Tap("MainWnd/_PtBtn"));
+    Shoot(game, "SpecialPuzzleWnd", "special");
+    ASSERT_TRUE(game.Tap("SpecialPuzzleWnd/_Item1"));
+    Shoot(game, "SpecialLevelWnd", "special_levels");
+    ASSERT_TRUE(game.Tap("SpecialLevelWnd/_CloseBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "SpecialPuzzleWnd" && game.Interactive(); }, 3.0));
+    ASSERT_TRUE(game.Tap("SpecialPuzzleWnd/_Item0/_OkBtn"));
+    Shoot(game, "AnimalWnd", "animals");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NewScreensPictures,
                          ::testing::Values(Language{"English", "en"}, Language{"ChineseSimplified", "zh-CHS"},
                                            Language{"Arabic", "ar"}, Language{"German", "de"}),

@@ -1,13 +1,14 @@
 #pragma once
 // SpecialLevelWnd (package "PT"): the 5 levels of one special series (1 to
 // 6) in "_List", with the series' stars on "bar" (out of 15) and its gift
-// "_Libao". Entries render in order; an entry is open when its level was
-// cleared, and so is the first one not cleared yet (entry 0 always):
+// "_Libao". Entries render in order, and only entry 0 is open before its
+// level is cleared; later levels are reached from the level-complete window,
+// which plays on through the series:
 //
-//   level's stars   earlier entry open   entry
-//   cleared (>= 0)  -                    open, "star" = its stars
-//   never (-1)      no                   open, no stars (the next to play)
-//   never (-1)      yes                  "_Disable" 1, no tap
+//   level's stars   an open entry came before   entry
+//   cleared (>= 0)  -                           open, "star" = its stars
+//   never (-1)      no (entry 0)                open, no stars
+//   never (-1)      yes                         "_Disable" 1, no tap
 //
 // An open entry opens the difficulty window for its level (kind 1); a level
 // started there closes this window and the card window (CloseSpecialPuzzleWnd).

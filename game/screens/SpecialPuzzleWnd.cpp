@@ -26,6 +26,15 @@ constexpr int AnimalFrames = 1;
 
 enum CardModel { CardOpen = 0, CoinLocked = 1, VideoLocked = 2 };
 
+bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
+{
+    for (; object && ancestor; object = object->Parent()) {
+        if (object == ancestor)
+            return true;
+    }
+    return false;
+}
+
 void SetPage(engine::GComponent& owner, const char* controller, int page)
 {
     if (engine::Controller* c = owner.GetController(controller))
@@ -142,7 +151,11 @@ void SpecialPuzzleWnd::SetupCard(int series)
         }
     } else if (row->_Condition != ConditionVideos || unlock >= row->_Value) {
         SetPage(*card, "_Model", CardOpen);
-        card->OnClick().Set([this, series](engine::EventContext&) { OpenSeries(series); });
+        // A tap that bought the card (on its button) bubbles up here too: it is not one to open it.
+        card->OnClick().Set([this, series, buy, video](engine::EventContext& event) {
+            if (!IsWithin(event.initiator, buy) && !IsWithin(event.initiator, video))
+                OpenSeries(series);
+        });
         if (engine::GObject* shade = card->GetChild("press"))
             shade->SetVisible(true);
     } else {

@@ -1,7 +1,8 @@
-// Pictures of the settings, language, pause, theme, challenge and special
-// series windows as the booted game draws them, in English, Chinese, Arabic
-// and German, written to <test output>/screens/ for people to look at and
-// checked as every screen picture is (not blank, no missing glyphs).
+// Pictures of the settings, language, pause, theme, challenge, special
+// series and difficulty windows as the booted game draws them, in English,
+// Chinese, Arabic and German, written to <test output>/screens/ for people to
+// look at and checked as every screen picture is (not blank, no missing
+// glyphs).
 
 #include "e2e/support/PlayBoard.h"
 #include "e2e/support/ScreenPicture.h"
@@ -9,9 +10,11 @@
 
 #include "engine/res/Texture.h"
 #include "game/core/MessageSender.h"
+#include "game/social/UnlockWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -46,10 +49,13 @@ protected:
     engine::MemoryStore store;
 };
 
-TEST_P(NewScreensPictures, SettingsLanguageAndPause)
+// One boot per language; the windows in the order a player reaches them.
+TEST_P(NewScreensPictures, EveryNewWindow)
 {
     TestDriver game(Options());
     ASSERT_TRUE(Home(game));
+    auto home = [&] { ASSERT_TRUE(Home(game)) << game.TopWindow(); };
+
     ASSERT_TRUE(game.Tap("MainWnd/_SetBtn"));
     Shoot(game, "SettingWnd", "settings");
     ASSERT_TRUE(game.Tap("SettingWnd/_LgeBtn"));
@@ -57,21 +63,8 @@ TEST_P(NewScreensPictures, SettingsLanguageAndPause)
     ASSERT_TRUE(game.Tap("LanguageWnd/_OkBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "SettingWnd" && game.Interactive(); }, 3.0));
     ASSERT_TRUE(game.Tap("SettingWnd/_CloseBtn"));
-    ASSERT_TRUE(Home(game));
+    home();
 
-    ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "DiffLevelWnd" && game.Interactive(); }, 3.0));
-    ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item1"));
-    PlayBoard board(game);
-    ASSERT_TRUE(board.WaitUntilAtRest());
-    ASSERT_TRUE(game.Tap("GameWnd/_SetBtn"));
-    Shoot(game, "PauseWnd", "pause");
-}
-
-TEST_P(NewScreensPictures, ThemesAndTheirNotice)
-{
-    TestDriver game(Options());
-    ASSERT_TRUE(Home(game));
     ASSERT_TRUE(game.Tap("MainWnd/_ThemeBtn"));
     Shoot(game, "ThemeWnd", "themes_frames");
     ASSERT_TRUE(game.Tap("ThemeWnd/_BgTab"));
@@ -80,21 +73,19 @@ TEST_P(NewScreensPictures, ThemesAndTheirNotice)
     MessageSender::Send<MessageId::AddCoins>(500);
     ASSERT_TRUE(game.Tap("ThemeWnd/_RandomBtn"));
     Shoot(game, "TipsWnd", "theme_notice");
-}
+    ASSERT_TRUE(game.Tap("TipsWnd/_OkBtn"));
 
-TEST_P(NewScreensPictures, DailyChallengeAndItsUnlockNotice)
-{
-    TestDriver game(Options());
-    ASSERT_TRUE(Home(game));
-    ASSERT_TRUE(game.Tap("MainWnd/_ChallengeBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "ThemeWnd" && game.Interactive(); }, 3.0));
+    ASSERT_TRUE(game.Tap("ThemeWnd/_ChallengeBtn"));
     Shoot(game, "ChallengeWnd", "challenge");
-}
+    {
+        // The social module opens it, and nothing in this game's flow asks it to.
+        UnlockWnd notice;
+        notice.Open();
+        Shoot(game, "UnlockWnd", "challenge_unlock");
+    }
 
-TEST_P(NewScreensPictures, SpecialSeriesTheirLevelsAndTheAnimals)
-{
-    TestDriver game(Options());
-    ASSERT_TRUE(Home(game));
-    ASSERT_TRUE(game.Tap("MainWnd/_PtBtn"));
+    ASSERT_TRUE(game.Tap("ChallengeWnd/_PtBtn"));
     Shoot(game, "SpecialPuzzleWnd", "special");
     ASSERT_TRUE(game.Tap("SpecialPuzzleWnd/_Item1"));
     Shoot(game, "SpecialLevelWnd", "special_levels");
@@ -102,11 +93,23 @@ TEST_P(NewScreensPictures, SpecialSeriesTheirLevelsAndTheAnimals)
     ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "SpecialPuzzleWnd" && game.Interactive(); }, 3.0));
     ASSERT_TRUE(game.Tap("SpecialPuzzleWnd/_Item0/_OkBtn"));
     Shoot(game, "AnimalWnd", "animals");
+    ASSERT_TRUE(game.Tap("AnimalWnd/_CloseBtn"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "SpecialPuzzleWnd" && game.Interactive(); }, 3.0));
+    ASSERT_TRUE(game.Tap("SpecialPuzzleWnd/_HomeBtn"));
+    home();
+
+    ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
+    Shoot(game, "DiffLevelWnd", "difficulty_new_level");
+    ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item1"));
+    PlayBoard board(game);
+    ASSERT_TRUE(board.WaitUntilAtRest());
+    ASSERT_TRUE(game.Tap("GameWnd/_SetBtn"));
+    Shoot(game, "PauseWnd", "pause");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewScreensPictures,
                          ::testing::Values(Language{"English", "en"}, Language{"ChineseSimplified", "zh-CHS"},
                                            Language{"Arabic", "ar"}, Language{"German", "de"}),
-                         [](const auto& info) { return std::string(info.param.tag == std::string("zh-CHS") ? "zh" : info.param.tag); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

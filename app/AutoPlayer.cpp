@@ -19,15 +19,6 @@
 
 namespace {
 
-bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
-{
-    for (; object; object = object->Parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
-}
-
 engine::Vec2 CentreOf(const engine::GObject& object)
 {
     return object.LocalToGlobal({object.Width() * 0.5f, object.Height() * 0.5f});
@@ -282,7 +273,8 @@ bool AutoPlayer::TapWindowButton(IWindow& window, const std::string& name)
     if (!button)
         return false;
     const engine::Vec2 centre = CentreOf(*button);
-    if (!IsWithin(m_session.Root().ObjectAt(centre), button))
+    const engine::GObject* top = m_session.Root().ObjectAt(centre);
+    if (!top || !top->IsWithin(button))
         return false;
     m_lastTap = Now();
     m_touches.push_back({TouchEvent::Begin, centre});

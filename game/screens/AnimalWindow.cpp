@@ -62,10 +62,7 @@ void AnimalWindow::RenderEntry(int index, engine::GObject* entry)
 
 void AnimalWindow::ChooseDifficulty(int level)
 {
-    if (!m_diffLevelWnd)
-        m_diffLevelWnd = std::make_unique<DiffLevelWnd>();
-    m_diffLevelWnd->Open();
-    m_diffLevelWnd->ShowLevel(level, DiffLevelWnd::KindSpecial, [this](bool) {
+    DiffLevelWnd::OpenFor(m_diffLevelWnd, level, DiffLevelWnd::KindSpecial, [this](bool) {
         Close();
         // The card window goes too: the level is played from the board now.
         MessageSender::Send<MessageId::CloseSpecialPuzzleWnd>();

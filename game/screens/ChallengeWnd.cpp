@@ -10,6 +10,7 @@
 #include "game/progress/DailyChallenge.h"
 #include "game/screens/BottomBar.h"
 #include "game/ui/LgeText.h"
+#include "game/ui/UIUtils.h"
 
 #include <string>
 
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int HomePage = 2;
 enum DayModel { Later = 0, Done = 1, Today = 2 };
-
-void SetPage(engine::GComponent& owner, const char* controller, int page)
-{
-    if (engine::Controller* c = owner.GetController(controller))
-        c->SetSelectedIndex(page);
-}
 
 } // namespace
 
@@ -105,8 +100,8 @@ void ChallengeWnd::ShowDay(int day)
     if (!button)
         return;
     const DailyChallenge::Reward& reward = DailyChallenge::Cycle[static_cast<std::size_t>(day)];
-    SetPage(*button, "_Model", day < m_dayIndex ? Done : day == m_dayIndex ? Today : Later);
-    SetPage(*button, "_HasLibao", reward.kind);
+    UIUtils::SetPage(*button, "_Model", day < m_dayIndex ? Done : day == m_dayIndex ? Today : Later);
+    UIUtils::SetPage(*button, "_HasLibao", reward.kind);
     SetUiText(button->GetChild("_CoinLab"), std::to_string(reward.value));
     SetUiText(button->GetChild("day"), std::to_string(day + 1));
 }

@@ -7,18 +7,13 @@
 #include "game/config/PtLevels.h"
 #include "game/puzzle/PieceLayout.h"
 #include "game/ui/LgeText.h"
+#include "game/ui/UIUtils.h"
 
 #include <string>
 
 namespace {
 
 constexpr const char* ItemNames[DiffLevelWnd::DifficultyCount] = { "_Item1", "_Item2", "_Item3" };
-
-void SetPage(engine::GComponent& owner, const char* controller, int page)
-{
-    if (engine::Controller* c = owner.GetController(controller))
-        c->SetSelectedIndex(page);
-}
 
 } // namespace
 
@@ -99,6 +94,14 @@ void DiffLevelWnd::ShowLevel(int level, int kind, Completion callback)
     m_difficulty = DefaultDifficulty(stars);
 }
 
+void DiffLevelWnd::OpenFor(std::unique_ptr<DiffLevelWnd>& kept, int level, int kind, Completion callback)
+{
+    if (!kept)
+        kept = std::make_unique<DiffLevelWnd>();
+    kept->Open();
+    kept->ShowLevel(level, kind, std::move(callback));
+}
+
 void DiffLevelWnd::ShowTexts()
 {
     SetTitleFormat(TitleKey, { std::to_string(m_titleNumber) });
@@ -119,8 +122,8 @@ void DiffLevelWnd::SetupItem(int difficulty, int stars)
     if (!item)
         return;
     const bool locked = Locked(difficulty, stars);
-    SetPage(*item, "_Lock", locked ? 1 : 0);
-    SetPage(*item, "_Done", stars > difficulty ? 1 : 0);
+    UIUtils::SetPage(*item, "_Lock", locked ? 1 : 0);
+    UIUtils::SetPage(*item, "_Done", stars > difficulty ? 1 : 0);
     item->SetSelected(Preselected(difficulty, stars));
     item->SetTouchable(!locked);
     item->SetData(difficulty);

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class DiffLevelWnd final : public BaseWnd {
 public:
@@ -53,6 +54,9 @@ public:
     // Fills the open window for `level` of the main series (kind 0) or of a
     // special series (kind 1); `callback` runs after the level was started.
     void ShowLevel(int level, int kind, Completion callback);
+    // What a screen's level does: makes the screen's window once (`kept`),
+    // opens it and fills it for `level`.
+    static void OpenFor(std::unique_ptr<DiffLevelWnd>& kept, int level, int kind, Completion callback);
 
     int ChosenDifficulty() const { return m_difficulty; }
     bool Chosen() const { return m_chosen; }

@@ -11,6 +11,7 @@
 #include "game/screens/DiffLevelWnd.h"
 #include "game/screens/SpecialPuzzleWnd.h"
 #include "game/ui/LgeText.h"
+#include "game/ui/UIUtils.h"
 
 #include <algorithm>
 #include <string>
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr int RewardTaken = -1;
-
-void SetPage(engine::GComponent& owner, const char* controller, int page)
-{
-    if (engine::Controller* c = owner.GetController(controller))
-        c->SetSelectedIndex(page);
-}
 
 } // namespace
 
@@ -101,23 +96,20 @@ void SpecialLevelWnd::RenderEntry(int index, engine::GObject* entry)
     button->SetData(index);
     button->SetTitle(std::to_string(index + 1));
     if (stars == -1 && m_openEntrySeen) {
-        SetPage(*button, "_Disable", 1);
-        SetPage(*button, "star", 0);
+        UIUtils::SetPage(*button, "_Disable", 1);
+        UIUtils::SetPage(*button, "star", 0);
         button->OnClick().Clear();
         return;
     }
-    SetPage(*button, "_Disable", 0);
-    SetPage(*button, "star", std::max(0, stars));
+    UIUtils::SetPage(*button, "_Disable", 0);
+    UIUtils::SetPage(*button, "star", std::max(0, stars));
     m_openEntrySeen = true;
     button->OnClick().Set([this, level](engine::EventContext&) { ChooseDifficulty(level); });
 }
 
 void SpecialLevelWnd::ChooseDifficulty(int level)
 {
-    if (!m_diffLevelWnd)
-        m_diffLevelWnd = std::make_unique<DiffLevelWnd>();
-    m_diffLevelWnd->Open();
-    m_diffLevelWnd->ShowLevel(level, DiffLevelWnd::KindSpecial, [this](bool) {
+    DiffLevelWnd::OpenFor(m_diffLevelWnd, level, DiffLevelWnd::KindSpecial, [this](bool) {
         Close();
         MessageSender::Send<MessageId::CloseSpecialPuzzleWnd>();
     });

@@ -15,6 +15,7 @@
 #include "game/screens/CoinShortage.h"
 #include "game/screens/SpecialLevelWnd.h"
 #include "game/ui/LgeText.h"
+#include "game/ui/UIUtils.h"
 
 #include <string>
 
@@ -25,21 +26,6 @@ constexpr int AnimalPuzzlesShown = 15; // what the card says; the series holds 1
 constexpr int AnimalFrames = 1;
 
 enum CardModel { CardOpen = 0, CoinLocked = 1, VideoLocked = 2 };
-
-bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
-{
-    for (; object && ancestor; object = object->Parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
-}
-
-void SetPage(engine::GComponent& owner, const char* controller, int page)
-{
-    if (engine::Controller* c = owner.GetController(controller))
-        c->SetSelectedIndex(page);
-}
 
 } // namespace
 
@@ -143,23 +129,24 @@ void SpecialPuzzleWnd::SetupCard(int series)
     if (engine::GObject* shade = card->GetChild("press"))
         shade->SetVisible(false);
     if (unlock <= 0 && row->_Condition == ConditionCoins) {
-        SetPage(*card, "_Model", CoinLocked);
+        UIUtils::SetPage(*card, "_Model", CoinLocked);
         if (buy) {
             buy->SetData(series);
             buy->SetTitle(std::to_string(row->_Value));
             buy->OnClick().Set([this, series](engine::EventContext&) { BuyWithCoins(series); });
         }
     } else if (row->_Condition != ConditionVideos || unlock >= row->_Value) {
-        SetPage(*card, "_Model", CardOpen);
+        UIUtils::SetPage(*card, "_Model", CardOpen);
         // A tap that bought the card (on its button) bubbles up here too: it is not one to open it.
         card->OnClick().Set([this, series, buy, video](engine::EventContext& event) {
-            if (!IsWithin(event.initiator, buy) && !IsWithin(event.initiator, video))
+            const engine::GObject* tapped = event.initiator;
+            if (!tapped || (!tapped->IsWithin(buy) && !tapped->IsWithin(video)))
                 OpenSeries(series);
         });
         if (engine::GObject* shade = card->GetChild("press"))
             shade->SetVisible(true);
     } else {
-        SetPage(*card, "_Model", VideoLocked);
+        UIUtils::SetPage(*card, "_Model", VideoLocked);
         if (video) {
             video->SetData(series);
             video->SetTitle(std::to_string(unlock) + "/" + std::to_string(row->_Value));

@@ -15,6 +15,7 @@
 #include "game/screens/BottomBar.h"
 #include "game/screens/CoinShortage.h"
 #include "game/ui/LgeText.h"
+#include "game/ui/UIUtils.h"
 
 #include <string>
 
@@ -37,12 +38,6 @@ void SetStatus(int kind, int id, int status)
         GameParams::SetThemeKuang(id, status);
 }
 
-void SetPage(engine::GComponent& owner, const char* controller, int page)
-{
-    if (engine::Controller* c = owner.GetController(controller))
-        c->SetSelectedIndex(page);
-}
-
 } // namespace
 
 ThemeWnd::ThemeWnd() = default;
@@ -53,7 +48,7 @@ bool ThemeWnd::OnOpen()
 {
     engine::GComponent* content = GetContent();
     m_model = content->GetController("_Model");
-    SetPage(*content, "_CloseModel", m_closeMode);
+    UIUtils::SetPage(*content, "_CloseModel", m_closeMode);
     if (engine::GObject* close = FindChild("_CloseBtn"))
         close->OnClick().Set([this](engine::EventContext&) { Close(); });
     m_randomBtn = FindChildAs<engine::GButton>("_RandomBtn");
@@ -144,7 +139,7 @@ void ThemeWnd::SetCloseMode(int mode)
 {
     m_closeMode = mode == FromBoard ? FromBoard : FromBar;
     if (IsOpen())
-        SetPage(*GetContent(), "_CloseModel", m_closeMode);
+        UIUtils::SetPage(*GetContent(), "_CloseModel", m_closeMode);
 }
 
 int ThemeWnd::ShownKind() const
@@ -179,7 +174,7 @@ void ThemeWnd::RenderEntry(int kind, int index, engine::GObject* entry)
     const Theme& row = *rows[static_cast<std::size_t>(index)];
     button->SetSelected(false);
     const std::optional<int> status = Owned(kind).Find(row._ID);
-    SetPage(*button, "_Unlock", status ? 0 : 1);
+    UIUtils::SetPage(*button, "_Unlock", status ? 0 : 1);
     if (status)
         button->SetSelected(*status == 2);
     if (kind == BackgroundKind || !row._SmallRes.empty())

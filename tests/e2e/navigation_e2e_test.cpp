@@ -248,19 +248,6 @@ TEST_F(NavigationE2E, TheBackKeyClosesThePausesAndAsksToLeave)
     EXPECT_EQ(Stack(), std::vector<std::string> { "GameWnd" });
 }
 
-// Frames drawn by frames run over three seconds on a still screen.
-std::vector<int> DrawnFrames(TestDriver& game)
-{
-    std::vector<int> drawnAt;
-    for (int frame = 0; frame < 180; ++frame) {
-        const std::uint64_t before = game.FramesDrawn();
-        game.Step();
-        if (game.FramesDrawn() > before)
-            drawnAt.push_back(frame);
-    }
-    return drawnAt;
-}
-
 // A still screen draws nothing; the challenge's countdown draws once a second.
 TEST_F(NavigationE2E, TheThemeAndChallengeScreensDrawOnlyWhatChanges)
 {
@@ -268,12 +255,12 @@ TEST_F(NavigationE2E, TheThemeAndChallengeScreensDrawOnlyWhatChanges)
     ASSERT_TRUE(game->Tap("MainWnd/_ThemeBtn"));
     ASSERT_TRUE(Up("ThemeWnd"));
     game->RunFor(1.0);
-    EXPECT_TRUE(DrawnFrames(*game).empty());
+    EXPECT_TRUE(game->DrawnFrames(180).empty());
 
     ASSERT_TRUE(game->Tap("ThemeWnd/_ChallengeBtn"));
     ASSERT_TRUE(Up("ChallengeWnd"));
     game->RunFor(1.0);
-    EXPECT_TRUE(DrawnFrames(*game).empty()) << "today's challenge waits: no countdown";
+    EXPECT_TRUE(game->DrawnFrames(180).empty()) << "today's challenge waits: no countdown";
 
     store.SetInt("_ChallengeIndex", 1);
     store.SetInt("_ChallengeDay", 1); // done today: the countdown runs
@@ -282,7 +269,7 @@ TEST_F(NavigationE2E, TheThemeAndChallengeScreensDrawOnlyWhatChanges)
     ASSERT_TRUE(game->Tap("MainWnd/_ChallengeBtn"));
     ASSERT_TRUE(Up("ChallengeWnd"));
     game->RunFor(1.0);
-    const std::vector<int> drawn = DrawnFrames(*game);
+    const std::vector<int> drawn = game->DrawnFrames(180);
     // The module ticks in whole 16 ms steps, so a second is 60 or 61 frames of 1/60 s.
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_NEAR(drawn[1] - drawn[0], 60, 1);

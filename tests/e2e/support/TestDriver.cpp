@@ -15,20 +15,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The topmost child of the layer called `name`.
-bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
-{
-    for (; object; object = object->Parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 TestDriver::TestDriver() : TestDriver(Options{}) {}
 
 TestDriver::TestDriver(const Options& options)
@@ -108,7 +94,8 @@ bool TestDriver::Tap(std::string_view path)
     if (!object)
         return false;
     const engine::Vec2 centre = CentreOf(*object);
-    if (!IsWithin(m_session->Root().ObjectAt(centre), object))
+    const engine::GObject* top = m_session->Root().ObjectAt(centre);
+    if (!top || !top->IsWithin(object))
         return false;
     TapAt(centre);
     return true;
@@ -178,7 +165,18 @@ std::unique_ptr<engine::Texture> TestDriver::Frame()
     return m_renderer->ReadFrame();
 }
 
-bool TestDriver::Screenshot(const std::string& file) { return m_session->Screenshot(file); }
+std::vector<int> TestDriver::DrawnFrames(int frames)
+{
+    std::vector<int> drawnAt;
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::uint64_t before = FramesDrawn();
+        Step();
+        if (FramesDrawn() > before)
+            drawnAt.push_back(frame);
+    }
+    return drawnAt;
+}
 
+bool TestDriver::Screenshot(const std::string& file) { return m_session->Screenshot(file); }
 
 bool TestDriver::QuitRequested() const { return m_session->GetRuntime().QuitRequested(); }

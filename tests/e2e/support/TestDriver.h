@@ -95,6 +95,8 @@ public:
     std::unique_ptr<engine::Texture> Frame();
     bool Screenshot(const std::string& file);
     std::uint64_t FramesDrawn() const { return m_session->Frames().FramesDrawn(); }
+    // Runs `frames` frames; the ones (counted from 0) in which something was drawn.
+    std::vector<int> DrawnFrames(int frames);
     int MissingGlyphTexts() { return m_session->Text().MissingGlyphTexts(); }
 
     // --- Messages ---

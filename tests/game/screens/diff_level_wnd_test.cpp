@@ -104,6 +104,30 @@ TEST_F(DiffLevelWndTest, ItShowsTheTitleNamesRewardsAndPieces)
     }
 }
 
+// Level 2 at normal is cut by Pieces_6_A into 4 pieces: the card says 4.
+TEST_F(DiffLevelWndTest, ItShowsThePiecesTheBoardCutsNotTheLayoutsName)
+{
+    Show(1);
+    ASSERT_EQ(PtLevels::GetUnit(1, 0), "Pieces_6_A");
+    EXPECT_EQ(TextOf(Item(0), "pieces"), "4");
+}
+
+// A locked difficulty says what opens it, and the window what its stars count.
+TEST_F(DiffLevelWndTest, ALockedDifficultySaysHowItOpens)
+{
+    Show(0);
+    engine::GComponent& panel = *window.FindChildAs<engine::GComponent>("_BtmPanel");
+    EXPECT_EQ(TextOf(panel, "_StarsLab"), "One star for each difficulty you clear");
+    EXPECT_EQ(TextOf(Item(0), "_LockLab"), "");
+    EXPECT_EQ(TextOf(Item(1), "_LockLab"), "Clear it on Normal first");
+    EXPECT_EQ(TextOf(Item(2), "_LockLab"), "Clear it on Hard first");
+
+    GameParams::SetStar(0, 1); // cleared at normal: hard opens, expert waits for hard
+    Show(0);
+    EXPECT_EQ(TextOf(Item(1), "_LockLab"), "");
+    EXPECT_EQ(TextOf(Item(2), "_LockLab"), "Clear it on Hard first");
+}
+
 TEST_F(DiffLevelWndTest, ASpecialLevelIsNumberedWithinItsSeries)
 {
     GameParams::Set_GameShowLvBegin(26);

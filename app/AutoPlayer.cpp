@@ -19,15 +19,6 @@
 
 namespace {
 
-bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
-{
-    for (; object; object = object->Parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
-}
-
 engine::Vec2 CentreOf(const engine::GObject& object)
 {
     return object.LocalToGlobal({object.Width() * 0.5f, object.Height() * 0.5f});
@@ -123,6 +114,10 @@ void AutoPlayer::Look(IWindow& top)
     const std::string name = top._WndName();
     if (name == "StopWindow" || name == "ResumeWnd") {
         TapWindowButton(top, "_ContinueBtn");
+        return;
+    }
+    if (name == "TipsWnd") {
+        TapWindowButton(top, "_OkBtn");
         return;
     }
     if (auto* board = dynamic_cast<GameWnd*>(&top)) {
@@ -302,7 +297,8 @@ bool AutoPlayer::TapWindowButton(IWindow& window, const std::string& name)
     if (!button)
         return false;
     const engine::Vec2 centre = CentreOf(*button);
-    if (!IsWithin(m_session.Root().ObjectAt(centre), button))
+    const engine::GObject* top = m_session.Root().ObjectAt(centre);
+    if (!top || !top->IsWithin(button))
         return false;
     m_lastTap = Now();
     m_touches.push_back({TouchEvent::Begin, centre});

@@ -10,6 +10,7 @@
 //   the welcome back (StopWindow)      taps "_ContinueBtn"
 //   the offer of a saved board         taps "_ContinueBtn": the board goes on
 //   (ResumeWnd)
+//   a theme won (TipsWnd)              taps "_OkBtn" (the theme goes in use)
 //   the board, every piece at rest     drags the first misplaced piece from
 //                                      its slot onto the piece in its home slot
 //   the board solved                   reports the level (and writes its picture)

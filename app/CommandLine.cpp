@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/LocalDateTime.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -159,6 +161,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
                 result.error = "--seed needs a whole number of 0 or more, not '" + value + "'";
             else
                 options.seed = seed;
+        } else if (arg.name == "--start-time") {
+            if (!takeValue(value))
+                break;
+            options.startTime = LocalDateTime::Parse(value);
+            if (!options.startTime)
+                result.error = "--start-time needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + value + "'";
         } else if (arg.name == "--data-dir" || arg.name == "--assets-dir") {
             if (!takeValue(value))
                 break;
@@ -174,6 +182,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
         result.error = "--screenshot-dir works with --autoplay";
     if (result.Ok() && options.logBoard && !options.autoplayLevels)
         result.error = "--log-board works with --autoplay";
+    if (result.Ok() && options.startTime && !options.headless)
+        result.error = "--start-time works with --headless (a window runs on the real clock)";
     return result;
 }
 
@@ -194,6 +204,9 @@ std::string CommandLine::Usage()
            "  --log-board          with --autoplay: a line for each save of the board in play\n"
            "                       and for a board continued from the save\n"
            "  --size WxH           headless: the size of the picture in pixels (720x1280)\n"
+           "  --start-time YYYY-MM-DDTHH:MM:SS\n"
+           "                       headless: the local date and time the run starts at\n"
+           "                       (default: now)\n"
            "  --stats              at exit, print frames run and drawn, the start-up time\n"
            "                       and the peak memory\n"
            "  --help               show this text\n"

@@ -23,6 +23,9 @@ struct AppOptions {
     bool logBoard = false;                   // with autoplay: a line per save of the board in play
     int width = 0;                           // headless output size; 0: the default
     int height = 0;
+    // Headless: where the stepped clock starts, in local epoch seconds
+    // (LocalDateTime); none: the real local date and time.
+    std::optional<double> startTime;
 };
 
 class CommandLine {

@@ -34,8 +34,8 @@ std::unique_ptr<Backend> OpenBackend(const AppOptions& options)
 {
     if (options.headless) {
         if (options.width > 0)
-            return HeadlessBackend::Create(options.width, options.height);
-        return HeadlessBackend::Create();
+            return HeadlessBackend::Create(options.startTime, options.width, options.height);
+        return HeadlessBackend::Create(options.startTime);
     }
     std::string error;
     auto window = WindowBackend::Open(error);

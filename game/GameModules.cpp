@@ -10,7 +10,11 @@
 #include "game/progress/PendingRewardMgr.h"
 #include "game/promo/MoreGameMgr.h"
 #include "game/puzzle/PuzzleGame.h"
+#include "game/screens/ChallengeMgr.h"
+#include "game/screens/ThemeMgr.h"
+#include "game/settings/PauseMgr.h"
 #include "game/settings/RateMgr.h"
+#include "game/settings/SettingMgr.h"
 #include "game/settings/SocialMgr.h"
 #include "game/settings/SoundMgr.h"
 #include "game/settings/VibrateMgr.h"
@@ -60,23 +64,27 @@ ModuleHost::StageTable GameModules::SecondStage()
         Module<MoreGameMgr>("MoreGameMgr"),
         Module<PuzzleGame>("PuzzleGame"),
         Module<TaskMgr>("TaskMgr"),
-        // AdsMgr, PauseMgr
+        // AdsMgr
+        Module<PauseMgr>("PauseMgr"),
         Module<ButtonFlashEffect>("ButtonFlashEffect"),
         // RankMgr
         Module<ShopMgr>("ShopMgr"),
+        // Not one of the design's modules: the challenge window shows the
+        // screens' navigation bar, so its module lives with the screens.
+        Module<ChallengeMgr>("ChallengeMgr"),
         // Not one of the design's modules: it pays rewards a closed game had
         // claimed but not yet received, so it needs ShopMgr initialised first.
         Module<PendingRewardMgr>("PendingRewardMgr"),
         Module<SoundMgr>("SoundMgr"),
         Module<VibrateMgr>("VibrateMgr"),
-        // SettingMgr
+        Module<SettingMgr>("SettingMgr"),
         Module<RateMgr>("RateMgr"),
         Module<SocialMgr>("SocialMgr"),
         // One place before the design's: the achievements it reports at its
         // Init need the user services made.
         Module<UserSdkMgr>("UserSdkMgr"),
         Module<AchievementTipMgr>("AchievementTipMgr"),
-        // ThemeMgr
+        Module<ThemeMgr>("ThemeMgr"),
         Module<EntryMgr>("EntryMgr"),
         Module<FlyItemMgr>("FlyItemMgr"),
         Module<StopMgr>("StopMgr"),

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -106,6 +107,57 @@ std::unique_ptr<Texture> Texture::Create(int width, int height)
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     // SDL clears a new surface's pixels itself.
     return FromSurface(surface);
+}
+
+namespace {
+
+// Each pixel of the result is the average of a 2 x 2 block of `source` (RGBA32).
+SDL_Surface* Halved(const SDL_Surface* source)
+{
+    const int width = source->w / 2, height = source->h / 2;
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!half)
+        return nullptr;
+    for (int y = 0; y < height; ++y) {
+        const auto* top = static_cast<const Uint8*>(source->pixels) + 2 * y * source->pitch;
+        const Uint8* bottom = top + source->pitch;
+        auto* out = static_cast<Uint8*>(half->pixels) + y * half->pitch;
+        for (int x = 0; x < width * 4; x += 4) {
+            for (int c = 0; c < 4; ++c) {
+                const int sum = top[2 * x + c] + top[2 * x + 4 + c] + bottom[2 * x + c] + bottom[2 * x + 4 + c];
+                out[x + c] = static_cast<Uint8>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+} // namespace
+
+std::unique_ptr<Texture> Texture::ShrunkToFit(int maxWidth, int maxHeight) const
+{
+    if (maxWidth <= 0 || maxHeight <= 0)
+        return nullptr;
+    const double scale = std::min({ 1.0, double(maxWidth) / Width(), double(maxHeight) / Height() });
+    const int width = std::max(1, static_cast<int>(Width() * scale));
+    const int height = std::max(1, static_cast<int>(Height() * scale));
+    // The picture itself is only read: the halvings make the copies.
+    SDL_Surface* step = m_surface;
+    SDL_Surface* made = nullptr;
+    while (step->w >= 2 * width && step->h >= 2 * height) {
+        SDL_Surface* half = Halved(step);
+        SDL_FreeSurface(made);
+        if (!half)
+            return nullptr;
+        step = made = half;
+    }
+    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (fitted && SDL_SoftStretchLinear(step, nullptr, fitted, nullptr) != 0) {
+        SDL_FreeSurface(fitted);
+        fitted = nullptr;
+    }
+    SDL_FreeSurface(made);
+    return FromSurface(fitted);
 }
 
 std::unique_ptr<Texture> Texture::Load(const std::string& file)

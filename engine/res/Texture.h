@@ -39,6 +39,11 @@ public:
     // it cannot be encoded. Safe on a worker thread.
     bool EncodePng(std::string& bytes, std::string& error) const;
 
+    // A smaller copy that fits `maxWidth` x `maxHeight` keeping the aspect
+    // (a thumbnail); each halving averages the pixels, so stripes do not
+    // alias. A picture that fits already is copied as it is. Null on failure.
+    std::unique_ptr<Texture> ShrunkToFit(int maxWidth, int maxHeight) const;
+
     int Width() const;
     int Height() const;
     SDL_Surface* Surface() const { return m_surface; }

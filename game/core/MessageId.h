@@ -112,7 +112,7 @@ enum class MessageId : std::uint16_t {
     AnalyticsLevelDone = 88,        // IntMessage (level); AnalyticsMgr -> none
     QueryConfigReady = 89,          // SignalMessage; ConfigMgr -> BoolResult ready
     ReviewRequest = 94,             // Int2Message (0, 1); no handler -> none
-    OpenChallengeWnd = 129,         // SignalMessage; ShopMgr -> 0
+    OpenChallengeWnd = 129,         // SignalMessage; ChallengeMgr opens ChallengeWnd -> 0
 
     // Puzzle play
     TipsChanged = 176,              // SignalMessage; PuzzleGame refreshes the hint count -> none

@@ -53,10 +53,6 @@ void ShopMgr::RegisterHandlers()
         OpenShowCoinWindow(request.Callback, request.Text);
         return IntResult::True();
     });
-    RegisterHandler<MessageId::OpenChallengeWnd>([this](SignalMessage&) {
-        OpenChallengeWindow();
-        return IntResult::False();
-    });
     RegisterHandler<MessageId::QueryShopFlag>([](SignalMessage&) { return IntResult::False(); });
     RegisterHandler<MessageId::QueryShopFlag2>([](SignalMessage&) { return BoolResult::Create(false); });
     RegisterHandler<MessageId::QueryShopFlag3>([](SignalMessage&) { return IntResult::True(); });

@@ -5,8 +5,7 @@
 //   QueryCoins                    -> IntResult balance
 //   SpendCoins (amount)           -> 1 spent, 0 refused (too little, or a negative amount)
 //   AddCoins (amount)             -> 1 added, 0 refused (a negative amount)
-//   OpenShopWnd, OpenFreeCoinWnd, OpenShowCoinWnd -> 1; OpenLimitedWnd -> none;
-//   OpenChallengeWnd -> 0
+//   OpenShopWnd, OpenFreeCoinWnd, OpenShowCoinWnd -> 1; OpenLimitedWnd -> none
 //   QueryShopFlag -> 0; QueryShopFlag2 -> false; QueryShopFlag3 -> 1;
 //   QueryShopCounter -> day of the year of the first start during that run, else 0
 //
@@ -52,7 +51,6 @@ private:
     void OpenFreeCoinWindow() {}
     void OpenLimitedWindow(int giftCoins) {}
     void OpenShowCoinWindow(BoolCallback callback, std::string title) {}
-    void OpenChallengeWindow() {}
 
     int m_coins = 0;
     int m_firstRunDay = 0; // set only in the run of the very first start

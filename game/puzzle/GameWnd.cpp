@@ -65,13 +65,11 @@ std::string PtUrl(const std::string& item) { return "ui://PT/" + item; }
 
 const Theme* ThemeInUse(int id) { return id == -1 ? nullptr : ThemeManager::GetSingleData(id); }
 
-// The picture of a special level: the special image row (level mod rows) + 1.
+// The picture of a special level: the table's lookup wraps the level round
+// its rows and adds the one of the row keys itself.
 std::string SpecialPictureName(int level)
 {
-    const auto rows = SpecialImageManager::GetDatas();
-    const int count = rows ? static_cast<int>(rows->size()) : 0;
-    const int id = (count > 0 ? level % count : level) + 1;
-    const SpecialImage* image = SpecialImageManager::GetSingleData(id);
+    const SpecialImage* image = SpecialImageManager::GetSingleData(level);
     return image ? image->_Res : std::string();
 }
 
@@ -245,6 +243,14 @@ void GameWnd::ChangeLge()
     }
     m_notice.ChangeLge();
     BaseWnd::ChangeLge();
+}
+
+bool GameWnd::OnBackKey()
+{
+    if (!IsOpen() || !TakesTouches())
+        return false;
+    MessageSender::Send<MessageId::GamePause>();
+    return true;
 }
 
 void GameWnd::ShowGuideTexts()

@@ -104,6 +104,9 @@ public:
     void ShowPeek();
     void HidePeek();
 
+    // The back key pauses the level, as the pause button does.
+    bool OnBackKey() override;
+
     // --- State, for the module and the tests ---
     PieceLayout* Layout() const { return m_layout; }
     engine::GComponent* LayoutComponent() const;

@@ -73,6 +73,19 @@ PieceLayout* PieceLayout::FromName(std::string_view name)
     return nullptr;
 }
 
+int PieceLayout::PieceCountOf(std::string_view name)
+{
+    for (const NamedLayout& layout : kLayouts) {
+        if (layout.name != name)
+            continue;
+        PieceLayout* made = layout.take();
+        const int count = made->PieceCount();
+        PoolManager::Release(made);
+        return count;
+    }
+    return 0;
+}
+
 const std::vector<std::string_view>& PieceLayout::Names()
 {
     static const std::vector<std::string_view> names = [] {

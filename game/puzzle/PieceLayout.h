@@ -45,6 +45,8 @@ public:
     static PieceLayout* FromName(std::string_view name);
     // The 40 layout names, in the order of the layout table.
     static const std::vector<std::string_view>& Names();
+    // The pieces the layout of this name cuts; 0 for any other name (nothing logged).
+    static int PieceCountOf(std::string_view name);
 
     // --- What each layout says about itself ---
     virtual int PieceCount() const = 0;

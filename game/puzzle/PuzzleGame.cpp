@@ -8,6 +8,7 @@
 #include "game/core/MessageSender.h"
 #include "game/core/Messages.h"
 #include "game/progress/GameParams.h"
+#include "game/progress/TipsWnd.h"
 #include "game/ui/FingerGuide.h"
 #include "game/puzzle/BoardStore.h"
 #include "game/puzzle/GameOverWnd.h"
@@ -108,7 +109,30 @@ void PuzzleGame::OnRestart(SignalMessage& message)
     if (GameWnd* window = OpenPlayWindow())
         window->StartShuffle();
     SetStatus(GameCoreStatus::PLAYER);
+    ShowGuideAgain();
     GameCore::OnRestart(message);
+}
+
+IntResult* PuzzleGame::OnResume(SignalMessage& message)
+{
+    const bool paused = Status() == GameCoreStatus::STOP;
+    IntResult* answer = GameCore::OnResume(message);
+    if (paused)
+        ShowGuideAgain();
+    return answer;
+}
+
+IntResult* PuzzleGame::OnPause(SignalMessage& message)
+{
+    if (Status() == GameCoreStatus::PLAYER)
+        FingerGuide::HideHand();
+    return GameCore::OnPause(message);
+}
+
+void PuzzleGame::ShowGuideAgain()
+{
+    if (m_guide._OnGuide() && OpenPlayWindow())
+        m_gameWnd->ShowGuideStep();
 }
 
 void PuzzleGame::OnStart(Int3Message& message)
@@ -155,9 +179,13 @@ int PuzzleGame::ThemeToOffer()
 
 void PuzzleGame::OfferTheme()
 {
-    if (ThemeToOffer() == -1)
+    const int theme = ThemeToOffer();
+    if (theme == -1)
         return;
-    // The themes' notice window (TipsWnd) announces the frame here once it exists.
+    if (!m_themeOffer)
+        m_themeOffer = std::make_unique<TipsWnd>();
+    m_themeOffer->Open();
+    m_themeOffer->SetValue(theme);
     m_gameWnd->ShowThemeRedDot();
 }
 

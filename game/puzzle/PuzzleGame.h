@@ -5,7 +5,9 @@
 // modules start, restart and leave levels only through its messages:
 //
 //   RestartLevel    a new deal of the same board; PLAYER; task progress
-//   StartLevel      (level, difficulty, kind): open the play window, set the level up
+//   StartLevel      (level, difficulty, kind): open the play window, set the level up,
+//                   offer the first theme reached by level and not owned (TipsWnd:
+//                   it is the player's once the notice closes)
 //   LeaveLevel      close and drop the play window; OpenMainWnd; OVER
 //   ThemeChanged    frame and background again
 //   LevelCompleted  the level-complete window
@@ -32,7 +34,9 @@
 #include <memory>
 
 class GameOverWnd;
+class GameWnd;
 class ResumeWnd;
+class TipsWnd;
 
 class PuzzleGame final : public GameCore {
 public:
@@ -46,12 +50,17 @@ public:
 
     void Init() override;
     IntResult* OnLeave(SignalMessage& message) override;
+    // The tutorial hand does not point over the pause window; it shows its
+    // step again when play goes on.
+    IntResult* OnResume(SignalMessage& message) override;
+    IntResult* OnPause(SignalMessage& message) override;
     void OnRestart(SignalMessage& message) override;
     void OnStart(Int3Message& message) override;
 
     GameWnd* PlayWindow() const { return m_gameWnd.get(); }
     GameOverWnd* OverWindow() const { return m_gameOverWnd.get(); }
     ResumeWnd* StartOffer() const { return m_resumeWnd.get(); }
+    TipsWnd* ThemeOffer() const { return m_themeOffer.get(); }
     const PuzzleGuide& Guide() const { return m_guide; }
 
     // The first theme the player has reached by level and does not own yet, or -1.
@@ -63,6 +72,8 @@ private:
     GameWnd* OpenPlayWindow() const;
     void StartLevel(int level, int difficulty, int kind);
     void StartGuide();
+    // The tutorial's current step on the open board again, while it runs.
+    void ShowGuideAgain();
     void OfferTheme();
     // At start: the saved board, if any and no level has started meanwhile.
     void OfferSavedBoard();
@@ -76,6 +87,7 @@ private:
     std::unique_ptr<ResumeWnd> m_resumeWnd;
     // How the next level start treats its saved board (Restore once the player chose to continue).
     BoardResume m_nextResume = BoardResume::Offer;
+    std::unique_ptr<TipsWnd> m_themeOffer; // made on the first offer, then reopened
     PuzzleGuide m_guide;
     // Delayed calls check it: the module may go first.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -14,6 +14,7 @@
 #include "game/screens/BottomBar.h"
 #include "game/screens/DiffLevelWnd.h"
 #include "game/ui/LgeText.h"
+#include "game/ui/UIUtils.h"
 
 #include <algorithm>
 #include <string>
@@ -21,12 +22,6 @@
 namespace {
 
 constexpr int HomePage = 2;
-
-void SetPage(engine::GComponent& owner, const char* controller, int page)
-{
-    if (engine::Controller* c = owner.GetController(controller))
-        c->SetSelectedIndex(page);
-}
 
 } // namespace
 
@@ -109,6 +104,14 @@ void MainWnd::ChangeLge()
     BaseWnd::ChangeLge();
 }
 
+bool MainWnd::OnBackKey()
+{
+    if (!IsOpen() || !TakesTouches())
+        return false;
+    MessageSender::Send<MessageId::OpenExitWindow>();
+    return true;
+}
+
 // --- Level list
 
 void MainWnd::SetupList()
@@ -151,12 +154,12 @@ void MainWnd::RenderCell(engine::GButton& cell, std::uint16_t level)
     const int openMax = GameParams::_OpenMaxLv();
     const bool open = level <= openMax;
     const bool last = level == openMax;
-    SetPage(cell, "_Status", open ? 1 : 0);
+    UIUtils::SetPage(cell, "_Status", open ? 1 : 0);
     engine::Transition* show = cell.GetTransition("show");
     if (show)
         show->Stop();
-    SetPage(cell, "_StarLv", std::clamp(GameParams::GetStar(level), 0, 3));
-    SetPage(cell, "_Last", last ? 1 : 0);
+    UIUtils::SetPage(cell, "_StarLv", std::clamp(GameParams::GetStar(level), 0, 3));
+    UIUtils::SetPage(cell, "_Last", last ? 1 : 0);
 
     if (last) {
         IMessageResult* rank = MessageSender::Send<MessageId::QueryRank2>();
@@ -205,10 +208,7 @@ void MainWnd::WireButtons()
 
 void MainWnd::OpenDiffLevel(int level)
 {
-    if (!m_diffLevelWnd)
-        m_diffLevelWnd = std::make_unique<DiffLevelWnd>();
-    m_diffLevelWnd->Open();
-    m_diffLevelWnd->ShowLevel(level, DiffLevelWnd::KindMain, [this](bool) { Close(); });
+    DiffLevelWnd::OpenFor(m_diffLevelWnd, level, DiffLevelWnd::KindMain, [this](bool) { Close(); });
 }
 
 void MainWnd::OpenCollectStars()

@@ -58,6 +58,8 @@ public:
     bool OnClose() override;
     bool Tick(int ms) override;
     void ChangeLge() override;
+    // On the home screen the back key asks whether to leave the game.
+    bool OnBackKey() override;
 
     BottomBar* Bar() const { return m_bar.get(); }
     DiffLevelWnd* DiffLevel() const { return m_diffLevelWnd.get(); }

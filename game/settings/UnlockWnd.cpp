@@ -17,4 +17,5 @@ void UnlockWnd::ChangeLge()
     SetTitle(TitleKey);
     SetLgeTextFormat(FindChild("_DescLab"), DescKey, { std::to_string(UnlockLevel) });
     SetLgeText(FindChild("_OkBtn"), OkKey);
+    BaseWnd::ChangeLge();
 }

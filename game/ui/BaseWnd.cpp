@@ -156,6 +156,17 @@ void BaseWnd::OnBgIcon() {}
 
 void BaseWnd::ChangeLge() {}
 
+bool BaseWnd::OnBackKey()
+{
+    if (!IsOpen() || !TakesTouches())
+        return false;
+    engine::GObject* blank = BtmPanel && CloseOnBlank() ? BtmPanel->GetChild("_Blank") : nullptr;
+    if (!CloseBtn && !blank)
+        return false;
+    OnCloseClick(nullptr);
+    return true;
+}
+
 // --- The rest ---
 
 bool BaseWnd::IsOpen() const { return static_cast<bool>(m_content); }
@@ -287,6 +298,12 @@ void BaseWnd::UnblockInput()
     EnsureOccluder();
     if (engine::GComponent* occluder = Occluder())
         occluder->SetTouchable(false);
+}
+
+bool BaseWnd::TakesTouches() const
+{
+    const engine::GComponent* occluder = Occluder();
+    return !occluder || !occluder->Touchable();
 }
 
 bool BaseWnd::AcceptsInput()

@@ -72,6 +72,10 @@ public:
     virtual bool OnOpen();
     virtual void OnBgIcon();
     void ChangeLge() override;
+    // By default the back key does what the close button or a tap outside
+    // does; a window with neither ignores it, as does one that takes no
+    // touches at the moment (closing, or claiming a reward).
+    bool OnBackKey() override;
 
     // --- The rest ---
     bool IsOpen() const final;
@@ -83,6 +87,8 @@ public:
     void BlockInput();
     void UnblockInput();
     bool AcceptsInput();
+    // No occluder holds back its touches (unlike AcceptsInput, it makes none).
+    bool TakesTouches() const;
     void SetTitle(std::string_view key);
     void SetTitleFormat(std::string_view key, const std::vector<std::string>& args);
     // Sends OpenShopWnd.

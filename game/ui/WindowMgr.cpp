@@ -195,6 +195,12 @@ IWindow* WindowMgr::TopWindow() const
     return m_windows.front();
 }
 
+void WindowMgr::BackKey()
+{
+    if (!m_windows.empty())
+        m_windows.back()->OnBackKey();
+}
+
 engine::GComponent* WindowMgr::Add(IWindow& window, std::unique_ptr<engine::GComponent> content)
 {
     engine::GObject* layerObject = m_layer.Get();

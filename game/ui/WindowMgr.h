@@ -65,6 +65,9 @@ public:
     // Whether a window took the key.
     bool OnKey(const engine::KeyEvent& key);
     ButtonFocus& Focus() { return m_buttonFocus; }
+    // The phone's back key: the newest window decides what it does (close,
+    // pause the level, ask to leave the game).
+    void BackKey();
 
     const std::vector<IWindow*>& Windows() const { return m_windows; }
     bool Contains(const IWindow& window) const;

@@ -77,8 +77,8 @@ std::string LocaleText(const std::string& code)
         if (file.starts_with(code + "@"))
             parts.insert(file);
     }
-    // Each file is read by itself in the game: a part starts on a line of its own.
     for (const std::string& part : parts) {
+        // Each file's lines stay whole; a file that ends with a line break adds no empty line.
         if (!text.empty() && text.back() != '\n')
             text += '\n';
         text += ReadFile(kData / "cfg/locales" / part);

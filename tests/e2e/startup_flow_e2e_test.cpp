@@ -112,13 +112,7 @@ TEST(StartupE2E, AnIdleScreenDrawsOnlyWhenItsClockShowsANewSecond)
     BootToFirstWindow(game);
     ASSERT_EQ(game.TopWindow(), "MainWnd");
     game.RunFor(1.0);
-    std::vector<int> drawnAt;
-    for (int frame = 0; frame < 180; ++frame) {
-        const std::uint64_t before = game.FramesDrawn();
-        game.Step();
-        if (game.FramesDrawn() > before)
-            drawnAt.push_back(frame);
-    }
+    const std::vector<int> drawnAt = game.DrawnFrames(180);
     // One frame a second, and not one in the 59 between.
     ASSERT_EQ(drawnAt.size(), 3u);
     EXPECT_EQ(drawnAt[1] - drawnAt[0], 60);

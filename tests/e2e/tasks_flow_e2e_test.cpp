@@ -132,9 +132,11 @@ TEST_F(TasksFlowE2E, ThreeStarsAskForFeedbackAndKeepTheStoreShut)
     m_game.Watch<MessageId::SendFeedback>();
     Home();
     ASSERT_TRUE(RateWith(3));
-    // The feedback mail is the settings module's (SendFeedback); the store stays shut.
+    // The feedback mail goes out (the settings module's SendFeedback); the store stays shut.
     EXPECT_EQ(m_game.SentCount(MessageId::SendFeedback), 1);
-    EXPECT_TRUE(m_game.System().OpenedAddresses().empty());
+    const std::vector<std::string>& opened = m_game.System().OpenedAddresses();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("mailto:feedback%40picturepuzzle.example.org?subject=")) << opened[0];
     EXPECT_FALSE(MessageSender::Send<MessageId::QueryRated>()->Value) << "this run may still ask by itself";
     EXPECT_EQ(m_store.GetInt("_OpenedStore"), 1);
 }

@@ -2,7 +2,7 @@
 
 #include "support/UiQuery.h"
 
-
+#include "app/LocalDateTime.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
@@ -16,26 +16,13 @@
 #include <chrono>
 #include <thread>
 
-
-namespace {
-
-// The topmost child of the layer called `name`.
-bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
-{
-    for (; object; object = object->Parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include <gtest/gtest.h>
 
 TestDriver::TestDriver() : TestDriver(Options{}) {}
 
 TestDriver::TestDriver(const Options& options)
     : m_store(options.store ? options.store : &m_ownStore)
-    , m_clock(options.localEpochSeconds)
+    , m_clock(LocalDateTime::Parse(options.startTime).value_or(0.0))
     , m_renderer(engine::Renderer::CreateHeadless(720, 1280))
 {
     if (!options.language.empty())
@@ -102,6 +89,13 @@ bool TestDriver::RunUntilServed(const std::function<bool()>& done, double realSe
     return false;
 }
 
+void TestDriver::SetLocalTime(std::string_view localTime)
+{
+    const std::optional<double> at = LocalDateTime::Parse(localTime);
+    ASSERT_TRUE(at) << "not a local date and time: " << localTime;
+    m_clock.SetLocalEpochSeconds(*at);
+}
+
 std::string TestDriver::TopWindow() const
 {
     const IWindow* window = ui_query::NewestWindow();
@@ -115,7 +109,8 @@ engine::Vec2 TestDriver::CentreOf(const engine::GObject& object) { return ui_que
 bool TestDriver::Reachable(std::string_view path) const
 {
     engine::GObject* object = Find(path);
-    return object && IsWithin(m_session->Root().ObjectAt(CentreOf(*object)), object);
+    const engine::GObject* top = object ? m_session->Root().ObjectAt(CentreOf(*object)) : nullptr;
+    return top && top->IsWithin(object);
 }
 
 bool TestDriver::Tap(std::string_view path)
@@ -131,6 +126,12 @@ void TestDriver::TapAt(engine::Vec2 point)
     m_session->Input().TouchBegin(point);
     Step();
     m_session->Input().TouchEnd(point);
+    Step();
+}
+
+void TestDriver::BackKey()
+{
+    m_session->Input().BackKey();
     Step();
 }
 
@@ -200,7 +201,18 @@ std::unique_ptr<engine::Texture> TestDriver::Frame()
     return m_renderer->ReadFrame();
 }
 
-bool TestDriver::Screenshot(const std::string& file) { return m_session->Screenshot(file); }
+std::vector<int> TestDriver::DrawnFrames(int frames)
+{
+    std::vector<int> drawnAt;
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::uint64_t before = FramesDrawn();
+        Step();
+        if (FramesDrawn() > before)
+            drawnAt.push_back(frame);
+    }
+    return drawnAt;
+}
 
+bool TestDriver::Screenshot(const std::string& file) { return m_session->Screenshot(file); }
 
 bool TestDriver::QuitRequested() const { return m_session->GetRuntime().QuitRequested(); }

@@ -1,8 +1,8 @@
 #pragma once
 // TestDriver: the whole game booted in-process, headless, for end-to-end
 // tests. It runs the same GameSession and FrameStep as the `puzzle`
-// executable, with an in-memory store, a stepped clock (1/60 s per frame), a
-// fixed seed, the shipped and generated assets, silent audio, the real font
+// executable, with an in-memory store, a stepped clock (1/60 s per frame)
+// from a fixed local date and time, a fixed seed, the shipped and generated assets, silent audio, the real font
 // rasterizer and a 720 x 1280 software renderer (one pixel per design unit).
 // Touches go in through the session's InputRouter, where the window's mouse
 // goes in.
@@ -55,8 +55,8 @@ public:
         std::string dataDir;
         // A folder read before the shipped data, e.g. with a settings.json of the test's.
         std::string assetRoot;
-        // The local date and time the run starts at (seconds since 1970, local as UTC).
-        double localEpochSeconds = 1767225600.0; // 2026-01-01 00:00
+        // The local date and time of the first frame (as --start-time takes it).
+        std::string startTime = "2026-01-01T00:00:00";
     };
 
     TestDriver();
@@ -79,6 +79,10 @@ public:
     std::string TopWindow() const;
     // The window `name` is the newest and the player can use it.
     bool WindowIsUp(std::string_view name) { return TopWindow() == name && Interactive(); }
+    // Sets the wall clock alone, as a player's device moves on to another
+    // day while the game runs ("YYYY-MM-DDTHH:MM:SS", local).
+    void SetLocalTime(std::string_view localTime);
+    double LocalEpochSeconds() const { return m_clock.LocalEpochSeconds(); }
 
     // --- UI ---
     engine::GObject* Find(std::string_view path) const;
@@ -88,6 +92,8 @@ public:
     // when the object is missing or something else lies on top of its centre.
     bool Tap(std::string_view path);
     void TapAt(engine::Vec2 point);
+    // The phone's back key (Escape), then a frame.
+    void BackKey();
     // Presses at `from`'s centre, moves over `frames` frames and lets go at the
     // target. False when an object is missing.
     bool Drag(std::string_view from, std::string_view to, int frames = 10);
@@ -112,6 +118,8 @@ public:
     std::unique_ptr<engine::Texture> Frame();
     bool Screenshot(const std::string& file);
     std::uint64_t FramesDrawn() const { return m_session->Frames().FramesDrawn(); }
+    // Runs `frames` frames; the ones (counted from 0) in which something was drawn.
+    std::vector<int> DrawnFrames(int frames);
     int MissingGlyphTexts() { return m_session->Text().MissingGlyphTexts(); }
 
     // --- Messages ---

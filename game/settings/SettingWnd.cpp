@@ -6,6 +6,7 @@
 #include "game/core/MessageSender.h"
 #include "game/settings/LanguagePicture.h"
 #include "game/settings/SoundSwitches.h"
+#include "game/ui/HighContrast.h"
 #include "game/ui/LgeText.h"
 
 namespace {
@@ -25,6 +26,11 @@ bool SettingWnd::OnOpen()
     SendOnClick<MessageId::OpenPrivacyPolicy>(FindChild("_PrivacyBtn"));
     SendOnClick<MessageId::OpenExitWindow>(FindChild("_ExitBtn"));
     SoundSwitches::Bind(*GetContent());
+    // High-contrast outlines on every piece: a switch of our own beside the sound ones.
+    if (auto* contrast = FindChildAs<engine::GButton>("_ContrastBtn")) {
+        contrast->SetSelected(HighContrast::On());
+        contrast->OnClick().Set([contrast](engine::EventContext&) { HighContrast::Set(contrast->Selected()); });
+    }
     return BaseWnd::OnOpen();
 }
 
@@ -37,6 +43,7 @@ void SettingWnd::ChangeLge()
     SetLgeText(language, LanguageKey);
     SetLgeText(FindChild("_PrivacyBtn"), PrivacyKey);
     SetLgeText(FindChild("_ExitBtn"), ExitKey);
+    SetLgeText(FindChild("_ContrastBtn"), ContrastKey);
     if (IsOpen())
         SoundSwitches::ChangeLge(*GetContent());
     BaseWnd::ChangeLge();

@@ -18,6 +18,7 @@ public:
     static constexpr const char* PrivacyKey = "隐私";
     static constexpr const char* ExitKey = "退出游戏";
     static constexpr const char* LanguageKey = "语言";
+    static constexpr const char* ContrastKey = "高对比度";
 
     std::string _PkgName() const override { return "PT"; }
     std::string _WndName() const override { return "SettingWnd"; }

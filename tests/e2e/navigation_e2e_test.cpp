@@ -7,11 +7,13 @@
 #include "e2e/support/TestDriver.h"
 
 #include "engine/ui/Controller.h"
+#include "engine/ui/GButton.h"
 #include "engine/ui/GComponent.h"
 #include "game/core/MessageSender.h"
 #include "game/progress/GameParams.h"
 #include "game/puzzle/GameWnd.h"
 #include "game/puzzle/PieceLayout.h"
+#include "game/ui/HighContrast.h"
 #include "game/puzzle/Piece.h"
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
@@ -127,6 +129,30 @@ TEST_F(NavigationE2E, EveryHomeButtonOpensItsWindowAndItsCloseComesBack)
     ASSERT_TRUE(Up("MainWnd"));
     ASSERT_TRUE(game->Tap("MainWnd/_LibaoBtn"));
     EXPECT_EQ(game->SentCount(MessageId::OpenLimitedWnd), 1);
+}
+
+// The high-contrast outlines are switched in the settings window, shown as the
+// switch's state there at the next opening, and kept in the save.
+TEST_F(NavigationE2E, TheSettingsSwitchTurnsHighContrastOnAndOff)
+{
+    Boot();
+    ASSERT_TRUE(game->Tap("MainWnd/_SetBtn"));
+    ASSERT_TRUE(Up("SettingWnd"));
+    EXPECT_FALSE(HighContrast::On());
+    ASSERT_TRUE(game->Tap("SettingWnd/_ContrastBtn"));
+    EXPECT_TRUE(HighContrast::On());
+    ASSERT_TRUE(game->Tap("SettingWnd/_CloseBtn"));
+    ASSERT_TRUE(Up("MainWnd"));
+    ASSERT_TRUE(game->Tap("MainWnd/_SetBtn"));
+    ASSERT_TRUE(Up("SettingWnd"));
+    auto* button = dynamic_cast<engine::GButton*>(game->Find("SettingWnd/_ContrastBtn"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->Selected());
+    EXPECT_EQ(button->Title(), "High contrast");
+    ASSERT_TRUE(game->Tap("SettingWnd/_ContrastBtn"));
+    EXPECT_FALSE(HighContrast::On());
+    game->RunFor(1.2); // the preferences reach the save once a second
+    EXPECT_EQ(game->Store().GetInt(HighContrast::Key), 0);
 }
 
 // A level left is gone from the screen: after home from a finished level a

@@ -124,6 +124,17 @@ void AutoPlayer::Look(IWindow& top)
         TapWindowButton(top, "_ContinueBtn");
         return;
     }
+    // The consent question of a fresh profile: the player agrees.
+    if (name == "ConsentWnd") {
+        TapWindowButton(top, "_AcceptBtn");
+        return;
+    }
+    // An ad over the game: closed as soon as its close button shows (a
+    // rewarded one so reports it was not watched: no video is ever watched).
+    if (name == "HouseAdWnd") {
+        TapWindowButton(top, "_CloseBtn");
+        return;
+    }
     if (auto* board = dynamic_cast<GameWnd*>(&top)) {
         OnBoard(*board);
         return;

@@ -8,6 +8,9 @@
 //   home (MainWnd)                     taps "_BestLvBtn", the furthest level
 //   the difficulty window              taps "_Item1", the normal difficulty
 //   the welcome back (StopWindow)      taps "_ContinueBtn"
+//   the consent question (ConsentWnd)  taps "_AcceptBtn"
+//   an ad (HouseAdWnd)                 taps "_CloseBtn" once it shows; it never
+//                                      asks for a rewarded video
 //   the board, every piece at rest     drags the first misplaced piece from
 //                                      its slot onto the piece in its home slot
 //   the board solved                   reports the level (and writes its picture)

@@ -1,5 +1,6 @@
 #include "game/GameModules.h"
 
+#include "game/ads/AdsMgr.h"
 #include "game/config/ConfigMgr.h"
 #include "game/core/MessageDispatcher.h"
 #include "game/core/TimedCounterMgr.h"
@@ -55,7 +56,9 @@ ModuleHost::StageTable GameModules::SecondStage()
     return {
         // MoreGameMgr
         Module<PuzzleGame>("PuzzleGame"),
-        // TaskMgr, AdsMgr, PauseMgr
+        // TaskMgr
+        Module<AdsMgr>("AdsMgr"),
+        // PauseMgr
         Module<ButtonFlashEffect>("ButtonFlashEffect"),
         // RankMgr
         Module<ShopMgr>("ShopMgr"),

@@ -2,14 +2,24 @@
 
 #include <utility>
 
-void MessageSender::RequestVideo(BoolCallback callback)
+namespace {
+
+// The callback travels in the message; a copy answers when nobody took it.
+template <MessageId Id>
+void RequestAd(BoolCallback callback)
 {
-    Send<MessageId::ShowRewardedVideo>(std::move(callback));
+    BoolCallback unanswered = callback;
+    if (!MessageSender::Send<Id>(std::move(callback)) && unanswered)
+        unanswered(false);
 }
+
+} // namespace
+
+void MessageSender::RequestVideo(BoolCallback callback) { RequestAd<MessageId::ShowRewardedVideo>(std::move(callback)); }
 
 void MessageSender::RequestInterstitial(BoolCallback callback)
 {
-    Send<MessageId::ShowInterstitial>(std::move(callback));
+    RequestAd<MessageId::ShowInterstitial>(std::move(callback));
 }
 
 bool MessageSender::VideoReady()

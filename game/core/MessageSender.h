@@ -41,9 +41,11 @@ public:
     // A message built by the caller with its kind's Create; the answer untyped.
     static IMessageResult* Send(IMessage* message) { return MessageDispatcher::Send(message, true); }
 
-    // ShowRewardedVideo; the callback receives whether the video paid out.
+    // ShowRewardedVideo; the callback receives whether the video paid out,
+    // exactly once: false at once when no module answers the request.
     static void RequestVideo(BoolCallback callback);
-    // ShowInterstitial; the callback receives whether one was shown.
+    // ShowInterstitial; the callback receives whether one was shown, exactly
+    // once: false at once when no module answers the request.
     static void RequestInterstitial(BoolCallback callback);
     // QueryRewardedReady: whether a rewarded video can show.
     static bool VideoReady();

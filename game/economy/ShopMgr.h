@@ -23,10 +23,19 @@
 #include "game/core/MessageModule.h"
 #include "game/core/Messages.h"
 
+#include <memory>
 #include <string>
+
+class FreeCoinWnd;
+class LimitedWnd;
+class ShopWnd;
+class ShowCoinWnd;
 
 class ShopMgr final : public MessageModule, public IModule {
 public:
+    ShopMgr();
+    ~ShopMgr() override;
+
     static constexpr const char* CoinKey = "VtCoin";
     static constexpr const char* FirstLoginKey = "FirstLoginGame";
     static constexpr const char* LoginTimeKey = "VtCommon.ShopMgr.LoginTime";
@@ -39,6 +48,11 @@ public:
     void Release() override;
 
     int Coins() const { return m_coins; }
+    // The windows, once made (each on its first opening, then kept).
+    ShopWnd* Shop() const { return m_shop.get(); }
+    FreeCoinWnd* FreeCoin() const { return m_freeCoin.get(); }
+    LimitedWnd* Limited() const { return m_limited.get(); }
+    ShowCoinWnd* ShowCoin() const { return m_showCoin.get(); }
 
 private:
     void RegisterHandlers();
@@ -46,14 +60,18 @@ private:
     IntResult* Add(int amount);
     void StoreAndAnnounce();
 
-    // The shop windows come with their own work; until then these hooks keep
-    // the messages' answers and do nothing.
-    void OpenShopWindow() {}
-    void OpenFreeCoinWindow() {}
-    void OpenLimitedWindow(int giftCoins) {}
-    void OpenShowCoinWindow(BoolCallback callback, std::string title) {}
+    void OpenShopWindow();
+    void OpenFreeCoinWindow();
+    void OpenLimitedWindow(int giftCoins);
+    void OpenShowCoinWindow(BoolCallback callback, std::string title);
+    // The daily challenge's window comes with its own work; until then this
+    // hook keeps the message's answer and does nothing.
     void OpenChallengeWindow() {}
 
     int m_coins = 0;
     int m_firstRunDay = 0; // set only in the run of the very first start
+    std::unique_ptr<ShopWnd> m_shop;
+    std::unique_ptr<FreeCoinWnd> m_freeCoin;
+    std::unique_ptr<LimitedWnd> m_limited;
+    std::unique_ptr<ShowCoinWnd> m_showCoin;
 };

@@ -8,6 +8,7 @@
 #include "game/config/GameSettings.h"
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/platform/DesktopVibrator.h"
+#include "game/platform/IOpenAdProvider.h"
 
 #include <cctype>
 #include <cstdio>
@@ -168,11 +169,25 @@ void DesktopUtils::JumpYoutubeURL(std::string_view id)
 
 std::string DesktopUtils::GetPkgName() { return GameSettings::Text("/app/packageName"); }
 
-void DesktopUtils::ShowOpenAd() { Record("ShowOpenAd"); }
+void DesktopUtils::ShowOpenAd()
+{
+    Record("ShowOpenAd");
+    if (IOpenAdProvider* ads = IOpenAdProvider::Current())
+        ads->ShowOpenAd();
+}
 
-void DesktopUtils::ReLoadOpenAds() { Record("ReLoadOpenAds"); }
+void DesktopUtils::ReLoadOpenAds()
+{
+    Record("ReLoadOpenAds");
+    if (IOpenAdProvider* ads = IOpenAdProvider::Current())
+        ads->ReLoadOpenAds();
+}
 
-bool DesktopUtils::IsOpenAdAvailable() { return false; }
+bool DesktopUtils::IsOpenAdAvailable()
+{
+    IOpenAdProvider* ads = IOpenAdProvider::Current();
+    return ads && ads->IsOpenAdAvailable();
+}
 
 bool DesktopUtils::CheckAppInstalled(std::string_view packageName)
 {

@@ -5,8 +5,9 @@
 // settings.json; the clipboard is the system's; vibration is a short shake of
 // the picture (DesktopVibrator); the badge number shows in the window's title
 // ("Puzzle (3)"); the notch is 0; the device id is a random id made once and
-// kept in the save; no other app is ever installed. Every call is recorded
-// (Calls) for tests.
+// kept in the save; no other app is ever installed. The app-open ad comes
+// from the run's IOpenAdProvider (the ads layer's simulated services). Every
+// call is recorded (Calls) for tests.
 
 #include "game/platform/ISDKUtils.h"
 

@@ -111,7 +111,8 @@ TEST(StartupE2E, AnIdleScreenDrawsOnlyWhenItsClockShowsANewSecond)
     TestDriver game({.store = &store});
     BootToFirstWindow(game);
     ASSERT_EQ(game.TopWindow(), "MainWnd");
-    game.RunFor(1.0);
+    // The bottom banner arrives in the first seconds; then the screen is idle.
+    game.RunFor(5.0);
     std::vector<int> drawnAt;
     for (int frame = 0; frame < 180; ++frame) {
         const std::uint64_t before = game.FramesDrawn();

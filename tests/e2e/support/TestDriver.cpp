@@ -10,6 +10,7 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GRoot.h"
 #include "engine/ui/GTextField.h"
+#include "game/ads/ConsentPrompt.h"
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
 
@@ -36,6 +37,8 @@ TestDriver::TestDriver(const Options& options)
 {
     if (!options.language.empty())
         m_store->SetString("lge", options.language);
+    if (!options.consent.empty())
+        m_store->SetString(ConsentPrompt::AnswerKey, options.consent);
     m_session = std::make_unique<GameSession>(SessionSetup{
         .clock = m_clock,
         .store = *m_store,

@@ -48,6 +48,9 @@ public:
         // A store shared by several launches; null: a fresh one of the driver's own.
         engine::MemoryStore* store = nullptr;
         std::uint64_t seed = 1;
+        // Stored as the ads' consent answer before the boot; empty leaves the
+        // question to be asked, as on a fresh install.
+        std::string consent = "PERSONALIZED";
     };
 
     TestDriver();

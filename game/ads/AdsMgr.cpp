@@ -31,8 +31,9 @@ void ShowNotReady()
 {
     engine::Runtime* run = engine::Runtime::Current();
     engine::GRoot* root = run ? run->UiRoot() : nullptr;
-    const std::optional<std::string> text = Localization::Translate(AdsMgr::NotReadyKey);
-    if (root && text)
+    if (!root)
+        return;
+    if (const std::optional<std::string> text = Localization::Translate(AdsMgr::NotReadyKey))
         HitText::Show(ScreenInfo::UsableCentre(), *text, kNotReadyHoldSeconds, kNotReadyStyle, root, true);
 }
 

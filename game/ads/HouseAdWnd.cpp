@@ -114,9 +114,10 @@ void HouseAdWnd::ShowProgress()
 bool HouseAdWnd::OnClose()
 {
     const bool closed = BaseWnd::OnClose();
+    // Only a video has an end to wait for; any other ad was seen once closed.
     if (IAdPresenter::Ended ended = std::move(m_ended)) {
         m_ended = nullptr;
-        ended(m_watched);
+        ended(!IsRewarded() || m_watched);
     }
     return closed;
 }

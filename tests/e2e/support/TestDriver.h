@@ -63,6 +63,9 @@ public:
     void RunFor(double seconds);
     // Steps until `done` holds after a frame, for at most `seconds`; whether it held.
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0);
+    // The device's clock jumps ahead (the game does not run meanwhile), as
+    // when the player comes back after `seconds`.
+    void AdvanceWallClock(double seconds) { m_clock.SetLocalEpochSeconds(m_clock.LocalEpochSeconds() + seconds); }
     // The player can play (GameSession::IsInteractive).
     bool Interactive() { return m_session->IsInteractive(); }
     // The newest open window's name; empty when none is open.
@@ -105,6 +108,8 @@ public:
 
     bool QuitRequested() const;
     engine::MemoryStore& Store() { return *m_store; }
+    // What the game asked of the sound device.
+    engine::SilentAudio& Audio() { return m_audio; }
     // What the game asked of the system: opened addresses, the clipboard, the title.
     engine::RecordingSystemServices& System() { return m_system; }
     GameSession& Session() { return *m_session; }

@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessBackend.h"
 #include "app/RunStats.h"
+#include "game/ads/VtUtilsAds.h"
 #include "app/SaveOpener.h"
 #include "app/StopSignal.h"
 #include "app/WindowBackend.h"
@@ -148,8 +149,11 @@ int Play(const AppOptions& options)
         std::fprintf(stderr, "puzzle: cannot write the screenshot %s\n", options.screenshotFile.c_str());
         exitCode = ExitFailure;
     }
-    if (options.stats)
-        std::printf("%s\n", stats.Line(session.Frames().FramesRun(), session.Frames().FramesDrawn()).c_str());
+    if (options.stats) {
+        const AdsFrameTimer* ads = VtUtilsAds::Timer();
+        std::printf("%s\n", stats.Line(session.Frames().FramesRun(), session.Frames().FramesDrawn(),
+                                       ads ? ads->LongestMs() : 0.0).c_str());
+    }
     return exitCode;
 }
 

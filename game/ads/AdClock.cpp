@@ -7,3 +7,4 @@ double AdClock::Now()
     const engine::Runtime* run = engine::Runtime::Current();
     return run ? run->Frame().time : 0.0;
 }
+

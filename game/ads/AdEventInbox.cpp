@@ -10,14 +10,15 @@ void AdEventInbox::Post(std::function<void()> apply)
 
 void AdEventInbox::RunArrived()
 {
+    std::vector<std::function<void()>> arrived;
     {
         std::lock_guard lock(m_lock);
-        m_running.swap(m_arrived);
+        if (m_arrived.empty())
+            return;
+        arrived.swap(m_arrived);
     }
-    // What these post runs at the next call.
-    for (auto& apply : m_running)
+    for (auto& apply : arrived)
         apply();
-    m_running.clear();
 }
 
 std::function<void()> AdEventInbox::Handler(const std::shared_ptr<AdEventInbox>& inbox, std::function<void()> apply)

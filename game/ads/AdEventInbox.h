@@ -14,7 +14,8 @@ class AdEventInbox {
 public:
     // Any thread: keeps `apply` for the main thread.
     void Post(std::function<void()> apply);
-    // Main thread: runs everything posted so far, oldest first.
+    // Main thread: runs everything posted so far, oldest first; what these
+    // post runs at the next call.
     void RunArrived();
 
     // A handler for a service event: when the service raises it, `apply`
@@ -24,5 +25,4 @@ public:
 private:
     std::mutex m_lock;
     std::vector<std::function<void()>> m_arrived;
-    std::vector<std::function<void()>> m_running; // swapped with m_arrived, so both keep their storage
 };

@@ -4,6 +4,8 @@ AdUnit::AdUnit(std::vector<std::string> ids) : _Ids(std::move(ids)) {}
 
 AdUnit::~AdUnit() = default;
 
+void AdUnit::ApplyNews() { m_news->RunArrived(); }
+
 int AdUnit::Poll(float deltaSeconds)
 {
     ApplyNews();

@@ -60,7 +60,7 @@ protected:
     virtual void AfterPoll(int& result) {}
 
     // The news of the service: apply what arrived (the poll does it first).
-    void ApplyNews() { m_news->RunArrived(); }
+    void ApplyNews();
     // A handler for a service event that runs `apply` on the main thread.
     std::function<void()> OnNews(std::function<void()> apply) { return AdEventInbox::Handler(m_news, std::move(apply)); }
     // The inbox itself, for handlers with arguments (any thread may post to it).

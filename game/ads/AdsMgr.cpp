@@ -57,10 +57,12 @@ void AdsMgr::Release() { ClearHandlers(); }
 void AdsMgr::RegisterHandlers()
 {
     RegisterHandler<MessageId::SetBannerMask>([this](IntMessage& m) {
+        AdsFrameTimer::Scope timed(VtUtilsAds::Timer());
         ApplyBannerMask(m.Value);
         return IntResult::True();
     });
     RegisterHandler<MessageId::ShowRewardedVideo>([this](CallbackMessage& m) {
+        AdsFrameTimer::Scope timed(VtUtilsAds::Timer());
         ShowVideo(std::move(m.Callback));
         return IntResult::True();
     });
@@ -69,10 +71,14 @@ void AdsMgr::RegisterHandlers()
     RegisterHandler<MessageId::QueryInterVideoReady>(
         [](SignalMessage&) { return IntResult::Create(VtUtilsAds::_CanLookInterVideo() ? 1 : 0); });
     RegisterHandler<MessageId::ShowInterstitial>([this](CallbackMessage& m) {
+        AdsFrameTimer::Scope timed(VtUtilsAds::Timer());
         ShowInterstitial(std::move(m.Callback));
         return IntResult::False();
     });
-    RegisterHandler<MessageId::ShowInterVideo>([this](CallbackMessage& m) { ShowInterVideo(std::move(m.Callback)); });
+    RegisterHandler<MessageId::ShowInterVideo>([this](CallbackMessage& m) {
+        AdsFrameTimer::Scope timed(VtUtilsAds::Timer());
+        ShowInterVideo(std::move(m.Callback));
+    });
 }
 
 void AdsMgr::ApplyBannerMask(int mask)
@@ -151,6 +157,7 @@ BoolCallback AdsMgr::WithRewardBookkeeping(BoolCallback callback)
 
 bool AdsMgr::Tick(int ms)
 {
+    AdsFrameTimer::Scope timed(VtUtilsAds::Timer());
     m_openAdReloadMs += static_cast<float>(ms);
     if (m_openAdReloadMs > OpenAdReloadInterval && !OpenAdAvailable()) {
         m_openAdReloadMs = 0.0f;

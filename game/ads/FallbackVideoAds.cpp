@@ -6,6 +6,7 @@
 FallbackVideoAds::FallbackVideoAds(IFallbackAdService& service, std::vector<std::string> ids)
     : AdUnit(std::move(ids)), m_service(service)
 {
+    BindEvents();
 }
 
 void FallbackVideoAds::Load(bool fromPoll)
@@ -16,14 +17,8 @@ void FallbackVideoAds::Load(bool fromPoll)
     LoadFirst();
 }
 
-void FallbackVideoAds::StartLoad(const std::string&)
+void FallbackVideoAds::BindEvents()
 {
-    // A video the service loaded before anyone listened counts as news too.
-    if (m_service.IsRewardedVideoAvailable())
-        News()->Post([this] { OnAvailability(true); });
-    if (m_eventsBound)
-        return;
-    m_eventsBound = true;
     IFallbackAdService::Hubs& hubs = m_service.Events();
     hubs.rewardedAvailability.Subscribe([news = News(), this](bool available) {
         news->Post([this, available] { OnAvailability(available); });

@@ -1,8 +1,9 @@
 #pragma once
 // FallbackVideoAds: the fallback service's rewarded video, which the service
-// loads by itself: a load only subscribes to its events (once). Available
-// makes it Loaded, stamped with the time; unavailable counts as a failed
-// attempt. A show ends once (ShowTracker): closed after the reward ->
+// loads by itself: the unit hears its events from the moment it is made (so
+// it misses no availability), and a load asks nothing of the service.
+// Available makes it Loaded, stamped with the time; unavailable counts as a
+// failed attempt. A show ends once (ShowTracker): closed after the reward ->
 // Finished; closed without it, failed to show, or not opened in time ->
 // Cancelled.
 
@@ -22,16 +23,16 @@ public:
 
 protected:
     float RetryDelay() const override { return RewardedRetryDelay; }
-    void StartLoad(const std::string& id) override;
+    void StartLoad(const std::string&) override {}
     bool LoadsById() const override { return false; }
     void AfterPoll(int& result) override;
 
 private:
+    void BindEvents();
     void OnAvailability(bool available);
     void End(std::optional<AdUnitState> outcome);
 
     IFallbackAdService& m_service;
-    bool m_eventsBound = false;
     double _LoadedAt = -1.0;
     ShowTracker m_show { true };
 };

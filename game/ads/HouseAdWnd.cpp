@@ -5,6 +5,7 @@
 #include "engine/ui/GLoader.h"
 #include "engine/ui/GProgressBar.h"
 #include "game/ads/HouseAdCreative.h"
+#include "game/ads/VtUtilsAds.h"
 #include "game/ui/FingerGuide.h"
 #include "game/ui/LgeText.h"
 #include "game/ui/UIUtils.h"
@@ -72,6 +73,7 @@ void HouseAdWnd::Leave()
 
 bool HouseAdWnd::Tick(int ms)
 {
+    AdsFrameTimer::Scope timed(VtUtilsAds::Timer());
     if (!IsOpen())
         return false;
     m_elapsed += static_cast<float>(ms) / 1000.0f;

@@ -21,15 +21,19 @@ public:
     SimulatedNetwork(const SimulatedServiceSettings& settings, std::uint64_t seed, IAdPresenter& presenter);
 
     // The outcome of one load, drawn now: whether it fills, when it answers,
-    // what it shows. Any thread.
+    // what it shows.
     struct Answer {
         bool filled = false;
         double due = 0.0;
         HouseAd ad = HouseAd::SpecialSeries;
     };
+    // Any thread: the game's loads and those the service starts by itself.
     Answer DrawLoad(AdFormat format);
     // When an ad loaded now goes stale, in the network's time.
     double ExpiryFromNow() const;
+    // "Now" for the network: the due time of the event being raised, else the
+    // service's time.
+    double EventTime() const;
 
     double Now() const { return m_worker.Now(); }
     // Runs `event` on the network's thread at `due` (see AdServiceWorker).
@@ -43,7 +47,7 @@ public:
 private:
     SimulatedServiceSettings m_settings;
     IAdPresenter& m_presenter;
-    std::mutex m_drawLock; // loads are drawn on the main thread and, for self-loading ads, on the worker
+    std::mutex m_drawLock;
     std::mt19937_64 m_random;
     AdServiceWorker m_worker; // last: its thread stops first
 };

@@ -40,6 +40,15 @@ double VtUtilsAds::SinceStart() { return AdClock::Now(); }
 
 void VtUtilsAds::Update(float deltaSeconds)
 {
+    {
+        AdsFrameTimer::Scope timed(&m_timer);
+        FrameWork(deltaSeconds);
+    }
+    m_timer.EndFrame();
+}
+
+void VtUtilsAds::FrameWork(float deltaSeconds)
+{
     if (m_services.advance)
         m_services.advance(SinceStart());
     m_news->RunArrived();

@@ -26,6 +26,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ScopedCurrent.h"
 #include "game/ads/AdFormat.h"
+#include "game/ads/AdsFrameTimer.h"
 #include "game/ads/AdsData.h"
 #include "game/ads/IAdPresenter.h"
 #include "game/ads/BannerSlot.h"
@@ -91,6 +92,9 @@ public:
     void OnFocus(bool hasFocus) override;
     void OnPause(bool paused) override;
 
+    // The ads layer's time on the main thread, of the run's driver (null without one).
+    static AdsFrameTimer* Timer() { return Current() ? &Current()->m_timer : nullptr; }
+
     int _IsChildAds() const { return m_isChildAds; }
     bool isLinkAdsed() const { return m_isLinkAdsed; }
     bool HasPendingCallback() const { return static_cast<bool>(_CallBack); }
@@ -107,6 +111,7 @@ private:
     // Which slot a pending callback waits for.
     enum class Source { None, Video1, Video2, Inter, InterVideo };
 
+    void FrameWork(float deltaSeconds);
     void TryInit(float deltaSeconds);
     void InitAds();
     void OnFallbackStarted();
@@ -136,4 +141,5 @@ private:
     double m_otherT = 0.0; // 30 s after the last app-open ad of a quick return
     double m_t = 0.0;      // focus lost, or the last return ad
     bool _BannerShowTop = false, _BannerShowBtm = false, _BannerShowBig = false;
+    AdsFrameTimer m_timer;
 };

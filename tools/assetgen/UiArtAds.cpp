@@ -1,6 +1,7 @@
 // House ads: the pictures of the game's own ads, one per advertised feature
 // (the special series, the themes, the daily challenge), drawn as 600 x 450
-// cards for the full-screen ads and the big banner. Opaque, so JPEG.
+// cards for the full-screen ads and the big banner (opaque, so JPEG), and the
+// soft light behind them.
 
 #include "tools/assetgen/UiArtItem.h"
 
@@ -191,6 +192,18 @@ void DrawChallenge(cairo_t* cr, double, double)
     }
 }
 
+// A soft round light, white, fading out to the edge; tinted where it is used.
+void DrawGlow(cairo_t* cr, double w, double h)
+{
+    cairo_pattern_t* light = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
+    cairo_pattern_add_color_stop_rgba(light, 0.0, 1, 1, 1, 1.0);
+    cairo_pattern_add_color_stop_rgba(light, 0.6, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(light, 1.0, 1, 1, 1, 0.0);
+    cairo_set_source(cr, light);
+    cairo_paint(cr);
+    cairo_pattern_destroy(light);
+}
+
 } // namespace
 
 std::vector<ArtItem> AdArt()
@@ -209,6 +222,13 @@ std::vector<ArtItem> AdArt()
     add("ad_series", DrawSeries);
     add("ad_themes", DrawThemes);
     add("ad_challenge", DrawChallenge);
+    ArtItem glow;
+    glow.name = "ad_glow";
+    glow.file = "art/ads/ad_glow.png";
+    glow.width = 128;
+    glow.height = 128;
+    glow.draw = DrawGlow;
+    items.push_back(std::move(glow));
     return items;
 }
 

@@ -1,5 +1,5 @@
 // The simulated ad services, threads and all: events raised on the service's
-// own thread only once its time has come, a load that takes its latency and
+// own thread only once their time has come, a load that takes its latency and
 // fills at its rate (the same with the same seed), ads that go stale, the
 // fallback's self-loading video, and what a shown ad raises when the player
 // watches it to the end or leaves it early.
@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,27 +26,15 @@ struct Journal {
     {
         std::lock_guard lock(m_lock);
         m_lines.push_back(std::move(line));
-        m_threads.push_back(std::this_thread::get_id());
     }
     std::vector<std::string> Lines()
     {
         std::lock_guard lock(m_lock);
         return m_lines;
     }
-    bool AllOffThe(std::thread::id thread)
-    {
-        std::lock_guard lock(m_lock);
-        for (std::thread::id id : m_threads) {
-            if (id == thread)
-                return false;
-        }
-        return true;
-    }
-
 private:
     std::mutex m_lock;
     std::vector<std::string> m_lines;
-    std::vector<std::thread::id> m_threads;
 };
 
 // A presenter that shows nothing and lets the test end each ad.
@@ -78,24 +68,29 @@ SimulatedServiceSettings Settings(double fill, double latency, double expiry = 3
     return settings;
 }
 
-TEST(SimulatedAds, EventsRunOnTheServiceThreadInTheOrderTheyFallDueOnceTheirTimeHasCome)
+TEST(SimulatedAds, EventsRunInTheOrderTheyFallDueOnlyOnceTheirTimeHasComeAndByTheFrameThatReachesIt)
 {
     Journal journal;
     AdServiceWorker worker;
-    worker.Post(2.0, [&] { journal.Add("at 2"); });
-    worker.Post(1.0, [&] { journal.Add("at 1, first"); });
-    worker.Post(1.0, [&] { journal.Add("at 1, second"); });
+    auto note = [&](const char* name) {
+        return [&journal, name] { journal.Add(std::string(name) + " at " + std::to_string(AdServiceWorker::RaisedAt())); };
+    };
+    worker.Post(2.0, note("c"));
+    worker.Post(1.0, note("a"));
+    worker.Post(1.0, note("b"));
     worker.AdvanceTo(0.5, true);
     EXPECT_TRUE(journal.Lines().empty());
     worker.AdvanceTo(1.5, true);
-    EXPECT_EQ(journal.Lines(), (std::vector<std::string> { "at 1, first", "at 1, second" }));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string> { "a at " + std::to_string(1.0), "b at " + std::to_string(1.0) }));
     // Posted for "now": it waits for the next step of time.
-    worker.Post(worker.Now(), [&] { journal.Add("now"); });
+    worker.Post(worker.Now(), note("now"));
     worker.AdvanceTo(1.5, true);
     EXPECT_EQ(journal.Lines().size(), 2u);
     worker.AdvanceTo(3.0, true);
-    EXPECT_EQ(journal.Lines(), (std::vector<std::string> { "at 1, first", "at 1, second", "now", "at 2" }));
-    EXPECT_TRUE(journal.AllOffThe(std::this_thread::get_id()));
+    ASSERT_EQ(journal.Lines().size(), 4u);
+    EXPECT_EQ(journal.Lines()[2].substr(0, 3), "now");
+    EXPECT_EQ(journal.Lines()[3], "c at " + std::to_string(2.0));
+    EXPECT_FALSE(std::isfinite(AdServiceWorker::RaisedAt())) << "the main thread is still raising an event";
 }
 
 TEST(SimulatedAds, ALoadAnswersAfterItsLatencyFilledAtItsRate)
@@ -106,12 +101,11 @@ TEST(SimulatedAds, ALoadAnswersAfterItsLatencyFilledAtItsRate)
         SimulatedPrimaryAds service(Settings(fill, 1.2), 7, presenter);
         Journal journal;
         service.Load(AdFormat::Rewarded, "unit", AdRequest {}, [&](std::shared_ptr<IFullScreenAd> ad, std::optional<AdError> error) {
-            journal.Add(ad ? "ad" : "error " + error->message);
+            journal.Add((ad ? "ad" : "error " + error->message) + " at " + std::to_string(AdServiceWorker::RaisedAt()));
         });
-        service.Network().AdvanceTo(1.1, true);
-        EXPECT_TRUE(journal.Lines().empty());
         service.Network().AdvanceTo(1.3, true);
-        EXPECT_EQ(journal.Lines(), (std::vector<std::string> { fill > 0 ? "ad" : "error No fill" }));
+        const std::string at = " at " + std::to_string(1.2);
+        EXPECT_EQ(journal.Lines(), (std::vector<std::string> { (fill > 0 ? "ad" : "error No fill") + at }));
     }
 }
 

@@ -188,8 +188,8 @@ std::string CommandLine::Usage()
            "                       per level: level L difficulty D pieces P swaps S frames F ms M\n"
            "  --screenshot-dir DIR with --autoplay: write DIR/level_L.png of each solved board\n"
            "  --size WxH           headless: the size of the picture in pixels (720x1280)\n"
-           "  --stats              at exit, print frames run and drawn, the start-up time\n"
-           "                       and the peak memory\n"
+           "  --stats              at exit, print frames run and drawn, the start-up time,\n"
+           "                       the longest frames (all, and the ads' share) and the peak memory\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }

@@ -9,7 +9,6 @@
 #include "app/GameSession.h"
 #include "app/HeadlessBackend.h"
 #include "app/RunStats.h"
-#include "game/ads/VtUtilsAds.h"
 #include "app/SaveOpener.h"
 #include "app/StopSignal.h"
 #include "app/WindowBackend.h"
@@ -19,6 +18,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/kv/SqliteStore.h"
 #include "engine/render/Renderer.h"
+#include "game/ads/VtUtilsAds.h"
 
 #include <chrono>
 #include <cstdio>

@@ -27,6 +27,14 @@ int AdUnit::Poll(float deltaSeconds)
     return result;
 }
 
+int AdUnit::PollBoth(AdUnit& primary, AdUnit* fallback, float deltaSeconds)
+{
+    const int result = primary.Poll(deltaSeconds);
+    if (result != -1 || !fallback)
+        return result;
+    return fallback->Poll(deltaSeconds);
+}
+
 void AdUnit::LoadCurrent()
 {
     _State = AdUnitState::Loading;

@@ -39,6 +39,9 @@ public:
     AdUnit& operator=(const AdUnit&) = delete;
 
     int Poll(float deltaSeconds);
+    // A slot's poll: the primary unit first; the fallback (if any) only in a
+    // frame where the primary has nothing to report.
+    static int PollBoth(AdUnit& primary, AdUnit* fallback, float deltaSeconds);
     // `fromPoll` false: the game asked for it (a banner it wants shown).
     virtual void Load(bool fromPoll) = 0;
     virtual void Hide() {}

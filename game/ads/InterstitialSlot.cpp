@@ -6,13 +6,7 @@ void InterstitialSlot::AddFallback(IFallbackAdService& service, std::vector<std:
         m_fallback = std::make_unique<FallbackInterstitialAds>(service, std::move(ids));
 }
 
-int InterstitialSlot::Poll(float deltaSeconds)
-{
-    const int result = m_primary.Poll(deltaSeconds);
-    if (result != -1 || !m_fallback)
-        return result;
-    return m_fallback->Poll(deltaSeconds);
-}
+int InterstitialSlot::Poll(float deltaSeconds) { return AdUnit::PollBoth(m_primary, m_fallback.get(), deltaSeconds); }
 
 bool InterstitialSlot::IsLoaded() { return m_primary.IsReady() || (m_fallback && m_fallback->IsReady()); }
 

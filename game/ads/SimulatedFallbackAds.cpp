@@ -42,29 +42,32 @@ bool SimulatedFallbackAds::TakeFresh(Slot& slot, HouseAd& ad)
 
 // --- Banner ---
 
-void SimulatedFallbackAds::LoadBanner(BannerSize size, BannerPosition)
+void SimulatedFallbackAds::Load(Slot& slot, AdFormat format, AdEventHub<>& loaded, AdEventHub<>& failed)
 {
-    m_bannerSize = size;
-    const SimulatedNetwork::Answer answer = m_network.DrawLoad(AdFormat::Banner);
+    const SimulatedNetwork::Answer answer = m_network.DrawLoad(format);
     int generation = 0;
     {
         std::lock_guard lock(m_lock);
-        generation = ++m_banner.generation;
+        generation = ++slot.generation;
     }
-    m_network.Post(answer.due, [this, answer, generation] {
+    m_network.Post(answer.due, [this, &slot, &loaded, &failed, answer, generation] {
         {
             std::lock_guard lock(m_lock);
-            if (generation != m_banner.generation)
+            // A newer load, or a show, took the slot meanwhile.
+            if (generation != slot.generation)
                 return;
-            m_banner.loaded = answer.filled;
-            m_banner.ad = answer.ad;
-            m_banner.expiresAt = m_network.ExpiryFromNow();
+            slot.loaded = answer.filled;
+            slot.ad = answer.ad;
+            slot.expiresAt = m_network.ExpiryFromNow();
         }
-        if (answer.filled)
-            m_hubs.bannerLoaded.Raise();
-        else
-            m_hubs.bannerLoadFailed.Raise();
+        (answer.filled ? loaded : failed).Raise();
     });
+}
+
+void SimulatedFallbackAds::LoadBanner(BannerSize size, BannerPosition)
+{
+    m_bannerSize = size;
+    Load(m_banner, AdFormat::Banner, m_hubs.bannerLoaded, m_hubs.bannerLoadFailed);
 }
 
 void SimulatedFallbackAds::DisplayBanner()
@@ -101,26 +104,7 @@ void SimulatedFallbackAds::DestroyBanner()
 
 void SimulatedFallbackAds::LoadInterstitial()
 {
-    const SimulatedNetwork::Answer answer = m_network.DrawLoad(AdFormat::Interstitial);
-    int generation = 0;
-    {
-        std::lock_guard lock(m_lock);
-        generation = ++m_interstitial.generation;
-    }
-    m_network.Post(answer.due, [this, answer, generation] {
-        {
-            std::lock_guard lock(m_lock);
-            if (generation != m_interstitial.generation)
-                return;
-            m_interstitial.loaded = answer.filled;
-            m_interstitial.ad = answer.ad;
-            m_interstitial.expiresAt = m_network.ExpiryFromNow();
-        }
-        if (answer.filled)
-            m_hubs.interstitialReady.Raise();
-        else
-            m_hubs.interstitialLoadFailed.Raise();
-    });
+    Load(m_interstitial, AdFormat::Interstitial, m_hubs.interstitialReady, m_hubs.interstitialLoadFailed);
 }
 
 bool SimulatedFallbackAds::IsInterstitialReady()

@@ -57,6 +57,8 @@ private:
         int generation = 0;
     };
 
+    // Loads the slot's ad; `loaded` or `failed` when the network answers.
+    void Load(Slot& slot, AdFormat format, AdEventHub<>& loaded, AdEventHub<>& failed);
     void LoadRewarded(double delay);
     // Takes the slot's ad if it is loaded and fresh; empties the slot.
     bool TakeFresh(Slot& slot, HouseAd& ad);

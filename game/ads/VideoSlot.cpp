@@ -6,13 +6,7 @@ void VideoSlot::AddFallback(IFallbackAdService& service, std::vector<std::string
         m_fallback = std::make_unique<FallbackVideoAds>(service, std::move(ids));
 }
 
-int VideoSlot::Poll(float deltaSeconds)
-{
-    const int result = m_primary.Poll(deltaSeconds);
-    if (result != -1 || !m_fallback)
-        return result;
-    return m_fallback->Poll(deltaSeconds);
-}
+int VideoSlot::Poll(float deltaSeconds) { return AdUnit::PollBoth(m_primary, m_fallback.get(), deltaSeconds); }
 
 double VideoSlot::ReadyStamp()
 {

@@ -261,60 +261,28 @@ bool VtUtilsAds::InterAdsIsLoaded()
 
 // --- Banners: the wish is kept before the slots exist; they start with it ---
 
-void VtUtilsAds::OnShowTopBanner()
+void VtUtilsAds::Want(bool VtUtilsAds::*wish, BannerSlot* (VtUtilsAds::*slot)() const, bool wanted)
 {
-    if (VtUtilsAds* ads = Current()) {
-        ads->_BannerShowTop = true;
-        if (ads->_TopAds)
-            ads->_TopAds->Show();
-    }
+    VtUtilsAds* ads = Current();
+    if (!ads)
+        return;
+    ads->*wish = wanted;
+    if (BannerSlot* place = (ads->*slot)())
+        wanted ? place->Show() : place->Hide();
 }
 
-void VtUtilsAds::TopBannerDestory()
-{
-    if (VtUtilsAds* ads = Current()) {
-        ads->_BannerShowTop = false;
-        if (ads->_TopAds)
-            ads->_TopAds->Hide();
-    }
-}
+void VtUtilsAds::OnShowTopBanner() { Want(&VtUtilsAds::_BannerShowTop, &VtUtilsAds::TopAds, true); }
+void VtUtilsAds::TopBannerDestory() { Want(&VtUtilsAds::_BannerShowTop, &VtUtilsAds::TopAds, false); }
+void VtUtilsAds::OnShowBannerBtm() { Want(&VtUtilsAds::_BannerShowBtm, &VtUtilsAds::BtmAds, true); }
+void VtUtilsAds::BtmBannerDestory() { Want(&VtUtilsAds::_BannerShowBtm, &VtUtilsAds::BtmAds, false); }
+void VtUtilsAds::BigBannerDestory() { Want(&VtUtilsAds::_BannerShowBig, &VtUtilsAds::BigAds, false); }
 
 void VtUtilsAds::OnShowBigBanner(BannerPosition position)
 {
-    if (VtUtilsAds* ads = Current()) {
-        ads->_BannerShowBig = true;
-        if (ads->_BigAds) {
-            ads->_BigAds->SetPosition(position);
-            ads->_BigAds->Show();
-        }
-    }
-}
-
-void VtUtilsAds::BigBannerDestory()
-{
-    if (VtUtilsAds* ads = Current()) {
-        ads->_BannerShowBig = false;
-        if (ads->_BigAds)
-            ads->_BigAds->Hide();
-    }
-}
-
-void VtUtilsAds::OnShowBannerBtm()
-{
-    if (VtUtilsAds* ads = Current()) {
-        ads->_BannerShowBtm = true;
-        if (ads->_BtmAds)
-            ads->_BtmAds->Show();
-    }
-}
-
-void VtUtilsAds::BtmBannerDestory()
-{
-    if (VtUtilsAds* ads = Current()) {
-        ads->_BannerShowBtm = false;
-        if (ads->_BtmAds)
-            ads->_BtmAds->Hide();
-    }
+    // The big banner takes its place before it shows.
+    if (VtUtilsAds* ads = Current(); ads && ads->_BigAds)
+        ads->_BigAds->SetPosition(position);
+    Want(&VtUtilsAds::_BannerShowBig, &VtUtilsAds::BigAds, true);
 }
 
 // --- Leaving and coming back ---

@@ -124,6 +124,8 @@ private:
     void ShowInterVideo(BoolCallback callback);
     void ShowReturnAd();
     static double SinceStart();
+    // The game wants the banner of `slot` (or not): the wish, and the slot when there is one.
+    static void Want(bool VtUtilsAds::*wish, BannerSlot* (VtUtilsAds::*slot)() const, bool wanted);
 
     AdsData m_data;
     Services m_services; // before the slots, which borrow them: they go after the slots

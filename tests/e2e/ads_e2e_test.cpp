@@ -53,6 +53,14 @@ void BootHome(TestDriver& game)
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
 }
 
+// Home, past the first 15 s of the run (no interstitial comes before), with an interstitial loaded.
+void BootHomeReadyForAnInterstitial(TestDriver& game)
+{
+    BootHome(game);
+    game.RunFor(15.0);
+    ASSERT_TRUE(game.RunUntil([] { return VtUtilsAds::InterAdsIsLoaded(); }, 10.0));
+}
+
 void OpenShop(TestDriver& game)
 {
     ASSERT_TRUE(game.Tap("MainWnd/_ShopBtn"));
@@ -187,9 +195,7 @@ TEST(AdsE2E, AnInterstitialFollowsTheLevelCompleteWindowOnceLevelsBeyondTheSixth
     engine::MemoryStore store;
     TestDriver game({ .store = &ReturningPlayer(store, 7) });
     PlayBoard board(game);
-    BootHome(game);
-    game.RunFor(15.0); // no interstitial in the first 15 s of a run
-    ASSERT_TRUE(game.RunUntil([] { return VtUtilsAds::InterAdsIsLoaded(); }, 10.0));
+    BootHomeReadyForAnInterstitial(game);
     ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0));
     ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item1"));
@@ -206,9 +212,7 @@ TEST(AdsE2E, TheExitQuestionQuitsOnlyOnceItsInterstitialIsClosed)
 {
     engine::MemoryStore store;
     TestDriver game({ .store = &ReturningPlayer(store) });
-    BootHome(game);
-    game.RunFor(15.0);
-    ASSERT_TRUE(game.RunUntil([] { return VtUtilsAds::InterAdsIsLoaded(); }, 10.0));
+    BootHomeReadyForAnInterstitial(game);
     MessageSender::Send<MessageId::OpenExitWindow>();
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
     ASSERT_TRUE(game.Tap("ExitWindow/_OkBtn"));
@@ -223,9 +227,7 @@ TEST(AdsE2E, LeavingTheWelcomeBackShowsAnInterstitialAndTheGameGoesOn)
 {
     engine::MemoryStore store;
     TestDriver game({ .store = &ReturningPlayer(store) });
-    BootHome(game);
-    game.RunFor(15.0);
-    ASSERT_TRUE(game.RunUntil([] { return VtUtilsAds::InterAdsIsLoaded(); }, 10.0));
+    BootHomeReadyForAnInterstitial(game);
     MessageSender::Send<MessageId::ShowWelcomeBack>();
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "StopWindow"); }, 2.0));
     ASSERT_TRUE(game.Tap("StopWindow/_ContinueBtn"));

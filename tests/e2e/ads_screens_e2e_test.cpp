@@ -20,25 +20,9 @@
 
 namespace {
 
-struct Language {
-    const char* name; // the stored "lge"
-    const char* tag;  // in the file names
-};
+using Language = PictureLanguage;
 
 bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
-// The object is there and a touch at its centre reaches it.
-bool Reachable(TestDriver& game, const char* path)
-{
-    engine::GObject* object = game.Find(path);
-    if (!object)
-        return false;
-    for (engine::GObject* at = game.Session().Root().ObjectAt(TestDriver::CentreOf(*object)); at; at = at->Parent()) {
-        if (at == object)
-            return true;
-    }
-    return false;
-}
 
 engine::GObject* Banner(TestDriver& game, const char* name)
 {
@@ -71,7 +55,7 @@ TEST_P(AdsScreensE2E, ConsentQuestion)
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ConsentWnd"); }, 10.0)) << game.TopWindow();
     Picture(game, "consent");
     for (const char* button : { "ConsentWnd/_AcceptBtn", "ConsentWnd/_DeclineBtn", "ConsentWnd/_PrivacyBtn" })
-        EXPECT_TRUE(Reachable(game, button)) << button;
+        EXPECT_TRUE(game.Reachable(button)) << button;
 }
 
 TEST_P(AdsScreensE2E, BannersCoverNothingThePlayerNeeds)
@@ -84,7 +68,7 @@ TEST_P(AdsScreensE2E, BannersCoverNothingThePlayerNeeds)
     Picture(game, "home_banner");
     for (const char* button : { "MainWnd/_ShopBtn", "MainWnd/_HomeBtn", "MainWnd/_ThemeBtn", "MainWnd/_BestLvBtn",
                                 "MainWnd/_SetBtn", "MainWnd/_CoinBtn" })
-        EXPECT_TRUE(Reachable(game, button)) << button;
+        EXPECT_TRUE(game.Reachable(button)) << button;
 
     MessageSender::Send<MessageId::OpenExitWindow>();
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
@@ -93,7 +77,7 @@ TEST_P(AdsScreensE2E, BannersCoverNothingThePlayerNeeds)
     game.RunFor(0.5);
     Picture(game, "exit_big_banner");
     for (const char* button : { "ExitWindow/_OkBtn", "ExitWindow/_NoBtn" })
-        EXPECT_TRUE(Reachable(game, button)) << button;
+        EXPECT_TRUE(game.Reachable(button)) << button;
 }
 
 TEST_P(AdsScreensE2E, ARewardedVideoAndAnInterstitial)
@@ -130,7 +114,7 @@ TEST_P(AdsScreensE2E, TheFreeCoinOfferAndTheOnlineGift)
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "FreeCoinWnd"); }, 2.0));
     game.RunFor(1.0);
     Picture(game, "free_coins");
-    EXPECT_TRUE(Reachable(game, "FreeCoinWnd/_LookAdsBtn"));
+    EXPECT_TRUE(game.Reachable("FreeCoinWnd/_LookAdsBtn"));
     ASSERT_TRUE(game.Tap("FreeCoinWnd/_CloseBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 2.0));
 

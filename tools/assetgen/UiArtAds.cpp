@@ -22,6 +22,15 @@ void Circle(cairo_t* cr, double cx, double cy, double r)
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
 }
 
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx / ry, 1.0);
+    Circle(cr, 0, 0, ry);
+    cairo_restore(cr);
+}
+
 void Backdrop(cairo_t* cr, Rgb top, Rgb bottom)
 {
     cairo_rectangle(cr, 0, 0, kW, kH);
@@ -62,16 +71,8 @@ void AnimalFace(cairo_t* cr, Rgb sky, Rgb fur, bool longEars)
     FillVertical(cr, Lighter(sky, 0.3), sky, 0, 150);
     SetColor(cr, fur);
     if (longEars) {
-        cairo_save(cr);
-        cairo_translate(cr, 50, 40);
-        cairo_scale(cr, 0.45, 1.0);
-        Circle(cr, 0, 0, 34);
-        cairo_restore(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 94, 40);
-        cairo_scale(cr, 0.45, 1.0);
-        Circle(cr, 0, 0, 34);
-        cairo_restore(cr);
+        Ellipse(cr, 50, 40, 0.45 * 34, 34);
+        Ellipse(cr, 94, 40, 0.45 * 34, 34);
     } else {
         Circle(cr, 38, 58, 20);
         Circle(cr, 106, 58, 20);
@@ -127,12 +128,7 @@ void DrawThemes(cairo_t* cr, double, double)
     // A palette with its colours.
     cairo_save(cr);
     cairo_translate(cr, 450, 320);
-    auto palette = [](cairo_t* c) {
-        cairo_save(c);
-        cairo_scale(c, 1.25, 1.0);
-        Circle(c, 0, 0, 80);
-        cairo_restore(c);
-    };
+    auto palette = [](cairo_t* c) { Ellipse(c, 0, 0, 100, 80); };
     SoftShadow(cr, palette, 10, 3, 8, kShadow, 0.35);
     palette(cr);
     SetColor(cr, Hex(0xF4E1C1));

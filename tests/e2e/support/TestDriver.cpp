@@ -96,15 +96,17 @@ engine::GObject* TestDriver::Find(std::string_view path) const { return ui_query
 
 engine::Vec2 TestDriver::CentreOf(const engine::GObject& object) { return ui_query::CentreOf(object); }
 
-bool TestDriver::Tap(std::string_view path)
+bool TestDriver::Reachable(std::string_view path) const
 {
     engine::GObject* object = Find(path);
-    if (!object)
+    return object && IsWithin(m_session->Root().ObjectAt(CentreOf(*object)), object);
+}
+
+bool TestDriver::Tap(std::string_view path)
+{
+    if (!Reachable(path))
         return false;
-    const engine::Vec2 centre = CentreOf(*object);
-    if (!IsWithin(m_session->Root().ObjectAt(centre), object))
-        return false;
-    TapAt(centre);
+    TapAt(CentreOf(*Find(path)));
     return true;
 }
 

@@ -75,6 +75,8 @@ public:
     engine::GObject* Find(std::string_view path) const;
     // The centre of the object in design units.
     static engine::Vec2 CentreOf(const engine::GObject& object);
+    // The object is there and a touch at its centre reaches it (nothing lies on top).
+    bool Reachable(std::string_view path) const;
     // Touch begin, a frame, touch end, a frame at the object's centre. False
     // when the object is missing or something else lies on top of its centre.
     bool Tap(std::string_view path);

@@ -39,6 +39,13 @@ struct UnitRun {
         run.Frame(seconds * 1000.0);
         return unit.Poll(seconds);
     }
+    // One frame, then the slot's poll.
+    template <class Slot>
+    auto PollSlot(Slot& slot)
+    {
+        run.Frame(16);
+        return slot.Poll(kFrame);
+    }
     // Polls frame by frame for `seconds`; the results other than -1.
     std::vector<int> PollFor(AdUnit& unit, float seconds)
     {
@@ -228,8 +235,7 @@ TEST(AdUnits, ABannerTakenAwayWhileItLoadsStaysHiddenWhenItArrives)
     ASSERT_NE(view, nullptr);
     slot.Hide();
     view->Loaded();
-    t.run.Frame(16);
-    slot.Poll(kFrame);
+    t.PollSlot(slot);
     EXPECT_EQ(slot.Primary().State(), AdUnitState::Loaded);
     EXPECT_FALSE(view->shown);
 
@@ -243,10 +249,8 @@ TEST(AdUnits, ABannerWithoutIdentifiersNeverLoads)
     UnitRun t;
     BannerSlot slot(t.primary, BannerPosition::Top, BannerSize::Adaptive, {}, true);
     slot.Show();
-    for (int i = 0; i < 2000; ++i) {
-        t.run.Frame(16);
-        slot.Poll(kFrame);
-    }
+    for (int i = 0; i < 2000; ++i)
+        t.PollSlot(slot);
     EXPECT_TRUE(t.primary.banners.empty());
 }
 
@@ -255,10 +259,7 @@ TEST(AdUnits, TheFallbackBannerStandsInExactlyWhileThePrimaryHasNothing)
     UnitRun t;
     BannerSlot slot(t.primary, BannerPosition::Bottom, BannerSize::Adaptive, { "btm" }, true);
     slot.AddFallback(t.fallback, BannerPosition::Bottom, BannerSize::Standard, { "" }, true);
-    auto poll = [&] {
-        t.run.Frame(16);
-        slot.Poll(kFrame);
-    };
+    auto poll = [&] { return t.PollSlot(slot); };
     poll();
     poll();
     ASSERT_EQ(t.fallback.bannerLoads, 1);
@@ -284,10 +285,7 @@ TEST(AdUnits, TheInterstitialSlotFallsBackAndLeavesTheFallbackAloneInAFrameThePr
     UnitRun t;
     InterstitialSlot slot(t.primary, { "inter" });
     slot.AddFallback(t.fallback, {});
-    auto poll = [&] {
-        t.run.Frame(16);
-        return slot.Poll(kFrame);
-    };
+    auto poll = [&] { return t.PollSlot(slot); };
     poll();
     poll();
     t.primary.Fail(0);
@@ -311,10 +309,7 @@ TEST(AdUnits, TheFallbackVideoIsReadyWhileAvailableAndPaysOnlyWhenWatched)
     UnitRun t;
     VideoSlot slot(t.primary, { "video1" });
     slot.AddFallback(t.fallback, {});
-    auto poll = [&] {
-        t.run.Frame(16);
-        return slot.Poll(kFrame);
-    };
+    auto poll = [&] { return t.PollSlot(slot); };
     poll();
     poll();
     t.primary.Fail(0);

@@ -33,6 +33,23 @@ GameWnd* FindBoard(const WindowMgr& windows)
     return nullptr;
 }
 
+// The window the player sees on top: the highest render layer (an ad sits
+// above everything), the last opened among equals.
+IWindow* TopWindow(const WindowMgr& windows)
+{
+    IWindow* top = nullptr;
+    int topLayer = 0;
+    for (IWindow* window : windows.Windows()) {
+        const engine::GComponent* content = window->GetContent();
+        const int layer = content ? content->RenderLayer() : engine::kDefaultRenderLayer;
+        if (!top || layer >= topLayer) {
+            top = window;
+            topLayer = layer;
+        }
+    }
+    return top;
+}
+
 bool PictureFailed(const GameWnd& board)
 {
     const engine::GComponent* panel = board.LoadNotice().Panel();
@@ -64,7 +81,7 @@ void AutoPlayer::AfterFrame()
         return;
     }
     const WindowMgr* windows = WindowMgr::Current();
-    IWindow* top = windows && !windows->Windows().empty() ? windows->Windows().back() : nullptr;
+    IWindow* top = windows ? TopWindow(*windows) : nullptr;
     if (top != m_lastTop) {
         m_lastTop = top;
         Progressed();
@@ -114,6 +131,17 @@ void AutoPlayer::Look(IWindow& top)
     const std::string name = top._WndName();
     if (name == "StopWindow" || name == "ResumeWnd") {
         TapWindowButton(top, "_ContinueBtn");
+        return;
+    }
+    // The consent question of a fresh profile: the player agrees.
+    if (name == "ConsentWnd") {
+        TapWindowButton(top, "_AcceptBtn");
+        return;
+    }
+    // An ad over the game: closed as soon as its close button shows (a
+    // rewarded one so reports it was not watched: no video is ever watched).
+    if (name == "HouseAdWnd") {
+        TapWindowButton(top, "_CloseBtn");
         return;
     }
     if (name == "TipsWnd") {

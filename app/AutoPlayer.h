@@ -11,6 +11,9 @@
 //   the offer of a saved board         taps "_ContinueBtn": the board goes on
 //   (ResumeWnd)
 //   a theme won (TipsWnd)              taps "_OkBtn" (the theme goes in use)
+//   the consent question (ConsentWnd)  taps "_AcceptBtn"
+//   an ad (HouseAdWnd)                 taps "_CloseBtn" once it shows; it never
+//                                      asks for a rewarded video
 //   the board, every piece at rest     drags the first misplaced piece from
 //                                      its slot onto the piece in its home slot
 //   the board solved                   reports the level (and writes its picture)

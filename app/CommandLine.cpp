@@ -207,8 +207,8 @@ std::string CommandLine::Usage()
            "  --start-time YYYY-MM-DDTHH:MM:SS\n"
            "                       headless: the local date and time the run starts at\n"
            "                       (default: now)\n"
-           "  --stats              at exit, print frames run and drawn, the start-up time\n"
-           "                       and the peak memory\n"
+           "  --stats              at exit, print frames run and drawn, the start-up time,\n"
+           "                       the longest frames (all, and the ads' share) and the peak memory\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }

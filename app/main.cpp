@@ -18,6 +18,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/kv/SqliteStore.h"
 #include "engine/render/Renderer.h"
+#include "game/ads/VtUtilsAds.h"
 
 #include <chrono>
 #include <cstdio>
@@ -156,8 +157,11 @@ int Play(const AppOptions& options)
         std::fprintf(stderr, "puzzle: cannot write the screenshot %s\n", options.screenshotFile.c_str());
         exitCode = ExitFailure;
     }
-    if (options.stats)
-        std::printf("%s\n", stats.Line(session.Frames().FramesRun(), session.Frames().FramesDrawn()).c_str());
+    if (options.stats) {
+        const AdsFrameTimer* ads = VtUtilsAds::Timer();
+        std::printf("%s\n", stats.Line(session.Frames().FramesRun(), session.Frames().FramesDrawn(),
+                                       ads ? ads->LongestMs() : 0.0).c_str());
+    }
     return exitCode;
 }
 

@@ -1,5 +1,6 @@
 #include "game/GameModules.h"
 
+#include "game/ads/AdsMgr.h"
 #include "game/config/ConfigMgr.h"
 #include "game/core/MessageDispatcher.h"
 #include "game/core/TimedCounterMgr.h"
@@ -64,7 +65,7 @@ ModuleHost::StageTable GameModules::SecondStage()
         Module<MoreGameMgr>("MoreGameMgr"),
         Module<PuzzleGame>("PuzzleGame"),
         Module<TaskMgr>("TaskMgr"),
-        // AdsMgr
+        Module<AdsMgr>("AdsMgr"),
         Module<PauseMgr>("PauseMgr"),
         Module<ButtonFlashEffect>("ButtonFlashEffect"),
         // RankMgr

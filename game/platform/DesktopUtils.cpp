@@ -10,6 +10,7 @@
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/platform/DesktopVibrator.h"
 #include "game/platform/ServiceAddress.h"
+#include "game/platform/IOpenAdProvider.h"
 
 #include <cctype>
 #include <cmath>
@@ -252,14 +253,25 @@ std::string DesktopUtils::GetPkgName()
     return GameSettings::Text("/app/packageName");
 }
 
-void DesktopUtils::ShowOpenAd() { Record("ShowOpenAd"); }
+void DesktopUtils::ShowOpenAd()
+{
+    Record("ShowOpenAd");
+    if (IOpenAdProvider* ads = IOpenAdProvider::Current())
+        ads->ShowOpenAd();
+}
 
-void DesktopUtils::ReLoadOpenAds() { Record("ReLoadOpenAds"); }
+void DesktopUtils::ReLoadOpenAds()
+{
+    Record("ReLoadOpenAds");
+    if (IOpenAdProvider* ads = IOpenAdProvider::Current())
+        ads->ReLoadOpenAds();
+}
 
 bool DesktopUtils::IsOpenAdAvailable()
 {
     Record("IsOpenAdAvailable");
-    return false;
+    IOpenAdProvider* ads = IOpenAdProvider::Current();
+    return ads && ads->IsOpenAdAvailable();
 }
 
 bool DesktopUtils::CheckAppInstalled(std::string_view packageName)

@@ -7,8 +7,10 @@
 // whole window (1 or above, or below 0: none); the badge number shows in the
 // window's title ("Puzzle (3)") until the window has the focus again; the
 // notch is 0; the device id is a random id made once and kept in the save; no
-// other app is ever installed. Every call is recorded (Calls) for tests and
-// passed to the system services' Note, which logs it in a headless run.
+// other app is ever installed. The app-open ad comes from the run's
+// IOpenAdProvider (the ads layer's simulated services). Every call is
+// recorded (Calls) for tests and passed to the system services' Note, which
+// logs it in a headless run.
 //
 // JumpAppStoreUrl takes a web address, or what the phone's store takes: a
 // package name, optionally followed by "&referrer=..." (the other games'

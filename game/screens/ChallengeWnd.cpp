@@ -8,7 +8,7 @@
 #include "game/core/DateUtils.h"
 #include "game/core/MessageSender.h"
 #include "game/progress/DailyChallenge.h"
-#include "game/screens/BottomBar.h"
+#include "game/ui/BottomBar.h"
 #include "game/ui/LgeText.h"
 #include "game/ui/UIUtils.h"
 

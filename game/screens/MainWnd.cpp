@@ -11,7 +11,7 @@
 #include "game/core/OnlineTime.h"
 #include "game/progress/CollectStarsWnd.h"
 #include "game/progress/GameParams.h"
-#include "game/screens/BottomBar.h"
+#include "game/ui/BottomBar.h"
 #include "game/screens/DiffLevelWnd.h"
 #include "game/ui/LgeText.h"
 #include "game/ui/UIUtils.h"

@@ -11,7 +11,7 @@
 #include "game/core/MessageSender.h"
 #include "game/progress/GameParams.h"
 #include "game/screens/AnimalWindow.h"
-#include "game/screens/BottomBar.h"
+#include "game/ui/BottomBar.h"
 #include "game/screens/CoinShortage.h"
 #include "game/screens/SpecialLevelWnd.h"
 #include "game/ui/LgeText.h"

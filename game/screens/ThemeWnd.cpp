@@ -12,7 +12,7 @@
 #include "game/progress/GameParams.h"
 #include "game/progress/RewardFlight.h"
 #include "game/progress/TipsWnd.h"
-#include "game/screens/BottomBar.h"
+#include "game/ui/BottomBar.h"
 #include "game/screens/CoinShortage.h"
 #include "game/ui/LgeText.h"
 #include "game/ui/UIUtils.h"

@@ -131,9 +131,11 @@ void BaseWnd::OnCloseClick(engine::EventContext*)
         GetContent());
 }
 
-void BaseWnd::BindCoinButton()
+void BaseWnd::BindCoinButton() { BindCoinButtonOf(GetContent()->GetChildAs<engine::GButton>("_CoinBtn")); }
+
+void BaseWnd::BindCoinButtonOf(engine::GButton* button)
 {
-    CoinBtn = GetContent()->GetChildAs<engine::GButton>("_CoinBtn");
+    CoinBtn = button;
     if (!CoinBtn)
         return;
     CoinBtn->OnClick().Add([this](engine::EventContext&) { OnCoinButtonClick(); });
@@ -308,7 +310,7 @@ bool BaseWnd::TakesTouches() const
 
 bool BaseWnd::AcceptsInput()
 {
-    EnsureOccluder();
+    // Asking must not make the occluder: a new one blocks at once.
     engine::GComponent* occluder = Occluder();
     return !occluder || !occluder->Touchable();
 }

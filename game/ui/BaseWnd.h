@@ -102,6 +102,11 @@ public:
 
 protected:
     void SetContent(engine::GComponent* content);
+    // Makes `button` the coin button (its label, its tap, its icon's place);
+    // BindCoinButton passes the content's "_CoinBtn".
+    void BindCoinButtonOf(engine::GButton* button);
+    // The coin icon grows to CoinPulseScale and back, as a gain lands.
+    void PulseCoinIcon();
 
     // Made anew at every build of the content.
     std::unique_ptr<WndTransition> Transition;
@@ -120,7 +125,6 @@ protected:
 private:
     bool Build();
     void ForgetChildren();
-    void PulseCoinIcon();
 
     engine::GObjectRef m_content; // owned by the window layer
     engine::GObjectRef m_occluder; // owned by the content

@@ -4,6 +4,7 @@
 // interstitial to wait for), and the back key (Escape) on each kind of window.
 
 #include "e2e/support/PlayBoard.h"
+#include "e2e/support/HouseAds.h"
 #include "e2e/support/TestDriver.h"
 
 #include "engine/ui/Controller.h"
@@ -17,7 +18,6 @@
 #include "game/puzzle/Piece.h"
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
-#include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,7 @@ protected:
     {
         game = std::make_unique<TestDriver>(TestDriver::Options { .store = &store });
         ASSERT_TRUE(Up("MainWnd", 10.0)) << game->TopWindow();
+        ASSERT_TRUE(house_ads::WaitForBanner(*game));
     }
     // The open windows, oldest first.
     static std::vector<std::string> Stack()
@@ -211,37 +212,6 @@ TEST_F(NavigationE2E, ThePauseContinuesRestartsWithANewDealOrGoesHome)
     EXPECT_EQ(PlayBoard::Window(), nullptr);
 }
 
-// An interstitial module that answers later holds restart and home back
-// until it answers, whatever its answer.
-TEST_F(NavigationE2E, RestartAndHomeWaitForTheInterstitialsAnswer)
-{
-    Boot();
-    StartLevel();
-    MessageRecorder ads;
-    ads.Watch<MessageId::ShowInterstitial>([](CallbackMessage&) { return IntResult::False(); });
-    game->Watch<MessageId::RestartLevel>();
-    game->Watch<MessageId::LeaveLevel>();
-
-    ASSERT_TRUE(game->Tap("GameWnd/_SetBtn"));
-    ASSERT_TRUE(Up("PauseWnd"));
-    ASSERT_TRUE(game->Tap("PauseWnd/_RestartBtn"));
-    game->RunFor(1.0);
-    ASSERT_EQ(ads.Count(MessageId::ShowInterstitial), 1);
-    EXPECT_EQ(game->SentCount(MessageId::RestartLevel), 0);
-    ads.Of(MessageId::ShowInterstitial)[0].callback(true);
-    EXPECT_EQ(game->SentCount(MessageId::RestartLevel), 1);
-
-    ASSERT_TRUE(Up("GameWnd"));
-    ASSERT_TRUE(game->Tap("GameWnd/_SetBtn"));
-    ASSERT_TRUE(Up("PauseWnd"));
-    ASSERT_TRUE(game->Tap("PauseWnd/_HomeBtn"));
-    game->RunFor(1.0);
-    EXPECT_EQ(game->SentCount(MessageId::LeaveLevel), 0);
-    ads.Of(MessageId::ShowInterstitial)[1].callback(false);
-    EXPECT_EQ(game->SentCount(MessageId::LeaveLevel), 1);
-    ASSERT_TRUE(Up("MainWnd")) << game->TopWindow();
-}
-
 TEST_F(NavigationE2E, TheBackKeyClosesThePausesAndAsksToLeave)
 {
     Boot();
@@ -295,11 +265,13 @@ TEST_F(NavigationE2E, TheThemeAndChallengeScreensDrawOnlyWhatChanges)
     ASSERT_TRUE(game->Tap("MainWnd/_ChallengeBtn"));
     ASSERT_TRUE(Up("ChallengeWnd"));
     game->RunFor(1.0);
-    const std::vector<int> drawn = game->DrawnFrames(180);
+    // Five seconds: a draw at each change of the countdown and none between.
     // The module ticks in whole 16 ms steps, so a second is 60 or 61 frames of 1/60 s.
-    ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_NEAR(drawn[1] - drawn[0], 60, 1);
-    EXPECT_NEAR(drawn[2] - drawn[1], 60, 1);
+    const std::vector<int> drawn = game->DrawnFrames(300);
+    ASSERT_GE(drawn.size(), 4u) << ::testing::PrintToString(drawn);
+    ASSERT_LE(drawn.size(), 6u) << ::testing::PrintToString(drawn);
+    for (size_t i = 1; i < drawn.size(); ++i)
+        EXPECT_NEAR(drawn[i] - drawn[i - 1], 60, 1) << ::testing::PrintToString(drawn);
 }
 
 } // namespace

@@ -19,10 +19,7 @@
 
 namespace {
 
-struct Language {
-    const char* name; // the stored "lge"
-    const char* tag;  // in the file names
-};
+using Language = PictureLanguage;
 
 bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
 

@@ -5,6 +5,7 @@
 // paid when its fifteenth star comes in.
 
 #include "e2e/support/PlayBoard.h"
+#include "e2e/support/HouseAds.h"
 #include "e2e/support/TestDriver.h"
 
 #include "engine/res/Texture.h"
@@ -94,21 +95,23 @@ TEST_F(SpecialSeriesE2E, ASeriesOpensForCoinsOrForThreeVideosAndOnlyThen)
     EXPECT_EQ(MessageSender::CoinCount(), 200);
     EXPECT_EQ(Page("SpecialPuzzleWnd/_Item4", "_Model"), 1);
 
-    // Series 5 takes three videos; without a video module a tap counts nothing.
+    // Series 5 takes three videos watched to their end; one closed early counts nothing.
     EXPECT_EQ(game->TextOf("SpecialPuzzleWnd/_Item5/_LookAdsBtn"), "0/3");
+    ASSERT_TRUE(house_ads::WaitForVideo(*game));
     ASSERT_TRUE(game->Tap("SpecialPuzzleWnd/_Item5/_LookAdsBtn"));
+    ASSERT_TRUE(house_ads::CloseEarly(*game));
     EXPECT_EQ(game->TextOf("SpecialPuzzleWnd/_Item5/_LookAdsBtn"), "0/3");
-    MessageRecorder ads;
-    ads.Watch<MessageId::ShowRewardedVideo>([](CallbackMessage& request) {
-        request.Callback(true);
-        return IntResult::True();
-    });
     for (const char* shown : { "1/3", "2/3" }) {
+        ASSERT_TRUE(house_ads::WaitForVideo(*game));
         ASSERT_TRUE(game->Tap("SpecialPuzzleWnd/_Item5/_LookAdsBtn"));
-        EXPECT_EQ(game->TextOf("SpecialPuzzleWnd/_Item5/_LookAdsBtn"), shown);
+        ASSERT_TRUE(house_ads::WatchToTheEnd(*game));
+        ASSERT_TRUE(game->RunUntil([&] { return game->TextOf("SpecialPuzzleWnd/_Item5/_LookAdsBtn") == shown; }, 2.0))
+            << game->TextOf("SpecialPuzzleWnd/_Item5/_LookAdsBtn");
     }
+    ASSERT_TRUE(house_ads::WaitForVideo(*game));
     ASSERT_TRUE(game->Tap("SpecialPuzzleWnd/_Item5/_LookAdsBtn"));
-    EXPECT_EQ(Page("SpecialPuzzleWnd/_Item5", "_Model"), 0);
+    ASSERT_TRUE(house_ads::WatchToTheEnd(*game));
+    ASSERT_TRUE(game->RunUntil([&] { return Page("SpecialPuzzleWnd/_Item5", "_Model") == 0; }, 2.0));
     EXPECT_EQ(GameParams::GetOpenSpecialPuzzle(5), 3);
 
     // An open card opens its levels.

@@ -111,7 +111,8 @@ TEST(StartupE2E, AnIdleScreenDrawsOnlyWhenItsClockShowsANewSecond)
     TestDriver game({.store = &store});
     BootToFirstWindow(game);
     ASSERT_EQ(game.TopWindow(), "MainWnd");
-    game.RunFor(1.0);
+    // The bottom banner arrives in the first seconds; then the screen is idle.
+    game.RunFor(5.0);
     const std::vector<int> drawnAt = game.DrawnFrames(180);
     // One frame a second, and not one in the 59 between.
     ASSERT_EQ(drawnAt.size(), 3u);

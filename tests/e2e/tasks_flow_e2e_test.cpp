@@ -2,6 +2,7 @@
 // badge as a player meets them in the booted game: through taps on the
 // screen, with the game's own clock.
 
+#include "e2e/support/HouseAds.h"
 #include "e2e/support/TestDriver.h"
 
 #include "engine/core/Runtime.h"
@@ -37,7 +38,11 @@ class TasksFlowE2E : public ::testing::Test {
 protected:
     TasksFlowE2E() { ReturningPlayer(m_store); }
 
-    void Home() { ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("MainWnd"); }, 10.0)) << m_game.TopWindow(); }
+    void Home()
+    {
+        ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("MainWnd"); }, 10.0)) << m_game.TopWindow();
+        ASSERT_TRUE(house_ads::WaitForBanner(m_game));
+    }
 
     // Opens the rating, taps the star `stars` and sends; true when home is back.
     bool RateWith(int stars)
@@ -92,11 +97,6 @@ TEST_F(TasksFlowE2E, AClaimedTaskPaysItsCoinsOnceEvenWithASecondTapDuringTheFlig
 // one that did not (or no ads at all) pays nothing.
 TEST_F(TasksFlowE2E, TheVideoTaskPaysFiftyCoinsForAVideoThatPaidOut)
 {
-    bool paysOut = false;
-    m_game.Watch<MessageId::ShowRewardedVideo>([&](CallbackMessage& m) {
-        m.Callback(paysOut);
-        return IntResult::True();
-    });
     Home();
     ASSERT_TRUE(m_game.Tap("MainWnd/_TaskBtn"));
     ASSERT_TRUE(m_game.RunUntil([&] { return m_game.WindowIsUp("TaskWnd"); }, 3.0));
@@ -109,19 +109,21 @@ TEST_F(TasksFlowE2E, TheVideoTaskPaysFiftyCoinsForAVideoThatPaidOut)
             go = entry->GetChild("_GoToBtn");
     }
     ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(house_ads::WaitForVideo(m_game));
     m_game.TapAt(TestDriver::CentreOf(*go));
+    ASSERT_TRUE(house_ads::CloseEarly(m_game));
     m_game.RunFor(3.0);
-    EXPECT_EQ(MessageSender::CoinCount(), 0) << "no video, no coins";
-    paysOut = true;
+    EXPECT_EQ(MessageSender::CoinCount(), 0) << "a video closed early paid";
+    ASSERT_TRUE(house_ads::WaitForVideo(m_game));
     m_game.TapAt(TestDriver::CentreOf(*go));
+    ASSERT_TRUE(house_ads::WatchToTheEnd(m_game));
     ASSERT_TRUE(m_game.RunUntil([&] { return MessageSender::CoinCount() == TaskWnd::VideoCoins; }, 5.0));
-    EXPECT_EQ(m_game.SentCount(MessageId::ShowRewardedVideo), 2);
 }
 
 TEST_F(TasksFlowE2E, FiveStarsOpenTheStorePage)
 {
     Home();
-    ASSERT_TRUE(RateWith(5));
+    ASSERT_TRUE(RateWith(5)) << m_game.TopWindow();
     EXPECT_EQ(m_game.System().OpenedAddresses(),
               std::vector<std::string> { GameSettings::Text("/app/storePage") });
     EXPECT_TRUE(MessageSender::Send<MessageId::QueryRated>()->Value);
@@ -190,7 +192,9 @@ TEST_F(TasksFlowE2E, TheDimmerDarkensAfter240IdleSecondsAndATapBringsTheGameBack
     EXPECT_EQ(m_game.FramesDrawn(), drawn) << "nothing is drawn while dimmed, though the window's transition plays";
     ASSERT_EQ(m_game.SentCount(MessageId::AnalyticsEvent), 1);
 
-    m_game.TapAt({ 100, 980 }); // on the welcome-back panel, off its buttons
+    engine::GObject* reward = m_game.Find("StopWindow/reward");
+    ASSERT_NE(reward, nullptr);
+    m_game.TapAt(TestDriver::CentreOf(*reward)); // on the welcome-back panel, off its buttons
     EXPECT_EQ(root.Overlay().a, 0);
     EXPECT_EQ(m_game.Session().GetRuntime().TargetFrameRate(), engine::Runtime::DisplayRate);
     EXPECT_GT(m_game.FramesDrawn(), drawn);
@@ -202,8 +206,9 @@ TEST_F(TasksFlowE2E, TheBadgeShowsInTheWindowTitleUntilTheWindowHasTheFocusAgain
     Home();
     ISDKUtils::Current()->SetBadger(3);
     EXPECT_EQ(m_game.System().WindowTitle(), "Puzzle (3)");
+    // Leaving the game marks it with a badge of 1, to call the player back.
     m_game.Session().Host().SetFocus(false);
-    EXPECT_EQ(m_game.System().WindowTitle(), "Puzzle (3)");
+    EXPECT_EQ(m_game.System().WindowTitle(), "Puzzle (1)");
     m_game.Session().Host().SetFocus(true);
     EXPECT_EQ(m_game.System().WindowTitle(), "Puzzle");
 }

@@ -4,6 +4,7 @@
 // refunded; the video button paying only when a video module says so.
 
 #include "e2e/support/PlayBoard.h"
+#include "e2e/support/HouseAds.h"
 #include "e2e/support/TestDriver.h"
 
 #include "engine/res/Texture.h"
@@ -25,10 +26,6 @@
 #include <string>
 
 namespace {
-
-// The middle of the board's top frame strip ("_BgImg/icon_1", 720 x 30 at y 188).
-constexpr int FrameX = 360;
-constexpr int FrameY = 203;
 
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 30)
 {
@@ -80,8 +77,15 @@ protected:
         EXPECT_TRUE(game->Tap("DiffLevelWnd/_Item1"));
         PlayBoard board(*game);
         EXPECT_TRUE(board.WaitUntilAtRest());
+        // The middle of the board's top frame strip, wherever the windows lie
+        // (they make room for a banner).
+        engine::GObject* strip = game->Find("GameWnd/_BgImg/icon_1");
+        EXPECT_NE(strip, nullptr);
         std::unique_ptr<engine::Texture> frame = game->Frame();
-        return frame ? picture::PixelAt(*frame, FrameX, FrameY) : SDL_Color {};
+        if (!strip || !frame)
+            return {};
+        const engine::Vec2 middle = TestDriver::CentreOf(*strip);
+        return picture::PixelAt(*frame, static_cast<int>(middle.x), static_cast<int>(middle.y));
     }
     void LeaveLevel()
     {
@@ -168,16 +172,15 @@ TEST_F(ThemesE2E, TheVideoButtonPaysFiftyOnlyWhenAVideoPaysOut)
 {
     ASSERT_TRUE(Up("MainWnd", 10.0));
     OpenThemes();
+    ASSERT_TRUE(house_ads::WaitForVideo(*game));
     ASSERT_TRUE(game->Tap("ThemeWnd/_LookAdsBtn"));
+    ASSERT_TRUE(house_ads::CloseEarly(*game));
     game->RunFor(3.0);
-    EXPECT_EQ(MessageSender::CoinCount(), 500) << "no video module: nothing paid";
+    EXPECT_EQ(MessageSender::CoinCount(), 500) << "a video closed early paid";
 
-    MessageRecorder ads;
-    ads.Watch<MessageId::ShowRewardedVideo>([](CallbackMessage& request) {
-        request.Callback(true);
-        return IntResult::True();
-    });
+    ASSERT_TRUE(house_ads::WaitForVideo(*game));
     ASSERT_TRUE(game->Tap("ThemeWnd/_LookAdsBtn"));
+    ASSERT_TRUE(house_ads::WatchToTheEnd(*game));
     ASSERT_TRUE(game->RunUntil([] { return MessageSender::CoinCount() == 550; }, 5.0));
 }
 

@@ -9,6 +9,8 @@
 #include "game/config/GameSettings.h"
 #include "game/platform/ServiceAddress.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // One image of the UI art and the catalogues that list them. Each catalogue
 // lives in its own source file (UiArtWidgets, UiArtIcons, UiArtThemes,
-// UiArtLanguages, UiArtBoard); UiArt renders them all and writes the package
-// items files.
+// UiArtLanguages, UiArtBoard, UiArtAds); UiArt renders them all and writes the
+// package items files.
 
 #include <cairo.h>
 
@@ -54,6 +54,7 @@ std::vector<ArtItem> IconArt();     // icons, coins, hint bulbs, gift, lock, eff
 std::vector<ArtItem> ThemeArt();    // board frames, backgrounds and their thumbnails
 std::vector<ArtItem> LanguageArt(); // the 13 language badges
 std::vector<ArtItem> BoardArt();    // the play window's undo and peek glyphs
+std::vector<ArtItem> AdArt();       // the pictures of the house ads
 // False (with a log line) when a badge's font lacks one of its letters: it would show a box.
 bool LanguageGlyphsCovered();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GRoot.h"
 #include "engine/ui/GTextField.h"
+#include "game/ads/ConsentPrompt.h"
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
 
@@ -30,6 +31,8 @@ TestDriver::TestDriver(const Options& options)
     std::vector<std::string> roots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR};
     if (!options.assetRoot.empty())
         roots.insert(roots.begin(), options.assetRoot);
+    if (!options.consent.empty())
+        m_store->SetString(ConsentPrompt::AnswerKey, options.consent);
     m_session = std::make_unique<GameSession>(SessionSetup{
         .clock = m_clock,
         .store = *m_store,

@@ -57,6 +57,9 @@ public:
         std::string assetRoot;
         // The local date and time of the first frame (as --start-time takes it).
         std::string startTime = "2026-01-01T00:00:00";
+        // Stored as the ads' consent answer before the boot; empty leaves the
+        // question to be asked, as on a fresh install.
+        std::string consent = "PERSONALIZED";
     };
 
     TestDriver();
@@ -73,6 +76,9 @@ public:
     // of real time: for what takes real time beside the frames (a service's
     // answer on the downloads' services lane).
     bool RunUntilServed(const std::function<bool()>& done, double realSeconds = 10.0);
+    // The device's clock jumps ahead (the game does not run meanwhile), as
+    // when the player comes back after `seconds`.
+    void AdvanceWallClock(double seconds) { m_clock.SetLocalEpochSeconds(m_clock.LocalEpochSeconds() + seconds); }
     // The player can play (GameSession::IsInteractive).
     bool Interactive() { return m_session->IsInteractive(); }
     // The newest open window's name; empty when none is open.
@@ -88,6 +94,8 @@ public:
     engine::GObject* Find(std::string_view path) const;
     // The centre of the object in design units.
     static engine::Vec2 CentreOf(const engine::GObject& object);
+    // The object is there and a touch at its centre reaches it (nothing lies on top).
+    bool Reachable(std::string_view path) const;
     // Touch begin, a frame, touch end, a frame at the object's centre. False
     // when the object is missing or something else lies on top of its centre.
     bool Tap(std::string_view path);
@@ -100,8 +108,6 @@ public:
     bool DragTo(std::string_view from, engine::Vec2 point, int frames = 10);
     // The same between two points (a piece's slot has no object of its own to name).
     void DragPath(engine::Vec2 from, engine::Vec2 to, int frames = 10);
-    // The object is there and a touch at its centre reaches it (nothing covers it).
-    bool Reachable(std::string_view path) const;
     // The text of a text field, or a button's title; empty when missing.
     std::string TextOf(std::string_view path) const;
 
@@ -141,6 +147,8 @@ public:
     engine::KeyValueStore& Store() { return *m_store; }
     // The run's clock (its wall clock can be set, e.g. to just before midnight).
     engine::SteppedClock& Clock() { return m_clock; }
+    // What the game asked of the sound device.
+    engine::SilentAudio& Audio() { return m_audio; }
     // What the game asked of the system: opened addresses, the clipboard, the title.
     engine::RecordingSystemServices& System() { return m_system; }
     GameSession& Session() { return *m_session; }

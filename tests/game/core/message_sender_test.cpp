@@ -42,6 +42,11 @@ TEST_F(MessageSenderTest, QueriesWithoutAHandlerReadAsNoAnswer)
 {
     EXPECT_FALSE(MessageSender::VideoReady());
     EXPECT_EQ(MessageSender::CoinCount(), 0);
+    // An ad request nobody takes still answers its caller, once, with false.
+    std::vector<bool> answers;
+    MessageSender::RequestVideo([&](bool paid) { answers.push_back(paid); });
+    MessageSender::RequestInterstitial([&](bool shown) { answers.push_back(shown); });
+    EXPECT_EQ(answers, (std::vector<bool> { false, false }));
 
     recorder.Watch<MessageId::QueryRewardedReady>([](SignalMessage&) { return IntResult::True(); });
     recorder.Watch<MessageId::QueryCoins>([](SignalMessage&) { return IntResult::Create(345); });

@@ -5,14 +5,16 @@
 #include "game/progress/StoreTransaction.h"
 
 #include "game/progress/ProgressStorage.h"
-#include "game/progress/support/StoreWithPowerCut.h"
+#include "game/progress/support/GameStart.h"
+
+#include "support/StoreWithPowerCut.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using progress_test::GameStart;
-using progress_test::StoreWithPowerCut;
+using store_test::StoreWithPowerCut;
 
 constexpr const char* kTipKey = "KEY_FREE_TIP";
 constexpr const char* kCoinKey = "VtCoin";

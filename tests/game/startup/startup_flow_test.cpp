@@ -172,7 +172,7 @@ TEST(StartupFlow, ExitWindowClosesOnNoAndOnTheBlankAndOpensAgain)
         if (std::string(how) == "no")
             launch.run.Tap(*launch.Child("_BtmPanel._NoBtn"));
         else
-            launch.run.Tap(engine::Vec2 { 360, 1200 });
+            launch.run.Tap(engine::Vec2 { 360, 1100 }); // above the bottom banner's strip
         launch.run.Run(600);
         EXPECT_EQ(WindowMgr::Current()->Windows().size(), below) << how;
     }

@@ -2,20 +2,16 @@
 // StoreWithPowerCut: a save whose power goes off after `writesLeft` more
 // writes: each single write or batch is one transaction, and none lands after
 // the cut. What the disk holds stays in `disk`, for the next start.
-// GameStart: one start of the game on a save (the preferences, the progress store).
 
 #include "engine/kv/KeyValueStore.h"
 #include "engine/kv/MemoryStore.h"
-#include "game/core/PlayerPrefsMgr.h"
-#include "game/core/PoolManager.h"
-#include "game/core/support/ComponentRun.h"
-#include "game/progress/GameParams.h"
 
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-namespace progress_test {
+namespace store_test {
 
 class StoreWithPowerCut final : public engine::KeyValueStore {
 public:
@@ -48,14 +44,4 @@ private:
     engine::MemoryStore& m_disk;
 };
 
-struct GameStart {
-    explicit GameStart(engine::KeyValueStore& save) : run(&save)
-    {
-        run.host.AddComponent(std::make_unique<PlayerPrefsMgr>());
-        GameParams::Init();
-    }
-    ComponentRun run;
-    PoolManager pools;
-};
-
-} // namespace progress_test
+} // namespace store_test

@@ -4,11 +4,13 @@
 
 BUILD_DIR    ?= build
 ASAN_DIR     ?= $(BUILD_DIR)-asan
+TSAN_DIR     ?= $(BUILD_DIR)-tsan
+TSAN_OPTIONS ?= halt_on_error=1 second_deadlock_stack=1 suppressions=$(abspath tests/tsan.supp)
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 15
 GEN_ASSETS   := $(abspath $(BUILD_DIR))/assets
 
-.PHONY: play test deps build test-build configure-asan test-asan test-fuzz test-window bench clean
+.PHONY: play test deps build test-build configure-asan test-asan test-fuzz test-window tsan bench clean
 
 play: build
 	./$(BUILD_DIR)/puzzle
@@ -61,6 +63,16 @@ test-fuzz: configure-asan
 	    echo "no fuzz targets yet"; \
 	fi
 
+# The ads layer under the thread sanitizer: its own tests and the end-to-end
+# ads tests, where the simulated ad services raise their events on their own
+# threads. Not part of `make test` (it builds the game a third time).
+tsan: build
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DPUZZLE_TSAN=ON \
+	    -DPUZZLE_BENCH=OFF -DPUZZLE_ASSETS=OFF -DPUZZLE_GEN_ASSETS_DIR=$(GEN_ASSETS)
+	cmake --build $(TSAN_DIR) -j$(JOBS) --target test_game_ads test_e2e
+	TSAN_OPTIONS="$(TSAN_OPTIONS)" $(TSAN_DIR)/tests/test_game_ads
+	TSAN_OPTIONS="$(TSAN_OPTIONS)" $(TSAN_DIR)/tests/test_e2e --gtest_filter='AdsE2E.*:*AdsScreens*'
+
 # One run in a real (virtual) window; the save goes to a scratch folder.
 test-window: build
 	rm -rf $(BUILD_DIR)/smoke-data
@@ -82,4 +94,4 @@ bench: deps
 	fi
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR)

@@ -19,15 +19,6 @@
 
 namespace {
 
-bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
-{
-    for (; object; object = object->Parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
-}
-
 engine::Vec2 CentreOf(const engine::GObject& object)
 {
     return object.LocalToGlobal({object.Width() * 0.5f, object.Height() * 0.5f});
@@ -40,6 +31,23 @@ GameWnd* FindBoard(const WindowMgr& windows)
             return board;
     }
     return nullptr;
+}
+
+// The window the player sees on top: the highest render layer (an ad sits
+// above everything), the last opened among equals.
+IWindow* TopWindow(const WindowMgr& windows)
+{
+    IWindow* top = nullptr;
+    int topLayer = 0;
+    for (IWindow* window : windows.Windows()) {
+        const engine::GComponent* content = window->GetContent();
+        const int layer = content ? content->RenderLayer() : engine::kDefaultRenderLayer;
+        if (!top || layer >= topLayer) {
+            top = window;
+            topLayer = layer;
+        }
+    }
+    return top;
 }
 
 bool PictureFailed(const GameWnd& board)
@@ -73,7 +81,7 @@ void AutoPlayer::AfterFrame()
         return;
     }
     const WindowMgr* windows = WindowMgr::Current();
-    IWindow* top = windows && !windows->Windows().empty() ? windows->Windows().back() : nullptr;
+    IWindow* top = windows ? TopWindow(*windows) : nullptr;
     if (top != m_lastTop) {
         m_lastTop = top;
         Progressed();
@@ -111,6 +119,7 @@ void AutoPlayer::WatchBoard(GameWnd& board)
     }
     if (!WaitForPicture(board))
         return;
+    ReportBoard(board);
     if (m_dragPending && BoardAtRest(board))
         CheckLastDrag(board);
     if (!Failed() && board.IsSolved())
@@ -120,8 +129,23 @@ void AutoPlayer::WatchBoard(GameWnd& board)
 void AutoPlayer::Look(IWindow& top)
 {
     const std::string name = top._WndName();
-    if (name == "StopWindow") {
+    if (name == "StopWindow" || name == "ResumeWnd") {
         TapWindowButton(top, "_ContinueBtn");
+        return;
+    }
+    // The consent question of a fresh profile: the player agrees.
+    if (name == "ConsentWnd") {
+        TapWindowButton(top, "_AcceptBtn");
+        return;
+    }
+    // An ad over the game: closed as soon as its close button shows (a
+    // rewarded one so reports it was not watched: no video is ever watched).
+    if (name == "HouseAdWnd") {
+        TapWindowButton(top, "_CloseBtn");
+        return;
+    }
+    if (name == "TipsWnd") {
+        TapWindowButton(top, "_OkBtn");
         return;
     }
     if (auto* board = dynamic_cast<GameWnd*>(&top)) {
@@ -169,6 +193,32 @@ void AutoPlayer::BeginLevel(GameWnd& board)
     m_dragPending = false;
     m_failedDrags = 0;
     Progressed();
+    m_boardSeen = false;
+    // Before the first drag: a continued board is reported as the save gave it.
+    ReportBoard(board);
+}
+
+void AutoPlayer::ReportBoard(const GameWnd& board)
+{
+    if (!m_setup.onBoard || !board.Dealt())
+        return;
+    const SavedBoard& saved = board.Journal().Board();
+    // The first look at a dealt board tells a continued one (with saved steps) from a new deal.
+    const bool resumed = !m_boardSeen && saved.step > 0;
+    const bool changed = m_boardSeen && saved.step != m_reportedStep;
+    m_boardSeen = true;
+    m_reportedStep = saved.step;
+    if (!resumed && !changed)
+        return;
+    std::string line = std::string(resumed ? "resumed" : "saved") + " level " + std::to_string(saved.level) +
+                       " difficulty " + std::to_string(saved.difficulty) + " kind " + std::to_string(saved.kind) +
+                       " step " + std::to_string(saved.step);
+    if (resumed) {
+        line += " slots ";
+        for (std::size_t i = 0; i < saved.slots.size(); ++i)
+            line += (i ? "," : "") + std::to_string(saved.slots[i]);
+    }
+    m_setup.onBoard(line);
 }
 
 void AutoPlayer::SolveLevel()
@@ -247,25 +297,22 @@ void AutoPlayer::DragNextPiece(const GameWnd& board)
     const engine::GComponent& space = *board.LayoutComponent();
     for (int i = 0; i < layout.Count(); ++i) {
         const Piece& loose = layout[i];
-        if (loose.IsHome())
+        const Piece* holder = layout.HomeSwapPartner(loose);
+        if (!holder)
             continue;
-        for (int j = 0; j < layout.Count(); ++j) {
-            if (layout[j].SlotIndex() != loose.HomeIndex())
-                continue;
-            // From the loose piece's slot onto the piece that holds its home slot.
-            const engine::Vec2 from = space.LocalToGlobal(loose.SlotPos());
-            const engine::Vec2 to = space.LocalToGlobal(layout[j].SlotPos());
-            m_touches.push_back({TouchEvent::Begin, from});
-            for (int step = 1; step <= MovesPerDrag; ++step) {
-                const float t = static_cast<float>(step) / static_cast<float>(MovesPerDrag);
-                m_touches.push_back({TouchEvent::Move, from + (to - from) * t});
-            }
-            m_touches.push_back({TouchEvent::End, to});
-            m_dragPending = true;
-            m_dragPiece = i;
-            SendNextTouch();
-            return;
+        // From the loose piece's slot onto the piece that holds its home slot.
+        const engine::Vec2 from = space.LocalToGlobal(loose.SlotPos());
+        const engine::Vec2 to = space.LocalToGlobal(holder->SlotPos());
+        m_touches.push_back({TouchEvent::Begin, from});
+        for (int step = 1; step <= MovesPerDrag; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(MovesPerDrag);
+            m_touches.push_back({TouchEvent::Move, from + (to - from) * t});
         }
+        m_touches.push_back({TouchEvent::End, to});
+        m_dragPending = true;
+        m_dragPiece = i;
+        SendNextTouch();
+        return;
     }
 }
 
@@ -278,7 +325,8 @@ bool AutoPlayer::TapWindowButton(IWindow& window, const std::string& name)
     if (!button)
         return false;
     const engine::Vec2 centre = CentreOf(*button);
-    if (!IsWithin(m_session.Root().ObjectAt(centre), button))
+    const engine::GObject* top = m_session.Root().ObjectAt(centre);
+    if (!top || !top->IsWithin(button))
         return false;
     m_lastTap = Now();
     m_touches.push_back({TouchEvent::Begin, centre});

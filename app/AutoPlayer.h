@@ -8,13 +8,26 @@
 //   home (MainWnd)                     taps "_BestLvBtn", the furthest level
 //   the difficulty window              taps "_Item1", the normal difficulty
 //   the welcome back (StopWindow)      taps "_ContinueBtn"
+//   the offer of a saved board         taps "_ContinueBtn": the board goes on
+//   (ResumeWnd)
+//   a theme won (TipsWnd)              taps "_OkBtn" (the theme goes in use)
+//   the consent question (ConsentWnd)  taps "_AcceptBtn"
+//   an ad (HouseAdWnd)                 taps "_CloseBtn" once it shows; it never
+//                                      asks for a rewarded video
 //   the board, every piece at rest     drags the first misplaced piece from
 //                                      its slot onto the piece in its home slot
 //   the board solved                   reports the level (and writes its picture)
 //   the level-complete window          taps "_NextBtn" once it takes touches
 //
 // It counts per level the swaps, the frames and the real milliseconds from
-// the level's start to the solved board. It is done when N levels were solved
+// the level's start to the solved board. With `onBoard` it also reports the
+// board in play as the save holds it (for the kill-and-continue soak):
+//
+//   resumed level 3 difficulty 0 kind 0 step 5 slots 2,0,1,...   a board continued from the save
+//   saved level 3 difficulty 0 kind 0 step 6                     a change of it saved
+//
+// A "saved" line comes a frame after the save, so the save may hold one
+// step more than the last line when the game is killed in between. It is done when N levels were solved
 // and the next one has started (so their rewards were paid); it fails when a
 // drag does not swap three times running, a picture does not load or cannot
 // be written, or nothing moves on for StuckSeconds of game time.
@@ -62,6 +75,7 @@ public:
         int levels = 1;
         std::string screenshotDir;      // empty: no pictures of the solved boards
         LineSink onLevel;               // each level's line as it is solved; may be empty
+        LineSink onBoard;               // the "resumed" and "saved" lines; may be empty
         double stuckSeconds = StuckSeconds;
     };
 
@@ -97,6 +111,8 @@ private:
     // True when the board's picture is there; while it loads, waiting counts as going on.
     bool WaitForPicture(const GameWnd& board);
     void BeginLevel(GameWnd& board);
+    // The "resumed" and "saved" lines of the board in play.
+    void ReportBoard(const GameWnd& board);
     void SolveLevel();
     bool BoardAtRest(const GameWnd& board) const;
     void CheckLastDrag(const GameWnd& board);
@@ -119,6 +135,10 @@ private:
     LevelReport m_level;
     std::chrono::steady_clock::time_point m_levelStart;
     std::optional<std::chrono::steady_clock::time_point> m_loadingSince;
+
+    // The board of this level was looked at once dealt, and its step then reported.
+    bool m_boardSeen = false;
+    int m_reportedStep = 0;
 
     // The last drag, checked once the board is at rest again.
     bool m_dragPending = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Geometry.h"
+#include "engine/ui/KeyEvent.h"
 
 #include <string>
 #include <vector>
@@ -29,11 +30,12 @@ struct AppEvent {
         TouchEnd,
         BackKey,    // Escape: the phone's back key
         TextTyped,  // text typed on the keyboard, in `text` (UTF-8)
-        Backspace,
-        Enter,
+        Backspace,  // Enter reaches a typed input as the KeyPress it is
+        KeyPress,   // any other key the game plays with, down or up: `key`
     };
 
     AppEvent(Kind kind, engine::Vec2 point = {}) : kind(kind), point(point) {}
+    explicit AppEvent(engine::KeyEvent key) : kind(KeyPress), key(key) {}
     static AppEvent Typed(std::string text)
     {
         AppEvent event(TextTyped);
@@ -45,6 +47,7 @@ struct AppEvent {
     Kind kind;
     engine::Vec2 point;
     std::string text;
+    engine::KeyEvent key;
 };
 
 class Backend {

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/LocalDateTime.h"
 #include "game/social/ServicesEndpoint.h"
 
 #include <charconv>
@@ -107,6 +108,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
             flag(options.showVersion);
         } else if (arg.name == "--stats") {
             flag(options.stats);
+        } else if (arg.name == "--log-board") {
+            flag(options.logBoard);
         } else if (arg.name == "--screenshot") {
             if (!takeValue(value))
                 break;
@@ -166,6 +169,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
                 result.error = "--services needs an https:// address, or http:// to this machine (127.0.0.1, localhost)";
             else
                 options.servicesUrl = value;
+        } else if (arg.name == "--start-time") {
+            if (!takeValue(value))
+                break;
+            options.startTime = LocalDateTime::Parse(value);
+            if (!options.startTime)
+                result.error = "--start-time needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + value + "'";
         } else if (arg.name == "--data-dir" || arg.name == "--assets-dir") {
             if (!takeValue(value))
                 break;
@@ -179,6 +188,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
     }
     if (result.Ok() && !options.screenshotDir.empty() && !options.autoplayLevels)
         result.error = "--screenshot-dir works with --autoplay";
+    if (result.Ok() && options.logBoard && !options.autoplayLevels)
+        result.error = "--log-board works with --autoplay";
+    if (result.Ok() && options.startTime && !options.headless)
+        result.error = "--start-time works with --headless (a window runs on the real clock)";
     return result;
 }
 
@@ -196,12 +209,17 @@ std::string CommandLine::Usage()
            "  --autoplay N         play N levels by itself through touches, printing one line\n"
            "                       per level: level L difficulty D pieces P swaps S frames F ms M\n"
            "  --screenshot-dir DIR with --autoplay: write DIR/level_L.png of each solved board\n"
+           "  --log-board          with --autoplay: a line for each save of the board in play\n"
+           "                       and for a board continued from the save\n"
            "  --size WxH           headless: the size of the picture in pixels (720x1280)\n"
            "  --services URL       the game services (puzzle-services) at URL: https, or\n"
            "                       http to this machine; default: settings.json, else the\n"
            "                       game runs them itself on a file in the data folder\n"
-           "  --stats              at exit, print frames run and drawn, the start-up time\n"
-           "                       and the peak memory\n"
+           "  --start-time YYYY-MM-DDTHH:MM:SS\n"
+           "                       headless: the local date and time the run starts at\n"
+           "                       (default: now)\n"
+           "  --stats              at exit, print frames run and drawn, the start-up time,\n"
+           "                       the longest frames (all, and the ads' share) and the peak memory\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }

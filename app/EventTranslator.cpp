@@ -6,6 +6,34 @@ namespace {
 
 bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
+// The game's name of an SDL key; Key::None for keys the game does not play with.
+engine::KeyEvent GameKey(const SDL_KeyboardEvent& key)
+{
+    engine::KeyEvent event;
+    const SDL_Keycode code = key.keysym.sym;
+    switch (code) {
+    case SDLK_UP: event.key = engine::Key::Up; break;
+    case SDLK_DOWN: event.key = engine::Key::Down; break;
+    case SDLK_LEFT: event.key = engine::Key::Left; break;
+    case SDLK_RIGHT: event.key = engine::Key::Right; break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: event.key = engine::Key::Enter; break;
+    case SDLK_SPACE: event.key = engine::Key::Space; break;
+    case SDLK_TAB: event.key = engine::Key::Tab; break;
+    default:
+        if (code >= SDLK_a && code <= SDLK_z) {
+            event.key = engine::Key::Letter;
+            event.letter = static_cast<char>(code);
+        }
+        break;
+    }
+    event.down = key.type == SDL_KEYDOWN;
+    event.repeat = key.repeat != 0;
+    event.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    event.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    return event;
+}
+
 bool IsLeftMouse(const SDL_MouseButtonEvent& button)
 {
     return button.button == SDL_BUTTON_LEFT && button.which != SDL_TOUCH_MOUSEID;
@@ -31,19 +59,8 @@ WindowRequest EventTranslator::Translate(const SDL_Event& event, const WindowMap
         events.push_back(AppEvent::Typed(event.text.text));
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_BACKSPACE) {
-            events.push_back(AppEvent::Backspace);
-            break;
-        }
-        if (event.key.repeat)
-            break;
-        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
-            events.push_back(AppEvent::Enter);
-        if (event.key.keysym.sym == SDLK_F11)
-            return WindowRequest::ToggleFullScreen;
-        if (IsBackKey(event.key.keysym.sym))
-            events.push_back(AppEvent::BackKey);
-        break;
+    case SDL_KEYUP:
+        return TranslateKey(event.key, events);
     case SDL_MOUSEBUTTONDOWN:
         if (IsLeftMouse(event.button) && !m_fingerDown && !m_mouseDown) {
             m_mouseDown = true;
@@ -71,6 +88,28 @@ WindowRequest EventTranslator::Translate(const SDL_Event& event, const WindowMap
     default:
         break;
     }
+    return WindowRequest::None;
+}
+
+WindowRequest EventTranslator::TranslateKey(const SDL_KeyboardEvent& key, std::vector<AppEvent>& events)
+{
+    const bool press = key.type == SDL_KEYDOWN && !key.repeat;
+    if (key.keysym.sym == SDLK_F11)
+        return press ? WindowRequest::ToggleFullScreen : WindowRequest::None;
+    // Backspace goes to the typed input, repeats too (a held key deletes on).
+    if (key.keysym.sym == SDLK_BACKSPACE) {
+        if (key.type == SDL_KEYDOWN)
+            events.push_back(AppEvent::Backspace);
+        return WindowRequest::None;
+    }
+    if (IsBackKey(key.keysym.sym)) {
+        if (press)
+            events.push_back(AppEvent::BackKey);
+        return WindowRequest::None;
+    }
+    const engine::KeyEvent game = GameKey(key);
+    if (game.key != engine::Key::None)
+        events.push_back(AppEvent(game));
     return WindowRequest::None;
 }
 

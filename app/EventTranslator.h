@@ -11,6 +11,9 @@
 //   text input (typed characters)   TextTyped with the text
 //   Backspace (repeats too), Enter  Backspace, Enter
 //   F11 (not repeats)               none; Translate asks the window to toggle full screen
+//   arrows, Return, keypad Enter,   KeyPress, down and up (repeats of a held
+//   Space, Tab, letters             key too, marked), with Shift and Ctrl
+//   any other key                   none
 //   focus gained / lost             FocusGained / FocusLost
 //   minimised / restored            Paused / Resumed
 //   size changed, exposed           Resized
@@ -27,6 +30,7 @@
 #include <vector>
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 // What an event asks of the window itself rather than of the game.
 enum class WindowRequest { None, ToggleFullScreen };
@@ -43,6 +47,7 @@ public:
     void CheckOutputSize(const WindowMapping& mapping, std::vector<AppEvent>& events);
 
 private:
+    WindowRequest TranslateKey(const SDL_KeyboardEvent& key, std::vector<AppEvent>& events);
     void TranslateWindowEvent(const SDL_Event& event, const WindowMapping& mapping, std::vector<AppEvent>& events);
     void TranslateFinger(const SDL_Event& event, const WindowMapping& mapping, std::vector<AppEvent>& events);
     void Resized(const WindowMapping& mapping, std::vector<AppEvent>& events);

@@ -69,9 +69,12 @@ bool FrameLoop::Dispatch(const std::vector<AppEvent>& events)
             break;
         case AppEvent::TextTyped:
         case AppEvent::Backspace:
-        case AppEvent::Enter:
             if (m_input)
                 m_input->Keyboard(event);
+            break;
+        case AppEvent::KeyPress:
+            if (m_input)
+                m_input->Key(event.key);
             break;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // FrameLoop: the player's loop around FrameStep. One turn is: poll the
 // backend's events and pass them on (lifecycle to the host object, touches
-// and the back key to the input router, a new output size to the layout),
+// and keys to the input router, a new output size to the layout),
 // run one frame, tell the observer, then let the backend wait for the next
 // frame — a short wait for input when nothing was drawn.
 //

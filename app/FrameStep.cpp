@@ -15,6 +15,13 @@ bool FrameStep::Run()
     ++m_framesRun;
     if (!m_root || !m_renderer || !m_root->NeedsRedraw())
         return false;
+    if (m_runtime.TargetFrameRate() == 0) {
+        if (m_heldFrameDrawn)
+            return false;
+        m_heldFrameDrawn = true;
+    } else {
+        m_heldFrameDrawn = false;
+    }
     Draw();
     return true;
 }

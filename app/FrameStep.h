@@ -8,6 +8,9 @@
 //   if the UI changed: build the draw list, draw it, clear the dirty mark
 //
 // A frame in which nothing changed draws nothing (an idle game draws 0 frames).
+// While the run's target frame rate is 0 (the idle dimmer) only the first
+// changed frame is drawn, the one that shows the dimming; the changes after
+// it wait for the rate to come back.
 // The UI root and the renderer are optional, for runs of the host alone.
 //
 // Rasterising: a window shows every frame drawn. Headless nobody looks, so a
@@ -66,4 +69,5 @@ private:
     engine::DrawList m_list;
     std::uint64_t m_framesRun = 0;
     std::uint64_t m_framesDrawn = 0;
+    bool m_heldFrameDrawn = false; // the frame of a zero frame rate is on screen
 };

@@ -55,6 +55,10 @@ GameSession::GameSession(const SessionSetup& setup)
     m_host = std::make_unique<engine::HostObject>(MainScript::HostName, m_runtime);
     m_frames = std::make_unique<FrameStep>(m_runtime, *m_host, m_root.get(), &m_renderer, setup.raster);
     m_input = std::make_unique<InputRouter>(*m_root);
+    m_input->SetBackKeyHandler([] {
+        if (WindowMgr* windows = WindowMgr::Current())
+            windows->BackKey();
+    });
     // The layout must know the output before the game asks for the screen.
     m_frames->FitOutput();
     m_host->AddComponent(std::make_unique<MainScript>(

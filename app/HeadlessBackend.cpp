@@ -2,14 +2,19 @@
 
 #include "engine/render/Renderer.h"
 
-std::unique_ptr<HeadlessBackend> HeadlessBackend::Create(int width, int height)
+std::unique_ptr<HeadlessBackend> HeadlessBackend::Create(std::optional<double> start, int width, int height)
 {
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless(width, height);
     if (!renderer)
         return nullptr;
-    return std::unique_ptr<HeadlessBackend>(new HeadlessBackend(std::move(renderer)));
+    // A player's profile only ever sees the real date.
+    const double startLocalEpoch = start.value_or(engine::RealClock::LocalNow());
+    return std::unique_ptr<HeadlessBackend>(new HeadlessBackend(std::move(renderer), startLocalEpoch));
 }
 
-HeadlessBackend::HeadlessBackend(std::unique_ptr<engine::Renderer> renderer) : m_renderer(std::move(renderer)) {}
+HeadlessBackend::HeadlessBackend(std::unique_ptr<engine::Renderer> renderer, double startLocalEpoch)
+    : m_clock(startLocalEpoch), m_renderer(std::move(renderer))
+{
+}
 
 HeadlessBackend::~HeadlessBackend() = default;

@@ -1,12 +1,15 @@
 #pragma once
 // HeadlessBackend: no window, no sound device, no events. Time is stepped by
-// exactly one 60 Hz frame per frame, so a headless run is deterministic.
-// Frames are drawn by the software renderer into memory.
+// exactly one 60 Hz frame per frame from the start it is given (the real
+// local date and time unless the command line fixes one), so a headless run
+// with a fixed start is the same every time. Frames are drawn by the
+// software renderer into memory.
 
 #include "app/Backend.h"
 #include "engine/core/SystemServices.h"
 
 #include <memory>
+#include <optional>
 
 class HeadlessBackend final : public Backend {
 public:
@@ -16,7 +19,10 @@ public:
     static constexpr int DefaultHeight = 1280;
 
     // Null (and a log line) when the software renderer cannot be made.
-    static std::unique_ptr<HeadlessBackend> Create(int width = DefaultWidth, int height = DefaultHeight);
+    // `start`: the clock's local date and time at the first frame, in local
+    // epoch seconds; none: the machine's local date and time now.
+    static std::unique_ptr<HeadlessBackend> Create(std::optional<double> start, int width = DefaultWidth,
+                                                   int height = DefaultHeight);
     ~HeadlessBackend() override;
 
     engine::Clock& GetClock() override { return m_clock; }
@@ -26,7 +32,7 @@ public:
     void EndFrame(bool) override { m_clock.Advance(FrameSeconds); }
 
 private:
-    explicit HeadlessBackend(std::unique_ptr<engine::Renderer> renderer);
+    HeadlessBackend(std::unique_ptr<engine::Renderer> renderer, double startLocalEpoch);
 
     engine::SteppedClock m_clock;
     std::unique_ptr<engine::Renderer> m_renderer;

@@ -3,12 +3,17 @@
 // and finger, the test driver and the autoplayer all come through here, so
 // they exercise exactly what a player does. Points are in design units.
 //
-// The back key (Escape on the desktop) goes to a handler the game may set;
-// with none set it does nothing.
+// Keys go to the UI root's key dispatcher (the game decides who gets them).
+// The back key (Escape on the desktop) is offered there first, as Key::Escape,
+// so the screen on top may take it (the board pauses); otherwise it goes to a
+// handler the game may set; with none set it does nothing. Touch begins, key
+// presses and the back key are counted as the player's input on the root
+// (GRoot::NoteInput).
 
 #include "app/Backend.h"
 #include "engine/core/Geometry.h"
 #include "engine/ui/Forward.h"
+#include "engine/ui/KeyEvent.h"
 #include "engine/ui/TouchDispatcher.h"
 
 #include <functional>
@@ -25,6 +30,10 @@ public:
     // A begin and an end at the same point.
     engine::ClickReport Tap(engine::Vec2 design);
 
+    // Whether something on screen took the key.
+    bool Key(const engine::KeyEvent& key);
+    // A press and a release of `key`.
+    void PressKey(const engine::KeyEvent& key);
     void BackKey();
     // Typed text, Backspace and Enter, for the input that has the keyboard.
     void Keyboard(const AppEvent& event);

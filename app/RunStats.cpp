@@ -4,10 +4,16 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 
 void RunStats::AfterFrame(std::uint64_t framesDrawn, bool interactive, bool playable)
 {
+    const double now = MsSinceProcessStart();
+    // Start-up has figures of its own; from the first interactive frame on, each frame counts.
+    if (m_firstInteractiveMs)
+        m_longestFrameMs = std::max(m_longestFrameMs, now - m_lastFrameEndMs);
+    m_lastFrameEndMs = now;
     m_drawnCounts.push_back(framesDrawn);
     if (m_drawnCounts.size() > RecentFrames + 1)
         m_drawnCounts.pop_front();
@@ -28,7 +34,7 @@ std::uint64_t RunStats::DrawnInLastFrames() const
     return m_drawnCounts.back() - before;
 }
 
-std::string RunStats::Line(std::uint64_t framesRun, std::uint64_t framesDrawn) const
+std::string RunStats::Line(std::uint64_t framesRun, std::uint64_t framesDrawn, double adsLongestMs) const
 {
     auto ms = [](const std::optional<double>& value) {
         char text[32] = "none";
@@ -39,10 +45,11 @@ std::string RunStats::Line(std::uint64_t framesRun, std::uint64_t framesDrawn) c
     char line[256];
     std::snprintf(line, sizeof line,
                   "frames-run %llu frames-drawn %llu drawn-in-last-%zu %llu first-frame-ms %s first-interactive-ms %s "
-                  "first-playable-ms %s peak-rss-mb %.1f",
+                  "first-playable-ms %s longest-frame-ms %.2f ads-longest-ms %.3f peak-rss-mb %.1f",
                   static_cast<unsigned long long>(framesRun), static_cast<unsigned long long>(framesDrawn),
                   RecentFrames, static_cast<unsigned long long>(DrawnInLastFrames()), ms(m_firstFrameMs).c_str(),
-                  ms(m_firstInteractiveMs).c_str(), ms(m_firstPlayableMs).c_str(), PeakResidentMb());
+                  ms(m_firstInteractiveMs).c_str(), ms(m_firstPlayableMs).c_str(), m_longestFrameMs, adsLongestMs,
+                  PeakResidentMb());
     return line;
 }
 

@@ -2,7 +2,7 @@
 // RunStats: the figures `--stats` prints at the end of a run, on one line:
 //
 //   frames-run N frames-drawn N drawn-in-last-60 N first-frame-ms X first-interactive-ms X
-//   first-playable-ms X peak-rss-mb X
+//   first-playable-ms X longest-frame-ms X ads-longest-ms X peak-rss-mb X
 //
 // drawn-in-last-60   frames drawn among the last 60 frames run; 0 on an idle screen
 // first-frame        from the process's start to the end of the first frame
@@ -14,6 +14,13 @@
 //                    (GameSession::IsInteractive); "none" if that never happened
 // first-playable     the same to the first frame in which a touch moves a piece
 //                    when the play window is on top (GameSession::IsPlayable)
+// longest-frame      the longest time from the end of one frame to the end of
+//                    the next after the first interactive frame: the longest
+//                    the main thread kept the player waiting (headless frames
+//                    run back to back, so it is the frame's own work)
+// ads-longest        the longest the ads layer held the main thread in one
+//                    frame (AdsFrameTimer: the driver's frame work, the ads
+//                    module's answers, the ad windows, the callbacks they run)
 // peak-rss           the largest resident memory of the process (getrusage)
 
 #include <cstdint>
@@ -26,11 +33,12 @@ public:
     // Call after every frame with the session's counters and state.
     void AfterFrame(std::uint64_t framesDrawn, bool interactive, bool playable);
 
-    std::string Line(std::uint64_t framesRun, std::uint64_t framesDrawn) const;
+    std::string Line(std::uint64_t framesRun, std::uint64_t framesDrawn, double adsLongestMs = 0.0) const;
 
     std::optional<double> FirstFrameMs() const { return m_firstFrameMs; }
     std::optional<double> FirstInteractiveMs() const { return m_firstInteractiveMs; }
     std::optional<double> FirstPlayableMs() const { return m_firstPlayableMs; }
+    double LongestFrameMs() const { return m_longestFrameMs; }
     std::uint64_t DrawnInLastFrames() const;
 
     // Milliseconds since the process started.
@@ -44,5 +52,7 @@ private:
     std::optional<double> m_firstFrameMs;
     std::optional<double> m_firstInteractiveMs;
     std::optional<double> m_firstPlayableMs;
+    double m_lastFrameEndMs = 0.0;
+    double m_longestFrameMs = 0.0;
     std::deque<std::uint64_t> m_drawnCounts; // frames drawn after each of the last frames
 };

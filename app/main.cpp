@@ -19,6 +19,7 @@
 #include "engine/kv/SqliteStore.h"
 #include "engine/render/Renderer.h"
 #include "game/social/ServicesEndpoint.h"
+#include "game/ads/VtUtilsAds.h"
 
 #include <chrono>
 #include <cstdio>
@@ -36,8 +37,8 @@ std::unique_ptr<Backend> OpenBackend(const AppOptions& options)
 {
     if (options.headless) {
         if (options.width > 0)
-            return HeadlessBackend::Create(options.width, options.height);
-        return HeadlessBackend::Create();
+            return HeadlessBackend::Create(options.startTime, options.width, options.height);
+        return HeadlessBackend::Create(options.startTime);
     }
     std::string error;
     auto window = WindowBackend::Open(error);
@@ -66,6 +67,13 @@ std::uint64_t SeedOf(const AppOptions& options)
     if (options.seed)
         return *options.seed;
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// One line on stdout, at once: a run killed later keeps it.
+void PrintLine(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 // The autoplayer's last word: a summary line, or why it stopped short.
@@ -134,7 +142,8 @@ int Play(const AppOptions& options)
         autoplay = std::make_unique<AutoPlayer>(session, AutoPlayer::Setup{
             .levels = *options.autoplayLevels,
             .screenshotDir = options.screenshotDir,
-            .onLevel = [](const std::string& line) { std::printf("%s\n", line.c_str()); std::fflush(stdout); },
+            .onLevel = PrintLine,
+            .onBoard = options.logBoard ? AutoPlayer::LineSink(PrintLine) : AutoPlayer::LineSink(),
         });
 
     StopSignal::Install();
@@ -153,8 +162,11 @@ int Play(const AppOptions& options)
         std::fprintf(stderr, "puzzle: cannot write the screenshot %s\n", options.screenshotFile.c_str());
         exitCode = ExitFailure;
     }
-    if (options.stats)
-        std::printf("%s\n", stats.Line(session.Frames().FramesRun(), session.Frames().FramesDrawn()).c_str());
+    if (options.stats) {
+        const AdsFrameTimer* ads = VtUtilsAds::Timer();
+        std::printf("%s\n", stats.Line(session.Frames().FramesRun(), session.Frames().FramesDrawn(),
+                                       ads ? ads->LongestMs() : 0.0).c_str());
+    }
     return exitCode;
 }
 

@@ -5,7 +5,9 @@
 #include "game/core/ModuleHost.h"
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/core/TimeMgr.h"
+#include "game/platform/AnalyseUtils.h"
 #include "game/platform/DownloadJson.h"
+#include "game/platform/LogCollect.h"
 
 AppRoot::AppRoot() = default;
 
@@ -20,6 +22,8 @@ void AppRoot::SetUp(engine::HostObject& host, ScreenSizeSource screenSize)
     host.AddComponent(std::make_unique<PlayerPrefsMgr>());
     // The stepwise task scheduler joins here with the downloads.
     host.AddComponent(std::make_unique<SDKUtils>(std::move(screenSize)));
-    // The analytics facade AnalyseUtils joins here with analytics.
+    host.AddComponent(std::make_unique<AnalyseUtils>());
+    // Crash records and error reports; first of all it tells of a crash of the run before.
+    host.AddComponent(std::make_unique<LogCollect>());
     m_moduleHost = std::make_unique<ModuleHost>(GameModules::FirstStage(), GameModules::SecondStage());
 }

@@ -23,8 +23,8 @@ public:
     AppRoot(const AppRoot&) = delete;
     AppRoot& operator=(const AppRoot&) = delete;
 
-    // Adds TimeMgr, PlayerPrefsMgr and SDKUtils to `host`, in that order, then
-    // builds the ModuleHost. Each added component has started when this returns.
+    // Adds DownloadJson, TimeMgr, PlayerPrefsMgr, SDKUtils, AnalyseUtils and
+    // LogCollect to `host`, in that order, then builds the ModuleHost. Each added component has started when this returns.
     void SetUp(engine::HostObject& host, ScreenSizeSource screenSize);
 
     ModuleHost* GetModuleHost() const { return m_moduleHost.get(); }

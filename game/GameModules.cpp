@@ -1,17 +1,28 @@
 #include "game/GameModules.h"
 
+#include "game/ads/AdsMgr.h"
 #include "game/config/ConfigMgr.h"
 #include "game/core/MessageDispatcher.h"
 #include "game/core/TimedCounterMgr.h"
 #include "game/economy/ShopMgr.h"
 #include "game/effects/ButtonFlashEffect.h"
 #include "game/effects/FlyItemMgr.h"
+#include "game/platform/AnalyticsMgr.h"
 #include "game/progress/PendingRewardMgr.h"
+#include "game/promo/MoreGameMgr.h"
 #include "game/puzzle/PuzzleGame.h"
+#include "game/screens/ChallengeMgr.h"
+#include "game/screens/ThemeMgr.h"
+#include "game/settings/PauseMgr.h"
+#include "game/settings/RateMgr.h"
+#include "game/settings/SettingMgr.h"
+#include "game/settings/SocialMgr.h"
 #include "game/settings/SoundMgr.h"
 #include "game/settings/VibrateMgr.h"
 #include "game/social/RankMgr.h"
 #include "game/social/UserSdkMgr.h"
+#include "game/tasks/AchievementTipMgr.h"
+#include "game/tasks/TaskMgr.h"
 #include "game/startup/EntryMgr.h"
 #include "game/startup/LaunchPrompter.h"
 #include "game/startup/SplashMgr.h"
@@ -29,10 +40,7 @@ ModuleHost::Entry Module(const char* name)
 
 } // namespace
 
-// The first stage, in creation order. Modules whose subsystems are not built
-// yet join here, one line each, at their place in the order:
-//   MessageDispatcher, ConfigMgr, WindowMgr, SplashMgr, AnalyticsMgr,
-//   TimedCounterMgr, UtilsPkgLoader.
+// The first stage, in creation order.
 ModuleHost::StageTable GameModules::FirstStage()
 {
     return {
@@ -40,7 +48,7 @@ ModuleHost::StageTable GameModules::FirstStage()
         Module<ConfigMgr>("ConfigMgr"),
         Module<WindowMgr>("WindowMgr"),
         Module<SplashMgr>("SplashMgr"),
-        // AnalyticsMgr
+        Module<AnalyticsMgr>("AnalyticsMgr"),
         Module<TimedCounterMgr>("TimedCounterMgr"),
         Module<UtilsPkgLoader>("UtilsPkgLoader"),
     };
@@ -51,24 +59,34 @@ ModuleHost::StageTable GameModules::FirstStage()
 //   MoreGameMgr, PuzzleGame, TaskMgr, AdsMgr, PauseMgr, ButtonFlashEffect,
 //   RankMgr, ShopMgr, SoundMgr, VibrateMgr, SettingMgr, RateMgr, SocialMgr,
 //   AchievementTipMgr, UserSdkMgr, ThemeMgr, EntryMgr, FlyItemMgr, StopMgr,
-//   LaunchPrompter.
+//   LaunchPrompter (UserSdkMgr comes before AchievementTipMgr here).
 ModuleHost::StageTable GameModules::SecondStage()
 {
     return {
-        // MoreGameMgr
+        Module<MoreGameMgr>("MoreGameMgr"),
         Module<PuzzleGame>("PuzzleGame"),
-        // TaskMgr, AdsMgr, PauseMgr
+        Module<TaskMgr>("TaskMgr"),
+        Module<AdsMgr>("AdsMgr"),
+        Module<PauseMgr>("PauseMgr"),
         Module<ButtonFlashEffect>("ButtonFlashEffect"),
         Module<RankMgr>("RankMgr"),
         Module<ShopMgr>("ShopMgr"),
+        // Not one of the design's modules: the challenge window shows the
+        // screens' navigation bar, so its module lives with the screens.
+        Module<ChallengeMgr>("ChallengeMgr"),
         // Not one of the design's modules: it pays rewards a closed game had
         // claimed but not yet received, so it needs ShopMgr initialised first.
         Module<PendingRewardMgr>("PendingRewardMgr"),
         Module<SoundMgr>("SoundMgr"),
         Module<VibrateMgr>("VibrateMgr"),
-        // SettingMgr, RateMgr, SocialMgr, AchievementTipMgr
+        Module<SettingMgr>("SettingMgr"),
+        Module<RateMgr>("RateMgr"),
+        Module<SocialMgr>("SocialMgr"),
+        // One place before the design's: the achievements it reports at its
+        // Init need the user services made.
         Module<UserSdkMgr>("UserSdkMgr"),
-        // ThemeMgr
+        Module<AchievementTipMgr>("AchievementTipMgr"),
+        Module<ThemeMgr>("ThemeMgr"),
         Module<EntryMgr>("EntryMgr"),
         Module<FlyItemMgr>("FlyItemMgr"),
         Module<StopMgr>("StopMgr"),

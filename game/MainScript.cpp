@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/AppRoot.h"
 #include "game/core/MessageSender.h"
+#include "game/platform/AutoBrightness.h"
 
 MainScript::MainScript(ScreenSizeSource screenSize) : m_screenSize(std::move(screenSize)) {}
 
@@ -18,7 +19,7 @@ void MainScript::Start()
     // On the desktop the host object lives for the whole run; a single mouse
     // is the one finger, and SDL keeps the screen saver off while the game runs.
     // The UI root sets ScreenInfo's content scale when it lays out 720 x 1280.
-    // The idle dimmer AutoBrightness is added here once it exists.
+    Host()->AddComponent(std::make_unique<AutoBrightness>());
     m_appRoot = std::make_unique<AppRoot>();
     m_appRoot->SetUp(*Host(), m_screenSize);
 }

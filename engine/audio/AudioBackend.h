@@ -30,6 +30,9 @@ public:
     // Changes the music's volume at once, without restarting it.
     virtual void SetMusicVolume(float volume) = 0;
     virtual void StopMusic() = 0;
+    // Holds the music where it is (true) or lets it go on from there (false),
+    // as while a full-screen ad covers the game; volume and file are kept.
+    virtual void PauseMusic(bool paused) = 0;
 };
 
 } // namespace engine

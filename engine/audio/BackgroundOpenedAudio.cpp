@@ -35,5 +35,6 @@ bool BackgroundOpenedAudio::PlayMusic(const std::string& file, float volume, boo
 }
 void BackgroundOpenedAudio::SetMusicVolume(float volume) { Opened().SetMusicVolume(volume); }
 void BackgroundOpenedAudio::StopMusic() { Opened().StopMusic(); }
+void BackgroundOpenedAudio::PauseMusic(bool paused) { Opened().PauseMusic(paused); }
 
 } // namespace engine

@@ -33,6 +33,7 @@ public:
     bool PlayMusic(const std::string& file, float volume, bool loop) override;
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
+    void PauseMusic(bool paused) override;
 
     // The opened backend; waits for the worker the first time.
     AudioBackend& Opened();

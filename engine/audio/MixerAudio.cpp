@@ -139,4 +139,12 @@ void MixerAudio::SetMusicVolume(float volume) { m_mix.VolumeMusic(MixerVolume(vo
 
 void MixerAudio::StopMusic() { m_mix.HaltMusic(); }
 
+void MixerAudio::PauseMusic(bool paused)
+{
+    if (paused)
+        m_mix.PauseMusic();
+    else
+        m_mix.ResumeMusic();
+}
+
 } // namespace engine

@@ -35,6 +35,7 @@ public:
     bool PlayMusic(const std::string& file, float volume, bool loop) override;
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
+    void PauseMusic(bool paused) override;
 
 private:
     explicit MixerAudio(const MixerFunctions& mix) : m_mix(mix) {}

@@ -35,6 +35,8 @@ bool BindAll(const SharedLibrary& library, MixerFunctions& f, std::string& error
     ok &= library.Bind(f.PlayMusic, "Mix_PlayMusic", error);
     ok &= library.Bind(f.VolumeMusic, "Mix_VolumeMusic", error);
     ok &= library.Bind(f.HaltMusic, "Mix_HaltMusic", error);
+    ok &= library.Bind(f.PauseMusic, "Mix_PauseMusic", error);
+    ok &= library.Bind(f.ResumeMusic, "Mix_ResumeMusic", error);
     return ok;
 }
 

@@ -27,6 +27,8 @@ struct MixerFunctions {
     decltype(&Mix_PlayMusic) PlayMusic = nullptr;
     decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
     decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
 };
 
 class MixerLibrary {

@@ -50,6 +50,7 @@ bool SilentAudio::PlayMusic(const std::string& file, float volume, bool loop)
     }
     m_music = file;
     m_musicVolume = volume;
+    m_musicPaused = false; // new music starts playing, as the mixer's does
     return true;
 }
 
@@ -63,6 +64,12 @@ void SilentAudio::StopMusic()
 {
     m_music.clear();
     Record(AudioCall::Kind::StopMusic, kNoClip, {}, 0.0f);
+}
+
+void SilentAudio::PauseMusic(bool paused)
+{
+    m_musicPaused = paused;
+    Record(paused ? AudioCall::Kind::PauseMusic : AudioCall::Kind::ResumeMusic, kNoClip, m_music, m_musicVolume);
 }
 
 void SilentAudio::Record(AudioCall::Kind kind, ClipId clip, std::string file, float volume, bool loop)

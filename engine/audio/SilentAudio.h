@@ -11,7 +11,7 @@
 namespace engine {
 
 struct AudioCall {
-    enum class Kind { PlayOnce, PlayLoop, StopLoop, PlayMusic, SetMusicVolume, StopMusic };
+    enum class Kind { PlayOnce, PlayLoop, StopLoop, PlayMusic, SetMusicVolume, StopMusic, PauseMusic, ResumeMusic };
     Kind kind = Kind::PlayOnce;
     AudioBackend::ClipId clip = AudioBackend::kNoClip;
     std::string file; // the clip's file, or the music file
@@ -28,6 +28,7 @@ public:
     bool PlayMusic(const std::string& file, float volume, bool loop) override;
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
+    void PauseMusic(bool paused) override;
 
     // The newest calls, at most MaxRecordedCalls of them: a headless game plays
     // for hours, and only tests read the record.
@@ -42,6 +43,7 @@ public:
     float LoopVolume() const { return m_loopVolume; }
     const std::string& Music() const { return m_music; } // empty when stopped
     float MusicVolume() const { return m_musicVolume; }
+    bool MusicPaused() const { return m_musicPaused; }
 
 private:
     void Record(AudioCall::Kind kind, ClipId clip, std::string file, float volume, bool loop = false);
@@ -53,6 +55,7 @@ private:
     float m_loopVolume = 0.0f;
     std::string m_music;
     float m_musicVolume = 0.0f;
+    bool m_musicPaused = false;
 };
 
 } // namespace engine

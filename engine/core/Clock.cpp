@@ -23,7 +23,9 @@ double RealClock::SecondsSinceStart() const
     return static_cast<double>(SteadyNs() - m_startNs) / 1e9;
 }
 
-double RealClock::LocalEpochSeconds() const
+double RealClock::LocalEpochSeconds() const { return LocalNow(); }
+
+double RealClock::LocalNow()
 {
     const auto now = std::chrono::system_clock::now();
     const double utc = std::chrono::duration<double>(now.time_since_epoch()).count();

@@ -25,6 +25,8 @@ public:
     RealClock();
     double SecondsSinceStart() const override;
     double LocalEpochSeconds() const override;
+    // The machine's local date and time now, in LocalEpochSeconds' terms.
+    static double LocalNow();
 
 private:
     std::int64_t m_startNs = 0;
@@ -32,6 +34,7 @@ private:
 
 class SteppedClock final : public Clock {
 public:
+    // Tests start at a fixed date; a headless run passes its own start.
     explicit SteppedClock(double localEpochSeconds = 1767225600.0) // 2026-01-01 00:00
         : m_localEpoch(localEpochSeconds) {}
 

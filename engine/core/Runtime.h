@@ -49,6 +49,13 @@ public:
     SystemServices* System() const { return m_system; }
     void SetSystem(SystemServices* system) { m_system = system; }
 
+    // Frames a second the game wants drawn: DisplayRate (the default) draws
+    // every frame that changed, as often as the display shows them; 0 draws
+    // nothing (the idle dimmer), while the frames and their ticks go on.
+    static constexpr int DisplayRate = -1;
+    int TargetFrameRate() const { return m_targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
+
     const FrameTime& Frame() const { return m_frame; }
     // Stamps a new frame from the clock; the frame loop calls it first thing.
     void BeginFrame();
@@ -67,6 +74,7 @@ private:
     TaskPool* m_workers = nullptr;
     SystemServices* m_system = nullptr;
     FrameTime m_frame;
+    int m_targetFrameRate = DisplayRate;
     bool m_quitRequested = false;
     bool m_started = false;
 };

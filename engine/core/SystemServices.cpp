@@ -18,6 +18,16 @@ bool RecordingSystemServices::SetClipboardText(std::string_view text)
     return true;
 }
 
-void RecordingSystemServices::SetWindowTitle(std::string_view title) { m_title = std::string(title); }
+void RecordingSystemServices::SetWindowTitle(std::string_view title)
+{
+    Log::Info("window title " + std::string(title));
+    m_title = std::string(title);
+}
+
+void RecordingSystemServices::Note(std::string_view request)
+{
+    Log::Info("platform " + std::string(request));
+    m_notes.emplace_back(request);
+}
 
 } // namespace engine

@@ -21,6 +21,9 @@ public:
     virtual bool SetClipboardText(std::string_view text) = 0;
     virtual std::string ClipboardText() = 0;
     virtual void SetWindowTitle(std::string_view title) = 0;
+    // A request made of the platform that the system itself does not serve,
+    // as one line ("SetVibrator 3 140"); a window has nothing to do with it.
+    virtual void Note(std::string_view request) {}
 };
 
 // Headless: nothing leaves the process; each request is logged and recorded.
@@ -30,12 +33,15 @@ public:
     bool SetClipboardText(std::string_view text) override;
     std::string ClipboardText() override { return m_clipboard; }
     void SetWindowTitle(std::string_view title) override;
+    void Note(std::string_view request) override;
 
     const std::vector<std::string>& OpenedAddresses() const { return m_opened; }
     const std::string& WindowTitle() const { return m_title; }
+    const std::vector<std::string>& Notes() const { return m_notes; }
 
 private:
     std::vector<std::string> m_opened;
+    std::vector<std::string> m_notes;
     std::string m_clipboard;
     std::string m_title;
 };

@@ -126,7 +126,7 @@ FetchResult Downloader::Run(const FetchRequest& request) const
     }
     if (HttpClient::IsHttpAddress(url))
         return m_http.Send(url, request.http, request.limits, m_stopping);
-    if (LocalFileReader::IsLocalAddress(url))
+    if (LocalFileReader::IsLocalAddress(url) && request.http.method == "GET" && request.http.body.empty())
         return LocalFileReader(request.localFolders).Read(url, request.limits.maxBytes);
     FetchResult result;
     result.status = FetchStatus::BadAddress;

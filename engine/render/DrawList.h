@@ -31,6 +31,9 @@ struct DrawItem {
 struct DrawList {
     Color clearColor { 0, 0, 0, 255 };
     std::vector<DrawItem> items;
+    // Laid over the whole output after the items, letterbox included (the
+    // idle dimmer's darkening); alpha 0 draws nothing.
+    Color overlay { 0, 0, 0, 0 };
 
     void Clear() { items.clear(); }
 };

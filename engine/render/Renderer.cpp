@@ -154,6 +154,12 @@ void Renderer::Draw(const DrawList& list)
     SDL_RenderClear(m_renderer);
     for (const engine::DrawItem& item : list.items)
         DrawItem(item, viewport);
+    if (list.overlay.a > 0) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, list.overlay.r, list.overlay.g, list.overlay.b, list.overlay.a);
+        SDL_RenderFillRect(m_renderer, nullptr);
+    }
 
     EndFrameTarget();
     ++m_framesDrawn;

@@ -5,7 +5,7 @@
 // height" and the rest of the output is letterboxed in the list's clear colour.
 //
 // Nothing is drawn into the letterbox, not even items that reach past the
-// design area. Rect items are filled axis-aligned (they do not rotate).
+// design area; only the list's overlay covers the whole output. Rect items are filled axis-aligned (they do not rotate).
 //
 // Every frame goes into an off-screen image first, so the last frame can be
 // read back (screenshots) in both modes at any time.

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -108,6 +109,57 @@ std::unique_ptr<Texture> Texture::Create(int width, int height)
     return FromSurface(surface);
 }
 
+namespace {
+
+// Each pixel of the result is the average of a 2 x 2 block of `source` (RGBA32).
+SDL_Surface* Halved(const SDL_Surface* source)
+{
+    const int width = source->w / 2, height = source->h / 2;
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!half)
+        return nullptr;
+    for (int y = 0; y < height; ++y) {
+        const auto* top = static_cast<const Uint8*>(source->pixels) + 2 * y * source->pitch;
+        const Uint8* bottom = top + source->pitch;
+        auto* out = static_cast<Uint8*>(half->pixels) + y * half->pitch;
+        for (int x = 0; x < width * 4; x += 4) {
+            for (int c = 0; c < 4; ++c) {
+                const int sum = top[2 * x + c] + top[2 * x + 4 + c] + bottom[2 * x + c] + bottom[2 * x + 4 + c];
+                out[x + c] = static_cast<Uint8>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+} // namespace
+
+std::unique_ptr<Texture> Texture::ShrunkToFit(int maxWidth, int maxHeight) const
+{
+    if (maxWidth <= 0 || maxHeight <= 0)
+        return nullptr;
+    const double scale = std::min({ 1.0, double(maxWidth) / Width(), double(maxHeight) / Height() });
+    const int width = std::max(1, static_cast<int>(Width() * scale));
+    const int height = std::max(1, static_cast<int>(Height() * scale));
+    // The picture itself is only read: the halvings make the copies.
+    SDL_Surface* step = m_surface;
+    SDL_Surface* made = nullptr;
+    while (step->w >= 2 * width && step->h >= 2 * height) {
+        SDL_Surface* half = Halved(step);
+        SDL_FreeSurface(made);
+        if (!half)
+            return nullptr;
+        step = made = half;
+    }
+    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (fitted && SDL_SoftStretchLinear(step, nullptr, fitted, nullptr) != 0) {
+        SDL_FreeSurface(fitted);
+        fitted = nullptr;
+    }
+    SDL_FreeSurface(made);
+    return FromSurface(fitted);
+}
+
 std::unique_ptr<Texture> Texture::Load(const std::string& file)
 {
     std::string error;
@@ -176,5 +228,30 @@ std::unique_ptr<Texture> Texture::FromDecoded(SDL_Surface* surface, std::string&
 
 int Texture::Width() const { return m_surface ? m_surface->w : 0; }
 int Texture::Height() const { return m_surface ? m_surface->h : 0; }
+
+bool Texture::EncodePng(std::string& bytes, std::string& error) const
+{
+    bytes.clear();
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        error = SDL_GetError();
+        return false;
+    }
+    // A stream that only appends what is written to `bytes`.
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* out, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(out->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops*) { return 0; };
+    stream->hidden.unknown.data1 = &bytes;
+    const bool saved = IMG_SavePNG_RW(m_surface, stream, 0) == 0;
+    if (!saved)
+        error = SDL_GetError();
+    SDL_FreeRW(stream);
+    return saved && !bytes.empty();
+}
 
 } // namespace engine

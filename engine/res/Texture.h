@@ -35,6 +35,15 @@ public:
     // claim billions of pixels, and is refused before they are allocated.
     static constexpr std::uint64_t MaxDecodedPixels = 4096 * 4096;
 
+    // The image as PNG file bytes; false (with the reason in `error`) when
+    // it cannot be encoded. Safe on a worker thread.
+    bool EncodePng(std::string& bytes, std::string& error) const;
+
+    // A smaller copy that fits `maxWidth` x `maxHeight` keeping the aspect
+    // (a thumbnail); each halving averages the pixels, so stripes do not
+    // alias. A picture that fits already is copied as it is. Null on failure.
+    std::unique_ptr<Texture> ShrunkToFit(int maxWidth, int maxHeight) const;
+
     int Width() const;
     int Height() const;
     SDL_Surface* Surface() const { return m_surface; }

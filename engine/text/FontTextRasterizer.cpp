@@ -115,6 +115,11 @@ RasterizedText FontTextRasterizer::Render(const std::vector<TextSpan>& spans, co
     return result;
 }
 
+bool FontTextRasterizer::LacksGlyphs(const std::vector<TextSpan>& spans, const TextStyle& style)
+{
+    return m_layout.Build(spans, style, 0.0f).missingGlyphs;
+}
+
 Vec2 FontTextRasterizer::Measure(const std::vector<TextSpan>& spans, const TextStyle& style, float maxWidth)
 {
     m_fonts.Trim();

@@ -31,6 +31,9 @@ public:
     const RunCache& Runs() const { return m_runs; }
     // Texts drawn so far in which some character had no font (drawn as a box).
     int MissingGlyphTexts() const { return m_missingGlyphTexts; }
+    // Whether some character of the text has no font in the style's language,
+    // found without drawing it (the checks of every text of every window).
+    bool LacksGlyphs(const std::vector<TextSpan>& spans, const TextStyle& style);
 
 private:
     struct PlacedRun {

@@ -35,6 +35,15 @@ void GObject::AttachContext(UIContext* context)
 
 TweenManager& GObject::Tweens() const { return m_context ? m_context->Tweens() : GTween::CurrentTweens(); }
 
+bool GObject::IsWithin(const GObject* ancestor) const
+{
+    for (const GObject* object = this; object && ancestor; object = object->Parent()) {
+        if (object == ancestor)
+            return true;
+    }
+    return false;
+}
+
 GObjectRef GObject::WeakRef()
 {
     if (!m_selfSlot)

@@ -45,6 +45,8 @@ public:
     const std::any& Data() const { return m_data; }
     void SetData(std::any data) { m_data = std::move(data); }
     GComponent* Parent() const { return m_parent; }
+    // This object is `ancestor` or lies somewhere below it (false for a null ancestor).
+    bool IsWithin(const GObject* ancestor) const;
     GObjectRef WeakRef();
     // The UI context of the tree this object belongs to (its packages, tweens,
     // text rasterizer): given by the builder that made it or by the parent it

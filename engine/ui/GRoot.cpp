@@ -46,9 +46,18 @@ void GRoot::Update(float dt)
         m_dirty = true;
 }
 
+void GRoot::SetOverlay(Color overlay)
+{
+    if (overlay == m_overlay)
+        return;
+    m_overlay = overlay;
+    m_dirty = true;
+}
+
 void GRoot::BuildDrawList(DrawList& list)
 {
     list.Clear();
+    list.overlay = m_overlay;
     m_items.clear();
     DrawContext base;
     base.pixelsPerUnit = m_scale;
@@ -128,15 +137,18 @@ void GRoot::TypeText(std::string_view text)
         input->Type(text);
 }
 
-void GRoot::PressTextKey(TextKey key)
+bool GRoot::PressTextKey(TextKey key)
 {
     GTextInput* input = m_context->TextFocus();
     if (!input)
-        return;
+        return false;
     if (key == TextKey::Backspace)
         input->Backspace();
     else
         input->Submit();
+    return true;
 }
+
+bool GRoot::HasTextFocus() const { return m_context->TextFocus() != nullptr; }
 
 } // namespace engine

@@ -10,4 +10,12 @@ public:
     static int DayOfYear(double localEpochSeconds);
     // Seconds from 1970-01-01 00:00 to the current local date and time; 0 without a run.
     static double EpochSeconds();
+    // The year of the current local date.
+    static int Year();
+    // Days from day of the year `from` to the later day `to`, across at most
+    // one New Year (31 December -> 1 January is 1): a day of the year alone
+    // cannot tell more.
+    static int DaysBetween(int from, int to);
+    // Milliseconds from now to the next local midnight.
+    static double MsToMidnight();
 };

@@ -33,6 +33,15 @@ IMessageResult* MessageDispatcher::Send(IMessage* message, bool keepResult)
     return dispatcher->Dispatch(message, keepResult);
 }
 
+bool MessageDispatcher::Handles(std::uint16_t id)
+{
+    const MessageDispatcher* dispatcher = Current();
+    if (!dispatcher)
+        return false;
+    return std::any_of(dispatcher->m_tables.begin(), dispatcher->m_tables.end(),
+                       [id](const Registered& entry) { return FindHandler(entry, id) != nullptr; });
+}
+
 IMessageResult* MessageDispatcher::Dispatch(IMessage* message, bool keepResult)
 {
     if (!message)

@@ -31,6 +31,8 @@ public:
     // Dispatch on the instance. Without a dispatcher the message is recycled
     // and no result is returned.
     static IMessageResult* Send(IMessage* message, bool keepResult);
+    // Whether a table of the current dispatcher has a handler for `id`.
+    static bool Handles(std::uint16_t id);
 
     // Runs the handler of message->Id() in every table that has one and returns
     // the last one's result (null when none handled it or it answered none).

@@ -16,7 +16,7 @@ enum class MessageId : std::uint16_t {
     QueryClaimableTasks = 4,        // SignalMessage; TaskMgr -> IntResult claimable tasks
     QueryTaskList = 5,              // SignalMessage; TaskMgr -> TaskListResult
     QueryAchievementTipReady = 6,   // SignalMessage; AchievementTipMgr -> 1
-    AchievementReached = 7,         // TaskDataMessage; no handler -> none
+    AchievementReached = 7,         // TaskDataMessage; AchievementTipMgr reports the achievement -> none
     ShowRankUpTip = 8,              // IntMessage (rank); AchievementTipMgr opens AchievementTipWnd -> 1
     OpenThemeWnd = 9,               // IntMessage (close mode: 0 navigation bar, 1 game window); ThemeMgr -> 1
     ShowWelcomeBack = 10,           // SignalMessage; StopMgr opens StopWindow -> none
@@ -112,7 +112,7 @@ enum class MessageId : std::uint16_t {
     AnalyticsLevelDone = 88,        // IntMessage (level); AnalyticsMgr -> none
     QueryConfigReady = 89,          // SignalMessage; ConfigMgr -> BoolResult ready
     ReviewRequest = 94,             // Int2Message (0, 1); no handler -> none
-    OpenChallengeWnd = 129,         // SignalMessage; ShopMgr -> 0
+    OpenChallengeWnd = 129,         // SignalMessage; ChallengeMgr opens ChallengeWnd -> 0
 
     // Puzzle play
     TipsChanged = 176,              // SignalMessage; PuzzleGame refreshes the hint count -> none

@@ -1,15 +1,30 @@
 #include "game/core/MessageSender.h"
 
+#include <cstdint>
 #include <utility>
 
-void MessageSender::RequestVideo(BoolCallback callback)
+namespace {
+
+// Sends a request whose answer comes through its callback; nobody to handle
+// it answers no at once, so the caller's way on never waits for nothing.
+template <MessageId Id>
+void Request(BoolCallback callback)
 {
-    Send<MessageId::ShowRewardedVideo>(std::move(callback));
+    if (!MessageDispatcher::Handles(static_cast<std::uint16_t>(Id))) {
+        if (callback)
+            callback(false);
+        return;
+    }
+    MessageSender::Send<Id>(std::move(callback));
 }
+
+} // namespace
+
+void MessageSender::RequestVideo(BoolCallback callback) { Request<MessageId::ShowRewardedVideo>(std::move(callback)); }
 
 void MessageSender::RequestInterstitial(BoolCallback callback)
 {
-    Send<MessageId::ShowInterstitial>(std::move(callback));
+    Request<MessageId::ShowInterstitial>(std::move(callback));
 }
 
 bool MessageSender::VideoReady()

@@ -42,8 +42,10 @@ public:
     static IMessageResult* Send(IMessage* message) { return MessageDispatcher::Send(message, true); }
 
     // ShowRewardedVideo; the callback receives whether the video paid out.
+    // With no module to show one, it receives false at once.
     static void RequestVideo(BoolCallback callback);
-    // ShowInterstitial; the callback receives whether one was shown.
+    // ShowInterstitial; the callback receives whether one was shown (false at
+    // once with no module to show one, so the caller always goes on).
     static void RequestInterstitial(BoolCallback callback);
     // QueryRewardedReady: whether a rewarded video can show.
     static bool VideoReady();

@@ -100,9 +100,22 @@ void PlayerPrefsMgr::FlushPending()
         self->FlushNow();
 }
 
-bool PlayerPrefsMgr::FlushNow()
+bool PlayerPrefsMgr::FlushPendingWith(const std::vector<engine::KeyValueStore::Entry>& extra)
 {
-    if (PendingCount() == 0)
+    if (PlayerPrefsMgr* self = Current())
+        return self->FlushWith(extra);
+    if (extra.empty())
+        return true;
+    engine::Runtime* run = engine::Runtime::Current();
+    if (run && run->Store().WriteBatch(extra))
+        return true;
+    engine::Log::Error("PlayerPrefsMgr: store refused " + std::to_string(extra.size()) + " values");
+    return false;
+}
+
+bool PlayerPrefsMgr::FlushWith(const std::vector<engine::KeyValueStore::Entry>& extra)
+{
+    if (PendingCount() == 0 && extra.empty())
         return true;
     engine::KeyValueStore* store = Store();
     m_batch.clear();
@@ -110,6 +123,7 @@ bool PlayerPrefsMgr::FlushNow()
         m_batch.push_back({record->key, record->value});
     for (const StringRecord* record : m_pendingStrings)
         m_batch.push_back({record->key, record->value});
+    m_batch.insert(m_batch.end(), extra.begin(), extra.end());
     if (!store || !store->WriteBatch(m_batch)) {
         engine::Log::Error("PlayerPrefsMgr: store refused " + std::to_string(m_batch.size()) +
                            " values; they stay pending");

@@ -36,9 +36,15 @@ public:
     static void SetString(std::string_view key, std::string_view value, bool flushNow = false);
     // Writes the pending records of the run's PlayerPrefsMgr now (for the app's signal handling).
     static void FlushPending();
+    // Writes the run's pending records and `extra` in one transaction, so that
+    // a killed game keeps both or neither; without a PlayerPrefsMgr `extra`
+    // alone goes to the run's store. False (and a log line) if the store refused.
+    static bool FlushPendingWith(const std::vector<engine::KeyValueStore::Entry>& extra);
 
     // Writes the pending records now; false (records kept pending) if the store refused.
-    bool FlushNow();
+    bool FlushNow() { return FlushWith({}); }
+    // The pending records and then `extra`, as one batch; nothing of it lands if the store refused.
+    bool FlushWith(const std::vector<engine::KeyValueStore::Entry>& extra);
     size_t PendingCount() const { return m_pendingInts.size() + m_pendingStrings.size(); }
 
     void Update(float deltaSeconds) override;

@@ -7,6 +7,10 @@
 #include "game/core/MessageResults.h"
 #include "game/core/MessageSender.h"
 #include "game/core/PlayerPrefsMgr.h"
+#include "game/economy/FreeCoinWnd.h"
+#include "game/economy/LimitedWnd.h"
+#include "game/economy/ShopWnd.h"
+#include "game/economy/ShowCoinWnd.h"
 
 #include <climits>
 #include <cstdint>
@@ -16,6 +20,10 @@ namespace {
 constexpr int kFirstLoginAbsent = -1;
 
 } // namespace
+
+ShopMgr::ShopMgr() = default;
+
+ShopMgr::~ShopMgr() = default;
 
 void ShopMgr::Init()
 {
@@ -52,10 +60,6 @@ void ShopMgr::RegisterHandlers()
     RegisterHandler<MessageId::OpenShowCoinWnd>([this](CallbackStringMessage& request) {
         OpenShowCoinWindow(request.Callback, request.Text);
         return IntResult::True();
-    });
-    RegisterHandler<MessageId::OpenChallengeWnd>([this](SignalMessage&) {
-        OpenChallengeWindow();
-        return IntResult::False();
     });
     RegisterHandler<MessageId::QueryShopFlag>([](SignalMessage&) { return IntResult::False(); });
     RegisterHandler<MessageId::QueryShopFlag2>([](SignalMessage&) { return BoolResult::Create(false); });
@@ -94,4 +98,33 @@ void ShopMgr::StoreAndAnnounce()
 {
     PlayerPrefsMgr::SetInt(CoinKey, m_coins);
     MessageSender::Send<MessageId::CoinsChanged>(m_coins);
+}
+
+void ShopMgr::OpenShopWindow()
+{
+    if (!m_shop)
+        m_shop = std::make_unique<ShopWnd>();
+    m_shop->Open();
+}
+
+void ShopMgr::OpenFreeCoinWindow()
+{
+    if (!m_freeCoin)
+        m_freeCoin = std::make_unique<FreeCoinWnd>();
+    m_freeCoin->Open();
+}
+
+void ShopMgr::OpenLimitedWindow(int giftCoins)
+{
+    if (!m_limited)
+        m_limited = std::make_unique<LimitedWnd>(giftCoins);
+    m_limited->Open();
+}
+
+void ShopMgr::OpenShowCoinWindow(BoolCallback callback, std::string title)
+{
+    if (!m_showCoin)
+        m_showCoin = std::make_unique<ShowCoinWnd>();
+    m_showCoin->Setup(std::move(callback), std::move(title));
+    m_showCoin->Open();
 }

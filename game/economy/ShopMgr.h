@@ -5,8 +5,7 @@
 //   QueryCoins                    -> IntResult balance
 //   SpendCoins (amount)           -> 1 spent, 0 refused (too little, or a negative amount)
 //   AddCoins (amount)             -> 1 added, 0 refused (a negative amount)
-//   OpenShopWnd, OpenFreeCoinWnd, OpenShowCoinWnd -> 1; OpenLimitedWnd -> none;
-//   OpenChallengeWnd -> 0
+//   OpenShopWnd, OpenFreeCoinWnd, OpenShowCoinWnd -> 1; OpenLimitedWnd -> none
 //   QueryShopFlag -> 0; QueryShopFlag2 -> false; QueryShopFlag3 -> 1;
 //   QueryShopCounter -> day of the year of the first start during that run, else 0
 //
@@ -23,10 +22,19 @@
 #include "game/core/MessageModule.h"
 #include "game/core/Messages.h"
 
+#include <memory>
 #include <string>
+
+class FreeCoinWnd;
+class LimitedWnd;
+class ShopWnd;
+class ShowCoinWnd;
 
 class ShopMgr final : public MessageModule, public IModule {
 public:
+    ShopMgr();
+    ~ShopMgr() override;
+
     static constexpr const char* CoinKey = "VtCoin";
     static constexpr const char* FirstLoginKey = "FirstLoginGame";
     static constexpr const char* LoginTimeKey = "VtCommon.ShopMgr.LoginTime";
@@ -39,6 +47,11 @@ public:
     void Release() override;
 
     int Coins() const { return m_coins; }
+    // The windows, once made (each on its first opening, then kept).
+    ShopWnd* Shop() const { return m_shop.get(); }
+    FreeCoinWnd* FreeCoin() const { return m_freeCoin.get(); }
+    LimitedWnd* Limited() const { return m_limited.get(); }
+    ShowCoinWnd* ShowCoin() const { return m_showCoin.get(); }
 
 private:
     void RegisterHandlers();
@@ -46,14 +59,15 @@ private:
     IntResult* Add(int amount);
     void StoreAndAnnounce();
 
-    // The shop windows come with their own work; until then these hooks keep
-    // the messages' answers and do nothing.
-    void OpenShopWindow() {}
-    void OpenFreeCoinWindow() {}
-    void OpenLimitedWindow(int giftCoins) {}
-    void OpenShowCoinWindow(BoolCallback callback, std::string title) {}
-    void OpenChallengeWindow() {}
+    void OpenShopWindow();
+    void OpenFreeCoinWindow();
+    void OpenLimitedWindow(int giftCoins);
+    void OpenShowCoinWindow(BoolCallback callback, std::string title);
 
     int m_coins = 0;
     int m_firstRunDay = 0; // set only in the run of the very first start
+    std::unique_ptr<ShopWnd> m_shop;
+    std::unique_ptr<FreeCoinWnd> m_freeCoin;
+    std::unique_ptr<LimitedWnd> m_limited;
+    std::unique_ptr<ShowCoinWnd> m_showCoin;
 };

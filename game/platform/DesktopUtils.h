@@ -3,10 +3,19 @@
 // player expects of each operation. The system's address opener takes store
 // pages, the video channel and mail (mailto:), with the addresses of
 // settings.json; the clipboard is the system's; vibration is a short shake of
-// the picture (DesktopVibrator); the badge number shows in the window's title
-// ("Puzzle (3)"); the notch is 0; the device id is a random id made once and
-// kept in the save; no other app is ever installed. Every call is recorded
-// (Calls) for tests.
+// the picture (DesktopVibrator); the brightness is a dark overlay over the
+// whole window (1 or above, or below 0: none); the badge number shows in the
+// window's title ("Puzzle (3)") until the window has the focus again; the
+// notch is 0; the device id is a random id made once and kept in the save; no
+// other app is ever installed. The app-open ad comes from the run's
+// IOpenAdProvider (the ads layer's simulated services). Every call is
+// recorded (Calls) for tests and passed to the system services' Note, which
+// logs it in a headless run.
+//
+// JumpAppStoreUrl takes a web address, or what the phone's store takes: a
+// package name, optionally followed by "&referrer=..." (the other games'
+// pages); that opens the page of settings.json's "/app/storeAppPage" with
+// "{0}" the package and the referrer as its query. Anything else is refused.
 
 #include "game/platform/ISDKUtils.h"
 
@@ -18,6 +27,7 @@ public:
     static constexpr const char* WindowTitle = "Puzzle";
     static constexpr const char* OpenScreenNumKey = "OpenScreenNum";
     static constexpr const char* DeviceIdKey = "DeviceID";
+    static constexpr float DarkestBrightness = 0.0f;
 
     using ISDKUtils::ISDKUtils;
 
@@ -25,11 +35,11 @@ public:
     void JumpAppStore() override;
     void SendEmail(std::string_view address, std::string_view subject, std::string_view body,
                    std::string_view noMailText) override;
-    void Fit() override {}
-    void Init() override {}
+    void Fit() override;
+    void Init() override;
     std::string GetCountryCode() override;
-    std::string RequestSign() override { return {}; }
-    void GetOSVersion() override {}
+    std::string RequestSign() override;
+    void GetOSVersion() override;
     void SetVibrator(std::int64_t milliseconds, int amplitude) override;
     void SetApplicationBrightnessTo(float value) override;
     void SetBadger(int number) override;
@@ -45,6 +55,9 @@ public:
     bool IsOpenAdAvailable() override;
     bool CheckAppInstalled(std::string_view packageName) override;
 
+    // Regaining the focus clears the badge: the player has seen the game.
+    void OnFocus(bool hasFocus) override;
+
     // The brightness asked for last (1 until asked).
     float Brightness() const { return m_brightness; }
     // Whether the splash may show an app-open ad now (SetAbOpen's rule).
@@ -54,10 +67,14 @@ public:
 
     // "mailto:" address with subject and body, percent-encoded.
     static std::string MailAddress(std::string_view address, std::string_view subject, std::string_view body);
+    // Whether `name` reads as a package name ("org.example.game"): letters,
+    // digits, "_" and single dots, at most 100 characters.
+    static bool IsPackageName(std::string_view name);
 
 private:
-    void Record(std::string line) { m_calls.push_back(std::move(line)); }
+    void Record(std::string line);
     bool Open(std::string_view address);
+    void OpenStorePage(std::string_view packageName, std::string_view referrer);
 
     float m_brightness = 1.0f;
     int m_redNum = 0;

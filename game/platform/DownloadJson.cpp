@@ -31,7 +31,13 @@ void DecodePicture(const std::string& bytes, DecodedPicture& decoded)
 
 DownloadJson::DownloadJson() = default;
 
-DownloadJson::~DownloadJson() { m_downloader.Shutdown(); }
+DownloadJson::~DownloadJson() { OnQuit(); }
+
+void DownloadJson::OnQuit()
+{
+    m_downloader.Shutdown();
+    m_services.Shutdown();
+}
 
 void DownloadJson::Update(float)
 {
@@ -93,5 +99,39 @@ engine::FetchId DownloadJson::DownImg(const std::string& url, PictureCallback ca
             engine::Log::Warning("download is not a picture: " + url + " (" + decoded->error + ")");
         if (callback)
             callback(std::move(decoded->texture));
+    });
+}
+
+engine::FetchId DownloadJson::ServiceFetch(engine::FetchRequest request, engine::Downloader::Callback callback)
+{
+    request.limits = m_serviceLimits;
+    return m_services.Fetch(std::move(request), std::move(callback));
+}
+
+engine::FetchId DownloadJson::ServiceText(const std::string& url, TextCallback callback)
+{
+    engine::FetchRequest request;
+    request.url = url;
+    return ServiceAnswer(std::move(request), std::move(callback));
+}
+
+engine::FetchId DownloadJson::ServicePost(const std::string& url, std::string body, std::string contentType,
+                                          TextCallback callback)
+{
+    engine::FetchRequest request;
+    request.url = url;
+    request.http = {"POST", {"Content-Type: " + contentType}, std::move(body)};
+    return ServiceAnswer(std::move(request), std::move(callback));
+}
+
+engine::FetchId DownloadJson::ServiceAnswer(engine::FetchRequest request, TextCallback callback)
+{
+    request.normalize = true;
+    const std::string url = request.url;
+    return ServiceFetch(std::move(request), [url, callback = std::move(callback)](engine::FetchResult& result) {
+        if (!result.Ok())
+            LogFailure(url, result);
+        if (callback)
+            callback(result.Ok() ? result.body : std::string());
     });
 }

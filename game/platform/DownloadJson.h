@@ -15,6 +15,11 @@
 // the download worker as soon as their bytes arrive; the callback hands the
 // texture over on the main thread.
 //
+// Fetches of outside services (analytics batches, log uploads, the promotion
+// server) go through the Service* calls: they run on a lane of their own,
+// with limits of their own, so a slow or stalled server never holds up the
+// game's pictures, and a stepped frame does not wait for them.
+//
 // The host component of the run, its current one while it lives
 // (ScopedCurrent). After OnQuit (or destruction) no callback runs.
 
@@ -51,16 +56,30 @@ public:
     // The fetch's callback will not run (for a caller that goes away first).
     void Cancel(engine::FetchId id) { m_downloader.Cancel(id); }
 
+    // A service's text (GET): cb(body), or cb("") on any failure (logged).
+    engine::FetchId ServiceText(const std::string& url, TextCallback callback);
+    // A report to a service (POST of `body`): cb(answer), or cb("") on failure.
+    engine::FetchId ServicePost(const std::string& url, std::string body, std::string contentType,
+                                TextCallback callback);
+    // Any request on the services lane, run under the services' limits; the
+    // callback gets the result as it came (failures are not logged here).
+    engine::FetchId ServiceFetch(engine::FetchRequest request, engine::Downloader::Callback callback);
+    void CancelService(engine::FetchId id) { m_services.Cancel(id); }
+
     // Timeouts and the size cap of the fetches started from now on.
     void SetLimits(const engine::FetchLimits& limits) { m_limits = limits; }
     const engine::FetchLimits& Limits() const { return m_limits; }
+    void SetServiceLimits(const engine::FetchLimits& limits) { m_serviceLimits = limits; }
+    const engine::FetchLimits& ServiceLimits() const { return m_serviceLimits; }
+    // Service fetches whose callback has not run yet.
+    std::size_t ServicesPending() const { return m_services.Pending(); }
 
     // Runs the callbacks of the fetches finished since the last frame.
     void Update(float deltaSeconds) override;
-    std::size_t Poll() { return m_downloader.Poll(); }
+    std::size_t Poll() { return m_downloader.Poll() + m_services.Poll(); }
     // Fetches finished on the worker whose callbacks wait for the next poll.
     std::size_t Ready() const { return m_downloader.Ready(); }
-    void OnQuit() override { m_downloader.Shutdown(); }
+    void OnQuit() override;
 
     // How long a stepped frame waits at most for fetches in flight (a slow
     // server must not freeze a headless run).
@@ -68,7 +87,12 @@ public:
 
 private:
     engine::FetchRequest Request(const std::string& url) const;
+    // A service fetch whose callback takes the answer's text ("" on failure).
+    engine::FetchId ServiceAnswer(engine::FetchRequest request, TextCallback callback);
 
     engine::FetchLimits m_limits;
+    engine::FetchLimits m_serviceLimits {.connectTimeoutMs = 5000, .totalTimeoutMs = 15000,
+                                         .maxBytes = 4u * 1024u * 1024u, .maxRedirects = 3};
     engine::Downloader m_downloader;
+    engine::Downloader m_services;
 };

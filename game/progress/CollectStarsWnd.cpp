@@ -47,6 +47,14 @@ bool CollectStarsWnd::OnClose()
     return closed;
 }
 
+bool CollectStarsWnd::OnBackKey()
+{
+    if (!IsOpen() || !TakesTouches())
+        return false;
+    Close();
+    return true;
+}
+
 void CollectStarsWnd::ChangeLge() { SetLgeText(FindChild("_TitleLab"), TitleKey); }
 
 void CollectStarsWnd::BuildTier(int tier)

@@ -47,6 +47,8 @@ public:
     bool OnOpen() override;
     bool OnClose() override;
     void ChangeLge() override;
+    // The back key closes it, as its close button does.
+    bool OnBackKey() override;
 
     // Runs each time the window closes (MainWnd refreshes itself with it).
     void SetOnClosed(std::function<void()> onClosed) { m_onClosed = std::move(onClosed); }

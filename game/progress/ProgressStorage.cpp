@@ -4,6 +4,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/kv/KeyValueStore.h"
 #include "game/core/PlayerPrefsMgr.h"
+#include "game/progress/StoreTransaction.h"
+
+#include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -11,6 +16,39 @@ engine::KeyValueStore* RunStore()
 {
     engine::Runtime* run = engine::Runtime::Current();
     return run ? &run->Store() : nullptr;
+}
+
+// A straight write: into the transaction in progress, else to the store now.
+void WriteStraight(std::string_view key, engine::KeyValueStore::Value value)
+{
+    if (StoreTransaction* transaction = StoreTransaction::Current()) {
+        transaction->Add({ std::string(key), std::move(value) });
+        return;
+    }
+    engine::KeyValueStore* store = RunStore();
+    const int* number = std::get_if<int>(&value);
+    const bool written = store && (number ? store->SetInt(key, *number) : store->SetString(key, std::get<std::string>(value)));
+    if (!written)
+        engine::Log::Error("存档写入失败：" + std::string(key));
+}
+
+// What a straight read finds: a value still waiting in the transaction, else the store's.
+template <class T>
+std::optional<T> ReadStraight(std::string_view key)
+{
+    if (const StoreTransaction* transaction = StoreTransaction::Current()) {
+        if (const engine::KeyValueStore::Value* waiting = transaction->Find(key)) {
+            const T* value = std::get_if<T>(waiting);
+            return value ? std::optional<T>(*value) : std::nullopt;
+        }
+    }
+    engine::KeyValueStore* store = RunStore();
+    if (!store)
+        return std::nullopt;
+    if constexpr (std::is_same_v<T, int>)
+        return store->GetInt(key);
+    else
+        return store->GetString(key);
 }
 
 } // namespace
@@ -21,18 +59,15 @@ int ProgressStorage::ReadInt(std::string_view key, int defaultValue, StoreRoute 
 {
     if (route == StoreRoute::Buffered)
         return PlayerPrefsMgr::GetInt(key, defaultValue);
-    engine::KeyValueStore* store = RunStore();
-    return store ? store->GetInt(key).value_or(defaultValue) : defaultValue;
+    return ReadStraight<int>(key).value_or(defaultValue);
 }
 
 void ProgressStorage::WriteInt(std::string_view key, int value, StoreRoute route)
 {
-    if (route == StoreRoute::Buffered) {
+    if (route == StoreRoute::Buffered)
         PlayerPrefsMgr::SetInt(key, value);
-        return;
-    }
-    if (engine::KeyValueStore* store = RunStore(); !store || !store->SetInt(key, value))
-        engine::Log::Error("存档写入失败：" + std::string(key));
+    else
+        WriteStraight(key, value);
 }
 
 bool ProgressStorage::WriteIntsTogether(const std::vector<std::pair<std::string, int>>& values)
@@ -40,6 +75,11 @@ bool ProgressStorage::WriteIntsTogether(const std::vector<std::pair<std::string,
     std::vector<engine::KeyValueStore::Entry> batch;
     for (const auto& [key, value] : values)
         batch.push_back({ key, value });
+    if (StoreTransaction* transaction = StoreTransaction::Current()) {
+        for (engine::KeyValueStore::Entry& entry : batch)
+            transaction->Add(std::move(entry));
+        return true;
+    }
     engine::KeyValueStore* store = RunStore();
     if (store && store->WriteBatch(batch))
         return true;
@@ -52,8 +92,7 @@ std::string ProgressStorage::ReadString(std::string_view key, StoreRoute route)
 {
     if (route == StoreRoute::Buffered)
         return PlayerPrefsMgr::GetString(key);
-    engine::KeyValueStore* store = RunStore();
-    return store ? store->GetString(key).value_or(std::string()) : std::string();
+    return ReadStraight<std::string>(key).value_or(std::string());
 }
 
 OrderedIntMap ProgressStorage::ReadMap(std::string_view key, OrderedIntMap fallback, StoreRoute route)
@@ -72,12 +111,10 @@ OrderedIntMap ProgressStorage::ReadMap(std::string_view key, OrderedIntMap fallb
 void ProgressStorage::WriteMap(std::string_view key, const OrderedIntMap& map, StoreRoute route)
 {
     const std::string text = map.ToJson();
-    if (route == StoreRoute::Buffered) {
+    if (route == StoreRoute::Buffered)
         PlayerPrefsMgr::SetString(key, text);
-        return;
-    }
-    if (engine::KeyValueStore* store = RunStore(); !store || !store->SetString(key, text))
-        engine::Log::Error("存档写入失败：" + std::string(key));
+    else
+        WriteStraight(key, text);
 }
 
 void ProgressStorage::BackUp(std::string_view key, std::string_view badText)

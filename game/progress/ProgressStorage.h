@@ -1,7 +1,8 @@
 #pragma once
 // ProgressStorage: how the progress store reads and writes its keys. Each key
 // goes either through the buffered preferences (PlayerPrefsMgr, in the store
-// within a second) or straight to the run's key-value store.
+// within a second) or straight to the run's key-value store; while a
+// StoreTransaction lives, straight writes wait in it and land with it.
 //
 // A stored map whose text does not parse is never thrown away: the default is
 // used, the text is copied straight to BackupKey(key) and the fact is logged.

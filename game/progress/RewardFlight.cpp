@@ -12,7 +12,12 @@ void RewardFlight::Start(RewardKind kind, int amount, const Path& path, std::wea
 void RewardFlight::Fly(RewardKind kind, int amount, const Path& path, std::weak_ptr<void> owner,
                        std::function<void()> landed)
 {
-    auto land = [kind, amount, owner = std::move(owner), landed = std::move(landed)] {
+    // However the flight ends (its last item, or no flight at all), it pays once.
+    auto land = [kind, amount, owner = std::move(owner), landed = std::move(landed),
+                 paid = std::make_shared<bool>(false)] {
+        if (*paid)
+            return;
+        *paid = true;
         PendingRewards::Settle(kind, amount);
         if (landed && !owner.expired())
             landed();

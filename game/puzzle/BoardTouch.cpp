@@ -78,7 +78,7 @@ void BoardTouch::SecondTap(engine::Vec2 p)
         } else if (q == &selected) {
             q->PlayBump();
         } else {
-            Swap(selected, *q);
+            SwapPieces(selected, *q);
         }
     }
     m_selected = nullptr;
@@ -148,7 +148,7 @@ void BoardTouch::OnTouchEnd()
         return;
     }
     if (m_selected && m_dropTarget)
-        Swap(*m_selected, *m_dropTarget);
+        SwapPieces(*m_selected, *m_dropTarget);
     else if (m_selected)
         m_selected->MoveBack(m_dragStart, SwapSeconds);
     m_selected = nullptr;
@@ -170,11 +170,12 @@ void BoardTouch::Cancel()
     m_tapPending = false;
 }
 
-void BoardTouch::Swap(Piece& moving, Piece& other)
+void BoardTouch::SwapPieces(Piece& moving, Piece& other)
 {
-    const engine::Vec2 freedPos = other.SlotPos();
-    const int freedIndex = other.SlotIndex();
-    other.MoveTo(moving.SlotPos(), moving.SlotIndex(), SwapSeconds);
-    moving.MoveTo(freedPos, freedIndex, SwapSeconds);
+    const int from = moving.SlotIndex();
+    const int to = other.SlotIndex();
+    PieceLayout::Exchange(other, moving, SwapSeconds);
     engine::Timers::CallLater(GuideUpdateDelay, [] { MessageSender::Send<MessageId::GuideUpdate>(); }, Board());
+    if (m_onSwap)
+        m_onSwap(from, to);
 }

@@ -15,19 +15,26 @@
 //   begin while Selected        second tap: swap with a free piece of the same
 //                               group, bump anything else; the selection ends
 //
-// Every swap sends GuideUpdate 0.6 s later. Home pieces are never picked
-// up, never targets, never swapped, so they never move again.
+// Every swap sends GuideUpdate 0.6 s later and is reported to the swap
+// handler (the play window saves the board and keeps it for undo). Home
+// pieces are never picked up, never targets, never swapped, so they never
+// move again.
 
 #include "engine/core/Geometry.h"
 #include "engine/ui/EventContext.h"
 #include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
 
+#include <functional>
+
 class Piece;
 class PieceLayout;
 
 class BoardTouch {
 public:
+    // The two slots whose pieces a swap exchanged.
+    using SwapHandler = std::function<void(int fromSlot, int toSlot)>;
+
     // Finger movement (root units) that still counts as a tap.
     static constexpr float SwapSeconds = 0.4f;
     static constexpr float GuideUpdateDelay = 0.6f;
@@ -38,11 +45,16 @@ public:
     // either may be null (no board). Drops any selection of the previous board.
     void SetBoard(PieceLayout* layout, engine::GComponent* board);
 
+    void SetSwapHandler(SwapHandler handler) { m_onSwap = std::move(handler); }
+
     void OnTouchBegin(engine::Vec2 rootPoint);
     void OnTouchMove(engine::Vec2 rootPoint);
     void OnTouchEnd();
     // Forgets the selection (before a hint or a new deal moves pieces under it).
     void Cancel();
+    // The player's swap, by touch or key: each piece takes the other's slot
+    // over SwapSeconds; GuideUpdate follows, and the swap handler hears of it.
+    void SwapPieces(Piece& moving, Piece& other);
 
     Piece* Selected() const { return m_selected; }
     bool TapPending() const { return m_tapPending; }
@@ -57,9 +69,8 @@ private:
     void SecondTap(engine::Vec2 p);
     void FirstTap(engine::Vec2 p);
     void FindDropTarget(engine::Vec2 p);
-    // Each piece takes the other's slot over SwapSeconds.
-    void Swap(Piece& moving, Piece& other);
 
+    SwapHandler m_onSwap;
     PieceLayout* m_layout = nullptr; // borrowed from the play window
     engine::GObjectRef m_board;
     Piece* m_selected = nullptr;

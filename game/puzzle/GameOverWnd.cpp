@@ -13,6 +13,7 @@
 #include "game/core/MessageSender.h"
 #include "game/effects/VictoryLeftEffect.h"
 #include "game/effects/VictoryRightEffect.h"
+#include "game/progress/DailyChallenge.h"
 #include "game/progress/GameParams.h"
 #include "game/progress/LevelRewardWnd.h"
 #include "game/progress/RewardFlight.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int ChallengeDefaultCoins = 25;
 constexpr std::array<const char*, 4> FrameLoaders { "icon_1", "icon_2", "icon_3", "icon_4" };
 constexpr std::array<const char*, 4> FrameSuffixes { "_01", "_02", "_03", "_04" };
 
@@ -224,12 +224,11 @@ void GameOverWnd::ShowReward()
     m_rewardIcon = CoinIconUrl;
     SetUpPanelPage("_isTips", 0);
     if (m_play == Play::Challenge) {
-        m_reward = m_challenge.reward ? m_challenge.reward() : ChallengeDefaultCoins;
-        const bool tips = m_challenge.kind && m_challenge.kind() == ChallengeKindTips;
+        m_reward = DailyChallenge::GetChallengeReward();
+        const bool tips = DailyChallenge::GetChallengeRewardKind() == DailyChallenge::KindTips;
         SetUpPanelPage("_isTips", tips ? 1 : 0);
         m_rewardIcon = tips ? TipIconUrl : CoinIconUrl;
-        if (m_challenge.done)
-            m_challenge.done();
+        DailyChallenge::DoneChallenge();
     } else {
         constexpr std::array<int, 3> byDifficulty { GameParams::DiffLevelCoin1, GameParams::DiffLevelCoin2,
                                                     GameParams::DiffLevelCoin3 };
@@ -274,10 +273,10 @@ void GameOverWnd::StartFlight(std::function<void()> landed)
 
 void GameOverWnd::AfterHomeFlight()
 {
+    // A finished level must not stay under the screens that follow.
+    MessageSender::Send<MessageId::LeaveLevel>();
     if (m_play == Play::Challenge)
         MessageSender::Send<MessageId::OpenChallengeWnd>();
-    else
-        MessageSender::Send<MessageId::OpenMainWnd>();
     Close();
 }
 
@@ -307,7 +306,7 @@ void GameOverWnd::GoNext()
         MessageSender::Send<MessageId::StartLevel>(static_cast<int>(GameParams::_OpenMaxLv()), 0, 0);
         break;
     case Play::Challenge:
-        MessageSender::Send<MessageId::OpenMainWnd>();
+        MessageSender::Send<MessageId::LeaveLevel>();
         break;
     case Play::Special: {
         const int level = GameParams::_CurSpecialLv();

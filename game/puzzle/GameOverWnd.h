@@ -16,7 +16,11 @@
 // A claim blocks input, flies the reward from "icon" to the coin counter and
 // pays it when the last item lands (coins with AddCoins, tips with SetTips). The
 // claim is saved before the flight starts, so a game closed during the flight
-// still pays it at the next start (RewardFlight, PendingRewards).
+// still pays it at the next start (RewardFlight, PendingRewards). Home leaves
+// the level (LeaveLevel: the finished board goes, the home screen opens); after
+// a daily challenge the challenge window opens over it. A daily challenge's
+// reward is today's of the challenge cycle, which records it as played
+// (DailyChallenge).
 
 #include "engine/ui/Forward.h"
 #include "game/ui/BaseWnd.h"
@@ -44,15 +48,6 @@ public:
     static constexpr int SeriesReward = 100;
     static constexpr float SeriesRewardDelay = 1.0f; // seconds
     static constexpr int InterstitialFromLevel = 5;  // asked for on closing once _OpenMaxLv is above it
-    static constexpr int ChallengeKindTips = 2;
-
-    // The daily challenge's reward and its bookkeeping belong to the challenge
-    // window; it hands them over here. Defaults: 25 coins, nothing recorded.
-    struct ChallengeHooks {
-        std::function<int()> reward;
-        std::function<int()> kind; // 1 coins, 2 tips
-        std::function<void()> done;
-    };
 
     GameOverWnd();
     ~GameOverWnd() override;
@@ -64,8 +59,6 @@ public:
     bool OnShow() override;
     bool OnClose() override;
     void ChangeLge() override;
-
-    void SetChallengeHooks(ChallengeHooks hooks) { m_challenge = std::move(hooks); }
 
     int _Reward() const { return m_reward; }
     int _SeriesStars() const { return m_seriesStars; }
@@ -108,7 +101,6 @@ private:
     NextAction m_nextAction = NextAction::Next;
     Play m_play = Play::Normal;
     bool m_claimed = false; // one claim per opening, however the taps come
-    ChallengeHooks m_challenge;
     std::unique_ptr<LevelRewardWnd> m_levelReward;
     // Flights and delayed calls outlive the content; they check this first.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -10,6 +10,7 @@
 #include "engine/ui/GLoader.h"
 #include "engine/ui/GProgressBar.h"
 #include "engine/ui/GTextField.h"
+#include "engine/ui/KeyEvent.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/UIPackage.h"
 #include "game/config/SpecialImage.h"
@@ -21,14 +22,19 @@
 #include "game/platform/AppFolders.h"
 #include "game/platform/DownloadJson.h"
 #include "game/progress/GameParams.h"
+#include "game/progress/StoreTransaction.h"
+#include "game/puzzle/BoardStore.h"
 #include "game/puzzle/BuyToolsWnd.h"
 #include "game/ui/FingerGuide.h"
 #include "game/puzzle/IGuide.h"
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PieceLayout.h"
 #include "game/config/PtLevels.h"
+#include "game/puzzle/ResumeWnd.h"
 #include "game/puzzle/TipToolsWnd.h"
+#include "game/ui/HighContrast.h"
 #include "game/ui/LgeText.h"
+#include "game/ui/WindowMgr.h"
 
 #include <string>
 #include <vector>
@@ -42,6 +48,8 @@ constexpr const char* StartGuideKey = "开始吧!";
 constexpr const char* DragGuideKey = "拖动碎片进行排序!";
 constexpr const char* MoveGuideKey = "移动方块到正确位置!";
 constexpr const char* FreeCoinsKey = "免费[大]";
+// The undo and peek buttons, a part of the window of their own.
+constexpr const char* ToolsComponent = "GameBoardTools";
 
 // The tutorial hand's drag: 2 s a slide, repeated until the next swap hides it.
 constexpr float kGuideSlideSeconds = 2.0f;
@@ -57,13 +65,11 @@ std::string PtUrl(const std::string& item) { return "ui://PT/" + item; }
 
 const Theme* ThemeInUse(int id) { return id == -1 ? nullptr : ThemeManager::GetSingleData(id); }
 
-// The picture of a special level: the special image row (level mod rows) + 1.
+// The picture of a special level: the table's lookup wraps the level round
+// its rows and adds the one of the row keys itself.
 std::string SpecialPictureName(int level)
 {
-    const auto rows = SpecialImageManager::GetDatas();
-    const int count = rows ? static_cast<int>(rows->size()) : 0;
-    const int id = (count > 0 ? level % count : level) + 1;
-    const SpecialImage* image = SpecialImageManager::GetSingleData(id);
+    const SpecialImage* image = SpecialImageManager::GetSingleData(level);
     return image ? image->_Res : std::string();
 }
 
@@ -79,6 +85,7 @@ GameWnd::~GameWnd()
     }
     // The pieces' views go with the content (the base destroys it); the layout goes back to its pool.
     m_touch.SetBoard(nullptr, nullptr);
+    m_keys.SetBoard(nullptr, nullptr);
     PoolManager::Release(m_layout);
 }
 
@@ -91,6 +98,7 @@ bool GameWnd::OnOpen()
     BindChildren();
     BindTouchPanel();
     BindButtons();
+    BindTools();
     m_gift.Bind(*GetContent(), [this](int kind, int amount) { OnGiftReward(kind, amount); });
     m_notice.Bind(*GetContent());
     return BaseWnd::OnOpen();
@@ -130,7 +138,12 @@ void GameWnd::BindTouchPanel()
     }
     m_touchPanelHome = m_touchPanel->Position();
     m_touchPanel->SetDraggable(true);
-    m_touchPanel->OnTouchBegin().Add([this](engine::EventContext& event) { m_touch.OnTouchBegin(event.position); });
+    m_touch.SetSwapHandler([this](int from, int to) { OnSwap(from, to); });
+    m_touchPanel->OnTouchBegin().Add([this](engine::EventContext& event) {
+        // A finger takes over from the keys.
+        m_keys.Cancel();
+        m_touch.OnTouchBegin(event.position);
+    });
     m_touchPanel->OnTouchMove().Add([this](engine::EventContext& event) { m_touch.OnTouchMove(event.position); });
     m_touchPanel->OnTouchEnd().Add([this](engine::EventContext&) {
         m_touchPanel->SetPosition(m_touchPanelHome);
@@ -155,6 +168,26 @@ void GameWnd::BindButtons()
     onClick("_SetBtn", [] { MessageSender::Send<MessageId::GamePause>(); });
 }
 
+void GameWnd::BindTools()
+{
+    std::unique_ptr<engine::GComponent> tools = engine::UIPackage::CreateObject("PT", ToolsComponent);
+    if (!tools) {
+        engine::Log::Error("GameWnd: no PT/GameBoardTools, the board has no undo and peek buttons");
+        return;
+    }
+    engine::GComponent* added = GetContent()->AddChild(std::move(tools))->AsComponent();
+    m_undoBtn = added->GetChildAs<engine::GButton>("_UndoBtn");
+    if (m_undoBtn)
+        m_undoBtn->OnClick().Add([this](engine::EventContext&) { Undo(); });
+    if (engine::GObject* peek = added->GetChild("_PeekBtn")) {
+        peek->OnTouchBegin().Add([this](engine::EventContext&) { ShowPeek(); });
+        peek->OnTouchEnd().Add([this](engine::EventContext&) { HidePeek(); });
+    }
+    if (m_root)
+        m_peek.Bind(*m_root);
+    RefreshUndo();
+}
+
 bool GameWnd::OnShow()
 {
     RefreshTips();
@@ -167,12 +200,26 @@ bool GameWnd::OnShow()
 
 bool GameWnd::Tick(int ms)
 {
+    const WindowMgr* windows = WindowMgr::Current();
+    const bool inFront = windows && windows->FrontWindow() == this;
+    if (m_dealt && !m_won && inFront)
+        m_journal.AddPlayTime(ms);
+    if (!inFront)
+        HidePeek();
     if (!m_won && IsSolved()) {
         m_won = true;
+        // The stars the level-complete window records and the end of the
+        // board in play land together: a kill in between loses neither.
+        StoreTransaction save;
         MessageSender::Send<MessageId::LevelCompleted>();
+        m_journal.Finish();
+        save.Commit();
+        m_keys.Cancel();
+        RefreshUndo();
         if (m_hide && IsOpen())
             m_hide->Play();
     }
+    ApplyContrast();
     if (m_layout) {
         for (int i = 0; i < m_layout->Count(); ++i)
             (*m_layout)[i].UpdateProgress();
@@ -198,6 +245,14 @@ void GameWnd::ChangeLge()
     BaseWnd::ChangeLge();
 }
 
+bool GameWnd::OnBackKey()
+{
+    if (!IsOpen() || !TakesTouches())
+        return false;
+    MessageSender::Send<MessageId::GamePause>();
+    return true;
+}
+
 void GameWnd::ShowGuideTexts()
 {
     if (!m_guideLab)
@@ -208,15 +263,29 @@ void GameWnd::ShowGuideTexts()
 
 // --- A level ---
 
-void GameWnd::SetupLevel(int level, int difficulty, int kind)
+void GameWnd::SetupLevel(int level, int difficulty, int kind, BoardResume resume)
 {
     m_won = false;
     m_dealt = false;
     m_guideStepPending = false;
     GameParams::Set_CurStar(static_cast<std::uint8_t>(difficulty));
     int titleNumber = 0;
-    const std::string name = LayoutNameFor(level, difficulty, kind, titleNumber);
+    std::string name = LayoutNameFor(level, difficulty, kind, titleNumber);
     ShowTitle(titleNumber, difficulty);
+    m_resume = SavedBoardFor(level, difficulty, kind, name);
+    m_resumeMode = resume;
+    // A daily challenge is dealt on a random board: the saved one is played on.
+    if (m_resume)
+        name = m_resume->layout;
+    SavedBoard which;
+    which.level = level;
+    which.difficulty = difficulty;
+    which.kind = kind;
+    which.layout = name;
+    which.seriesBegin = GameParams::_GameShowLvBegin();
+    which.seriesPage = GameParams::_GameShowPage();
+    which.seriesEnd = GameParams::_MaxSpecialLv();
+    m_journal.Begin(std::move(which));
 
     DropLayout();
     std::unique_ptr<engine::GComponent> component =
@@ -235,10 +304,24 @@ void GameWnd::SetupLevel(int level, int difficulty, int kind)
         engine::Log::Error("GameWnd: level " + std::to_string(level) + " has no board \"" + name + "\"");
     }
     m_touch.SetBoard(m_layout, LayoutComponent());
+    m_keys.SetBoard(m_layout, [this](Piece& moving, Piece& other) { m_touch.SwapPieces(moving, other); });
+    m_contrastShown = false;
     SetPieces();
     if (m_bar)
         m_bar->SetValue(0.0f);
     RefreshProgress();
+    RefreshUndo();
+}
+
+std::optional<SavedBoard> GameWnd::SavedBoardFor(int level, int difficulty, int kind, const std::string& layout) const
+{
+    std::optional<SavedBoard> saved = BoardStore::Load();
+    if (!saved || !saved->Matches(level, difficulty, kind))
+        return std::nullopt;
+    // Only a daily challenge may name another board than the level's (its board is random).
+    if (kind != 2 && saved->layout != layout)
+        return std::nullopt;
+    return saved;
 }
 
 std::string GameWnd::LayoutNameFor(int level, int difficulty, int kind, int& titleNumber)
@@ -277,6 +360,7 @@ void GameWnd::ShowTitle(int titleNumber, int difficulty)
 void GameWnd::DropLayout()
 {
     m_touch.SetBoard(nullptr, nullptr);
+    m_keys.SetBoard(nullptr, nullptr);
     if (engine::GObject* component = m_layoutComponent.Get()) {
         if (engine::GComponent* parent = component->Parent())
             parent->RemoveChild(component);
@@ -306,6 +390,7 @@ void GameWnd::SetPieces()
         icon->Clear();
     // The last level's picture goes before the next one is decoded, so two
     // full pictures are never held at once for nothing.
+    m_peek.Drop();
     GameParams::Set_IconTex(nullptr);
     ShowBoard(false);
     DownloadJson* downloads = DownloadJson::Current();
@@ -345,9 +430,15 @@ void GameWnd::OnPicture(std::unique_ptr<engine::Texture> texture)
     // The pieces cover the picture; a lifted piece must not show its true place under it.
     if (engine::GObject* holder = icon->Parent())
         holder->SetVisible(false);
-    StartShuffle();
+    const bool restored = m_resume && Restore(*m_resume);
+    if (!restored)
+        Deal();
     PopInPieces();
     m_dealt = true;
+    // A board saved as its last swap landed has nothing left to continue: it completes at once.
+    if (restored && m_resumeMode == BoardResume::Offer && m_layout->HomeCount() < m_layout->Count())
+        OfferToContinue();
+    m_resume.reset();
     if (m_guideStepPending) {
         m_guideStepPending = false;
         ShowGuideStep();
@@ -375,9 +466,19 @@ void GameWnd::PopInPieces()
 
 void GameWnd::StartShuffle()
 {
+    // A new deal: the board saved of this attempt is given up, the history starts over.
+    m_journal.Finish();
+    m_journal.Begin(m_journal.Board());
+    Deal();
+    RefreshUndo();
+}
+
+void GameWnd::Deal()
+{
     if (!m_layout)
         return;
     m_touch.Cancel();
+    m_keys.Cancel();
     m_won = false;
     const bool guideDeal = m_guide && m_guide->_OnGuide() && GameParams::_OpenMaxLv() == 0;
     if (guideDeal)
@@ -398,6 +499,170 @@ bool GameWnd::IsSolved() const
             return false;
     }
     return true;
+}
+
+bool GameWnd::Restore(const SavedBoard& saved)
+{
+    const int count = m_layout->Count();
+    if (static_cast<int>(saved.slots.size()) != count) {
+        engine::Log::Error("GameWnd: the saved board has " + std::to_string(saved.slots.size()) + " pieces, not " +
+                           std::to_string(count));
+        return false;
+    }
+    // Slots are homes; a piece may only lie in a home of its own group.
+    std::vector<const Piece*> home(count, nullptr);
+    for (int i = 0; i < count; ++i)
+        home[(*m_layout)[i].HomeIndex()] = &(*m_layout)[i];
+    for (int i = 0; i < count; ++i) {
+        const Piece* slot = home[saved.slots[i]];
+        if (!slot || slot->Group() != (*m_layout)[i].Group()) {
+            engine::Log::Error("GameWnd: the saved board puts a piece in a slot of another shape");
+            return false;
+        }
+    }
+    m_touch.Cancel();
+    m_keys.Cancel();
+    for (int i = 0; i < count; ++i) {
+        Piece& piece = (*m_layout)[i];
+        piece.StopTween();
+        piece.Place(home[saved.slots[i]]->HomePos(), saved.slots[i]);
+        piece.SyncSlotPos();
+    }
+    m_journal.Resume(saved);
+    SendHomePiecesBack();
+    RefreshProgress();
+    RefreshUndo();
+    return true;
+}
+
+void GameWnd::OfferToContinue()
+{
+    if (!m_resumeWnd)
+        m_resumeWnd = std::make_unique<ResumeWnd>();
+    m_resumeWnd->Offer(m_journal.Board(), m_layout->HomeCount(), ResumeWnd::Purpose::OnBoard,
+                       [this](ResumeWnd::Choice choice) {
+                           // The board is there already; only a start over changes it.
+                           if (choice == ResumeWnd::Choice::Other && IsOpen()) {
+                               StartShuffle();
+                               PopInPieces();
+                           }
+                       });
+}
+
+void GameWnd::OnSwap(int fromSlot, int toSlot)
+{
+    if (!m_layout)
+        return;
+    m_journal.RecordSwap(fromSlot, toSlot, *m_layout);
+    RefreshUndo();
+}
+
+bool GameWnd::CanUndo() const { return m_layout && !m_won && m_journal.CanUndo(); }
+
+void GameWnd::Undo()
+{
+    if (!CanUndo())
+        return;
+    m_touch.Cancel();
+    m_keys.Cancel();
+    const std::optional<SavedBoard::Swap> swap = m_journal.TakeUndo();
+    Piece* moved = m_layout->InSlot(swap->to);
+    Piece* other = m_layout->InSlot(swap->from);
+    if (moved && other) {
+        // Back where each was: a piece that went home with the swap leaves it, unlocked.
+        PieceLayout::Exchange(*moved, *other, BoardTouch::SwapSeconds);
+        m_journal.Saved(*m_layout);
+    }
+    RefreshProgress();
+    RefreshUndo();
+}
+
+void GameWnd::RefreshUndo()
+{
+    if (!m_undoBtn)
+        return;
+    // Greyed and faded: plain to see whatever colours the player tells apart.
+    const bool can = CanUndo();
+    m_undoBtn->SetGrayed(!can);
+    m_undoBtn->SetAlpha(can ? 1.0f : GreyedAlpha);
+}
+
+void GameWnd::ShowPeek()
+{
+    if (m_dealt)
+        m_peek.Show(GameParams::_IconTex().get());
+}
+
+void GameWnd::HidePeek() { m_peek.Hide(); }
+
+void GameWnd::ApplyContrast()
+{
+    const bool on = HighContrast::On();
+    if (!m_layout || on == m_contrastShown)
+        return;
+    m_contrastShown = on;
+    for (int i = 0; i < m_layout->Count(); ++i)
+        (*m_layout)[i].SetContrast(on);
+}
+
+// --- Keys ---
+
+bool GameWnd::OnKey(const engine::KeyEvent& key)
+{
+    if (!IsOpen())
+        return false;
+    if (key.IsLetter('q')) {
+        // Held: shows while down, goes when let go.
+        if (!key.down)
+            HidePeek();
+        else if (!key.repeat)
+            ShowPeek();
+        return true;
+    }
+    if (!key.down)
+        return false;
+    if (key.Is(engine::Key::Escape) || key.IsLetter('p')) {
+        if (!key.repeat)
+            MessageSender::Send<MessageId::GamePause>();
+        return true;
+    }
+    if (key.IsLetter('h')) {
+        if (!key.repeat)
+            OnHint();
+        return true;
+    }
+    if (key.IsLetter('z')) {
+        Undo();
+        return true;
+    }
+    if (key.IsLetter('c')) {
+        if (!key.repeat)
+            HighContrast::Set(!HighContrast::On());
+        return true;
+    }
+    return OnBoardKey(key);
+}
+
+// Tab goes over the window's buttons and back to the board; while a button
+// has the focus the arrows and Enter are the buttons' (WindowMgr's ButtonFocus).
+bool GameWnd::OnBoardKey(const engine::KeyEvent& key)
+{
+    WindowMgr* windows = WindowMgr::Current();
+    ButtonFocus* buttons = windows ? &windows->Focus() : nullptr;
+    if (key.Is(engine::Key::Tab) && buttons) {
+        buttons->Step(*GetContent(), !key.shift, true);
+        m_keys.ShowRing(!buttons->Focused());
+        return true;
+    }
+    if (buttons && buttons->Focused())
+        return false;
+    if (!m_dealt || m_won)
+        return false;
+    // A tap-selected piece is put down first: the keys lift their own.
+    if (m_touch.Selected())
+        m_touch.Cancel();
+    m_keys.ShowRing(true);
+    return m_keys.OnKey(key);
 }
 
 // --- Look ---
@@ -487,16 +752,9 @@ void GameWnd::ShowGuideStep()
         if (!(*m_layout)[i].IsHome())
             misplaced = &(*m_layout)[i];
     }
-    if (!misplaced)
-        return;
-    for (int i = 0; i < m_layout->Count(); ++i) {
-        const Piece& holder = (*m_layout)[i];
-        if (holder.SlotIndex() == misplaced->HomeIndex()) {
-            FingerGuide::OnTouchMove(misplaced->RootPosition(), holder.RootPosition(), kGuideSlideSeconds,
-                                     kGuideRepeats, true, 1);
-            return;
-        }
-    }
+    if (const Piece* holder = misplaced ? m_layout->HomeSwapPartner(*misplaced) : nullptr)
+        FingerGuide::OnTouchMove(misplaced->RootPosition(), holder->RootPosition(), kGuideSlideSeconds, kGuideRepeats,
+                                 true, 1);
 }
 
 void GameWnd::OnHint()
@@ -507,13 +765,20 @@ void GameWnd::OnHint()
         m_buyTools->Open();
         return;
     }
-    if (!m_layout)
+    // Every piece home (the last swap still landing): there is nothing to hint, nor to pay for.
+    if (!m_layout || m_layout->HomeCount() == m_layout->Count())
         return;
     // A tap-selected piece may be the one the hint moves; the selection must not stop its move.
     m_touch.Cancel();
+    m_keys.Cancel();
+    // The tip (or the coins) a hint costs and the board it leaves land together.
+    StoreTransaction save;
     GameParams::UseTip(1);
     m_layout->HintOne();
+    m_journal.RecordHint(*m_layout);
+    save.Commit();
     RefreshTips();
+    RefreshUndo();
 }
 
 void GameWnd::OnGiftReward(int kind, int amount)

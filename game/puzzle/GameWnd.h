@@ -8,8 +8,20 @@
 // level and drops it when the player leaves the level.
 //
 // One level: SetupLevel -> the picture loads (the board is hidden, the load
-// notice shows) -> ApplyPicture, StartShuffle and the pop-in -> play -> Tick
-// finds every piece idle and home: Won, 271, "_Hide".
+// notice shows) -> ApplyPicture, a new deal (or the board in play restored)
+// and the pop-in -> play -> Tick finds every piece idle and home: Won, 271,
+// "_Hide".
+//
+// The board in play is never lost: every swap, undo and hint is saved at once
+// (BoardJournal), and a level started while its board is saved restores it
+// and offers to continue it or to start over (ResumeWnd). A finished level,
+// a restart or a start over gives the saved board up; leaving keeps it.
+//
+// Beyond the touches: undo ("_UndoBtn", Z) takes back the last swap, back to
+// the deal or the last hint, until the level is complete; peek ("_PeekBtn"
+// or Q, held) shows the whole picture faintly over the board; the keys play
+// the board (BoardKeys), H hints, P or Escape pause, C switches the
+// high-contrast outlines (HighContrast), Tab goes over the buttons and back.
 //
 // Messages sent: OpenThemeWnd (1), ShowRewardedVideo, QueryRewardedReady,
 // OpenFreeCoinWnd, PlaySound, Vibrate, GamePause, LeaveLevel
@@ -18,13 +30,18 @@
 #include "engine/core/Geometry.h"
 #include "engine/net/FetchQueue.h"
 #include "engine/ui/Forward.h"
+#include "game/puzzle/BoardJournal.h"
+#include "game/puzzle/BoardKeys.h"
 #include "game/puzzle/BoardLoadNotice.h"
+#include "game/puzzle/BoardPeek.h"
 #include "game/puzzle/BoardTouch.h"
 #include "game/puzzle/FlyingGift.h"
+#include "game/puzzle/SavedBoard.h"
 #include "game/ui/BaseWnd.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -33,7 +50,14 @@ class Texture;
 class BuyToolsWnd;
 class IGuide;
 class PieceLayout;
+class ResumeWnd;
 class TipToolsWnd;
+
+// What a level start does with the board saved for that level.
+enum class BoardResume {
+    Offer,   // restore it and offer to continue it or to start over
+    Restore, // restore it, no question (the player chose to continue already)
+};
 
 class GameWnd final : public BaseWnd {
 public:
@@ -41,6 +65,7 @@ public:
     static constexpr float PopInDelayMin = 0.03f;
     static constexpr float PopInDelayMax = 0.1f;
     static constexpr int FrameCount = 4;
+    static constexpr float GreyedAlpha = 0.55f; // the undo button with nothing to undo
 
     // `guide` (the module's tutorial state) tells whether the tutorial deal is due; may be null.
     explicit GameWnd(const IGuide* guide = nullptr);
@@ -50,13 +75,14 @@ public:
     std::string _WndName() const override { return "GameWnd"; }
 
     // --- Called by the puzzle module ---
-    void SetupLevel(int level, int difficulty, int kind);
+    void SetupLevel(int level, int difficulty, int kind, BoardResume resume = BoardResume::Offer);
     void RefreshTips();
     void RefreshProgress();
     void SendHomePiecesBack();
     void RefreshFrame();
     void RefreshBg();
     void ShowGuideStep();
+    // A new deal of the same board (RestartLevel): the saved board is given up.
     void StartShuffle();
     // Controller "_Guide": page 1 while the tutorial runs.
     void SetGuide(bool on);
@@ -69,11 +95,28 @@ public:
     bool Tick(int ms) override;
     void OnCoinsChanged(int coins) override;
     void ChangeLge() override;
+    bool OnKey(const engine::KeyEvent& key) override;
+
+    // --- Undo and peek ---
+    // Takes back the last swap; nothing when there is none or the level is complete.
+    void Undo();
+    bool CanUndo() const;
+    void ShowPeek();
+    void HidePeek();
+
+    // The back key pauses the level, as the pause button does.
+    bool OnBackKey() override;
 
     // --- State, for the module and the tests ---
     PieceLayout* Layout() const { return m_layout; }
     engine::GComponent* LayoutComponent() const;
     const BoardTouch& Touch() const { return m_touch; }
+    const BoardKeys& Keys() const { return m_keys; }
+    const BoardJournal& Journal() const { return m_journal; }
+    const BoardPeek& Peek() const { return m_peek; }
+    ResumeWnd* ResumeOffer() const { return m_resumeWnd.get(); }
+    // The pieces are on the board (dealt or restored).
+    bool Dealt() const { return m_dealt; }
     bool Won() const { return m_won; }
     float GiftTimer() const { return m_gift.GiftTimer(); }
     const BoardLoadNotice& LoadNotice() const { return m_notice; }
@@ -84,6 +127,7 @@ private:
     void BindChildren();
     void BindButtons();
     void BindTouchPanel();
+    void BindTools();
     void ShowTitle(int titleNumber, int difficulty);
     void ShowGuideTexts();
     std::string LayoutNameFor(int level, int difficulty, int kind, int& titleNumber);
@@ -92,6 +136,16 @@ private:
     void OnPicture(std::unique_ptr<engine::Texture> texture);
     void ShowBoard(bool shown);
     void PopInPieces();
+    void Deal();
+    // The saved board, if it is this level's and fits its layout.
+    std::optional<SavedBoard> SavedBoardFor(int level, int difficulty, int kind, const std::string& layout) const;
+    // Puts every piece in its saved slot; false (nothing moved) when the slots do not fit the board.
+    bool Restore(const SavedBoard& saved);
+    void OfferToContinue();
+    void OnSwap(int fromSlot, int toSlot);
+    void RefreshUndo();
+    void ApplyContrast();
+    bool OnBoardKey(const engine::KeyEvent& key);
     void OnHint();
     void OnGiftReward(int kind, int amount);
     engine::GLoader* PictureLoader() const;
@@ -100,6 +154,13 @@ private:
     PieceLayout* m_layout = nullptr; // borrowed from its pool between SetupLevel and the next one
     engine::GObjectRef m_layoutComponent; // owned by "_Root"
     BoardTouch m_touch;
+    BoardKeys m_keys;
+    BoardJournal m_journal;
+    BoardPeek m_peek;
+    // The saved board to put back when the picture arrives, and how.
+    std::optional<SavedBoard> m_resume;
+    BoardResume m_resumeMode = BoardResume::Offer;
+    bool m_contrastShown = false;
     FlyingGift m_gift;
     BoardLoadNotice m_notice;
     bool m_won = false;
@@ -110,6 +171,7 @@ private:
     engine::FetchId m_pictureFetch = 0;
     std::unique_ptr<BuyToolsWnd> m_buyTools;
     std::unique_ptr<TipToolsWnd> m_tipTools;
+    std::unique_ptr<ResumeWnd> m_resumeWnd;
 
     // Children of the content, valid while IsOpen().
     engine::GComponent* m_root = nullptr;
@@ -121,6 +183,7 @@ private:
     engine::GProgressBar* m_bar = nullptr;
     engine::GButton* m_helpBtn = nullptr;
     engine::GButton* m_themeBtn = nullptr;
+    engine::GButton* m_undoBtn = nullptr;
     engine::GObject* m_guideLab = nullptr;
     engine::GObject* m_guideLab2 = nullptr;
     engine::Controller* m_guideController = nullptr;

@@ -14,6 +14,7 @@
 #include "game/puzzle/PieceImage.h"
 #include "game/ui/UIUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -82,6 +83,12 @@ PixelRect Piece::SourceRect(engine::Vec2 homePos, engine::Vec2 size)
              static_cast<int>(size.y * 0.5f - homePos.y + PictureHeight - h), w, h };
 }
 
+bool Piece::IsHome() const
+{
+    return m_slotIndex == m_homeIndex ||
+           std::find(m_alikeHomes.begin(), m_alikeHomes.end(), m_slotIndex) != m_alikeHomes.end();
+}
+
 bool Piece::IsIdle() const { return !engine::GTween::IsTweening(m_view); }
 
 engine::Vec2 Piece::Position() const { return m_view->Position(); }
@@ -97,19 +104,20 @@ void Piece::SetPicture(engine::GLoader* loader, std::string_view maskName, std::
     if (!picture)
         return;
     const auto mask = PtImage(maskName);
-    SetPicture(*picture, mask, PtImage(wmaskName),
-               mask && mask->GetTexture() ? std::shared_ptr<engine::Texture>(PieceComposer::MakeShadow(*mask->GetTexture()))
-                                          : nullptr);
+    PieceDecor decor;
+    decor.seam = PtImage(wmaskName);
+    if (mask && mask->GetTexture())
+        decor.shadow = PieceComposer::MakeShadow(*mask->GetTexture());
+    SetPicture(*picture, mask, std::move(decor));
 }
 
-void Piece::SetPicture(const engine::Texture& picture, const std::shared_ptr<engine::PackageItem>& mask,
-                       const std::shared_ptr<engine::PackageItem>& wmask, std::shared_ptr<engine::Texture> shadow)
+void Piece::SetPicture(const engine::Texture& picture, const std::shared_ptr<engine::PackageItem>& mask, PieceDecor decor)
 {
     engine::Texture* maskTexture = mask ? mask->GetTexture() : nullptr;
     if (!maskTexture)
         return;
     const PixelRect block = PictureBlock(picture);
-    ShowPicture(PieceComposer::Compose(picture, block, *maskTexture), block, wmask, std::move(shadow));
+    ShowPicture(PieceComposer::Compose(picture, block, *maskTexture), block, std::move(decor));
 }
 
 PixelRect Piece::PictureBlock(const engine::Texture& picture) const
@@ -121,16 +129,17 @@ PixelRect Piece::PictureBlock(const engine::Texture& picture) const
     return block;
 }
 
-void Piece::ShowPicture(std::unique_ptr<engine::Texture> composed, PixelRect block,
-                        std::shared_ptr<engine::PackageItem> wmask, std::shared_ptr<engine::Texture> shadow)
+void Piece::ShowPicture(std::unique_ptr<engine::Texture> composed, PixelRect block, PieceDecor decor)
 {
     if (!composed)
         return;
     if (m_image)
         m_view->RemoveChild(m_image);
-    auto image = std::make_unique<PieceImage>(std::move(composed), std::move(wmask), std::move(shadow));
+    auto image = std::make_unique<PieceImage>(std::move(composed), std::move(decor));
     image->SetSize({ static_cast<float>(block.w), static_cast<float>(block.h) });
     image->SetRenderLayer(m_view->RenderLayer());
+    image->SetFocused(m_focused);
+    image->SetContrast(m_contrast);
     m_image = static_cast<PieceImage*>(m_view->AddChild(std::move(image)));
     m_lastProgress = 0.0f;
     m_lastWinModel = -1;
@@ -156,6 +165,20 @@ void Piece::UpdateProgress()
         m_image->SetProgress(value);
         m_lastProgress = value;
     }
+}
+
+void Piece::SetFocused(bool focused)
+{
+    m_focused = focused;
+    if (m_image)
+        m_image->SetFocused(focused);
+}
+
+void Piece::SetContrast(bool shown)
+{
+    m_contrast = shown;
+    if (m_image)
+        m_image->SetContrast(shown);
 }
 
 void Piece::Nudge(float dx, float dy)
@@ -271,6 +294,12 @@ void Piece::SendToBack()
         index = parent->GetChildIndex(m_view) > backgroundIndex ? backgroundIndex + 1 : backgroundIndex;
     }
     parent->SetChildIndex(m_view, index);
+}
+
+void Piece::BringToFront()
+{
+    if (engine::GComponent* parent = m_view->Parent())
+        parent->SetChildIndex(m_view, parent->NumChildren() - 1);
 }
 
 void Piece::PopIn(float delay)

@@ -6,7 +6,8 @@
 //
 // Positions are centres (the view's pivot is its centre) in the layout
 // component's space: origin at the picture area's top-left, y down. A piece is
-// home when SlotIndex() == HomeIndex(); a home piece is locked.
+// home when SlotIndex() == HomeIndex(), or when it lies in the home slot of a
+// piece nobody can tell from it (AlikeHomes); a home piece is locked.
 //
 // The scale tweens, all on the view (durations in seconds):
 //   Lift            -> 1.1 over 0.25, sine         picked up
@@ -19,14 +20,15 @@
 #include "engine/core/Geometry.h"
 #include "engine/ui/Forward.h"
 #include "engine/ui/GObjectRef.h"
+#include "game/puzzle/PieceImage.h"
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Texture;
 } // namespace engine
-class PieceImage;
 struct PixelRect;
 
 class Piece {
@@ -63,7 +65,11 @@ public:
     engine::Transition* Bump() const { return m_bump; }
     PieceImage* Image() const { return m_image; }
 
-    bool IsHome() const { return m_slotIndex == m_homeIndex; }
+    bool IsHome() const;
+    // The home slots of the pieces of its group that look just like it
+    // (PieceLikeness): in any of them it counts as home too. Empty on most pictures.
+    const std::vector<int>& AlikeHomes() const { return m_alikeHomes; }
+    void SetAlikeHomes(std::vector<int> slots) { m_alikeHomes = std::move(slots); }
     // No tween runs on the view.
     bool IsIdle() const;
     engine::Vec2 Position() const;
@@ -74,19 +80,20 @@ public:
     // Cuts the piece's block from the texture `loader` shows, with the named
     // images of package "PT" as outline mask and seam.
     void SetPicture(engine::GLoader* loader, std::string_view maskName, std::string_view wmaskName);
-    // The same from a picture and resolved images; `shadow` (may be null) is the group's soft shadow.
-    void SetPicture(const engine::Texture& picture, const std::shared_ptr<engine::PackageItem>& mask,
-                    const std::shared_ptr<engine::PackageItem>& wmask, std::shared_ptr<engine::Texture> shadow);
+    // The same from a picture, the group's outline mask and what its pieces wear.
+    void SetPicture(const engine::Texture& picture, const std::shared_ptr<engine::PackageItem>& mask, PieceDecor decor);
     // SetPicture in its two main-thread steps, with the cut between them
     // (PieceComposer::Compose, pure pixel work that may run on a worker):
     // the block of `picture` under the piece, rows from the top ...
     PixelRect PictureBlock(const engine::Texture& picture) const;
     // ... and showing the composed block; a null `composed` leaves the look alone.
-    void ShowPicture(std::unique_ptr<engine::Texture> composed, PixelRect block,
-                     std::shared_ptr<engine::PackageItem> wmask, std::shared_ptr<engine::Texture> shadow);
+    void ShowPicture(std::unique_ptr<engine::Texture> composed, PixelRect block, PieceDecor decor);
     void RefreshHomeLook();
     // Every frame: the seam shows while the piece is loose or bumps, and fades at rest at home.
     void UpdateProgress();
+    // The keyboard's focus ring; the high-contrast line along the edge. Kept for a picture shown later.
+    void SetFocused(bool focused);
+    void SetContrast(bool shown);
 
     // --- Placement ---
     void Nudge(float dx, float dy);
@@ -109,6 +116,8 @@ public:
     void StopTween();
     void PlayHomeEffect();
     void SendToBack();
+    // Over every other piece (the keyboard's focus must not hide under a neighbour).
+    void BringToFront();
     void PopIn(float delay);
 
 private:
@@ -125,6 +134,9 @@ private:
     float m_homeProgressValue = 0.0f;
     float m_lastProgress = 0.0f;
     int m_lastWinModel = -1;
+    std::vector<int> m_alikeHomes;
+    bool m_focused = false;
+    bool m_contrast = false;
     engine::Transition* m_bump = nullptr; // owned by the view
     PieceImage* m_image = nullptr;        // a child of the view
 };

@@ -1,7 +1,9 @@
 #pragma once
 // PieceImage: what a piece shows: its composed picture (the block of the
 // level picture under the piece times the group's mask, made once), with the
-// group's seam image over it and a soft shadow under it.
+// group's seam image over it and a soft shadow under it; when asked, the
+// group's high-contrast line along its edge and the keyboard's focus ring
+// (PieceOutline) over everything.
 //
 // Two values drive the look, as a mask material's properties would:
 //   WinModel  Progress   seam     shadow
@@ -20,6 +22,14 @@
 namespace engine {
 class Texture;
 } // namespace engine
+class GroupOutlines;
+
+// What a piece wears besides its picture; the pieces of a group share it. Any part may be null.
+struct PieceDecor {
+    std::shared_ptr<engine::PackageItem> seam;
+    std::shared_ptr<engine::Texture> shadow;
+    std::shared_ptr<GroupOutlines> outlines; // the focus ring and the contrast line, made when first shown
+};
 
 class PieceImage : public engine::GObject {
 public:
@@ -27,9 +37,7 @@ public:
     static constexpr float LooseProgress = 0.995f;
     static constexpr float FadeSeconds = 0.3f;
 
-    // `seam` and `shadow` may be null (drawn without them).
-    PieceImage(std::unique_ptr<engine::Texture> picture, std::shared_ptr<engine::PackageItem> seam,
-               std::shared_ptr<engine::Texture> shadow);
+    PieceImage(std::unique_ptr<engine::Texture> picture, PieceDecor decor);
     ~PieceImage() override;
 
     engine::Texture* GetTexture() const { return m_picture.get(); }
@@ -45,6 +53,11 @@ public:
     // Ends a fade at once (a board set up out of sight, a screenshot).
     void FinishFade();
 
+    bool Focused() const { return m_focused; }
+    void SetFocused(bool focused);
+    bool ContrastShown() const { return m_contrast; }
+    void SetContrast(bool shown);
+
     void Draw(const engine::DrawContext& context) override;
 
 private:
@@ -52,10 +65,15 @@ private:
     float ShadowTarget() const;
     void StartFade();
     void DrawShadow(const engine::DrawContext& context) const;
+    // An outline image (PieceOutline's padding around the mask) over the piece.
+    void DrawOutline(const engine::DrawContext& context, engine::Texture* outline) const;
+    engine::Texture* FocusRing() const;
+    engine::Texture* ContrastLine() const;
 
     std::unique_ptr<engine::Texture> m_picture;
-    std::shared_ptr<engine::PackageItem> m_seam;
-    std::shared_ptr<engine::Texture> m_shadow;
+    PieceDecor m_decor;
+    bool m_focused = false;
+    bool m_contrast = false;
     int m_winModel = 0;
     float m_progress = LooseProgress;
     float m_seamAlpha = 1.0f;

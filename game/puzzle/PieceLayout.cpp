@@ -18,10 +18,12 @@
 #include "game/puzzle/LayoutsUpTo10.h"
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PieceComposer.h"
+#include "game/puzzle/GroupOutlines.h"
 #include "game/ui/UIUtils.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -71,6 +73,19 @@ PieceLayout* PieceLayout::FromName(std::string_view name)
     return nullptr;
 }
 
+int PieceLayout::PieceCountOf(std::string_view name)
+{
+    for (const NamedLayout& layout : kLayouts) {
+        if (layout.name != name)
+            continue;
+        PieceLayout* made = layout.take();
+        const int count = made->PieceCount();
+        PoolManager::Release(made);
+        return count;
+    }
+    return 0;
+}
+
 const std::vector<std::string_view>& PieceLayout::Names()
 {
     static const std::vector<std::string_view> names = [] {
@@ -99,8 +114,8 @@ void PieceLayout::Reset()
     m_pieces.clear();
     // The seams showed only on this board; a later use decodes them again.
     for (const GroupLook& look : m_looks) {
-        if (look.wmask)
-            look.wmask->UnloadTexture();
+        if (look.decor.seam)
+            look.decor.seam->UnloadTexture();
     }
 }
 
@@ -159,13 +174,12 @@ void PieceLayout::ApplyPicture(const engine::Texture& picture)
         cut.mask = look.mask ? look.mask->GetTexture() : nullptr;
         if (cut.mask)
             cut.block = piece->PictureBlock(picture);
-        cut.wmask = look.wmask;
-        cut.shadow = look.shadow;
+        cut.decor = look.decor;
     }
     ComposeCuts(picture, cuts);
+    FindAlikePieces(cuts);
     for (size_t i = 0; i < cuts.size(); ++i)
-        m_pieces[i]->ShowPicture(std::move(cuts[i].composed), cuts[i].block, std::move(cuts[i].wmask),
-                                 std::move(cuts[i].shadow));
+        m_pieces[i]->ShowPicture(std::move(cuts[i].composed), cuts[i].block, std::move(cuts[i].decor));
     // The masks only cut the pieces (and their shadows are kept): free their
     // pixels, or every outline ever played would stay decoded.
     for (const GroupLook& look : m_looks) {
@@ -182,7 +196,11 @@ void PieceLayout::ComposeCuts(const engine::Texture& picture, std::vector<PieceC
     for (PieceCut& cut : cuts) {
         if (!cut.mask)
             continue;
-        auto compose = [&picture, &cut] { cut.composed = PieceComposer::Compose(picture, cut.block, *cut.mask); };
+        auto compose = [&picture, &cut] {
+            cut.composed = PieceComposer::Compose(picture, cut.block, *cut.mask);
+            if (cut.composed)
+                cut.look = PieceLikeness::LookOf(*cut.composed);
+        };
         if (workers)
             tasks.push_back(workers->Submit(compose));
         else
@@ -192,6 +210,33 @@ void PieceLayout::ComposeCuts(const engine::Texture& picture, std::vector<PieceC
     // all of them end before any of that may change or go.
     for (const engine::TaskHandle& task : tasks)
         task.Wait();
+}
+
+void PieceLayout::FindAlikePieces(const std::vector<PieceCut>& cuts)
+{
+    // Classes of alike pieces of one group (union-find over alike pairs).
+    std::vector<int> root(m_pieces.size());
+    std::iota(root.begin(), root.end(), 0);
+    auto find = [&root](int i) {
+        while (root[i] != i)
+            i = root[i] = root[root[i]];
+        return i;
+    };
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        for (size_t j = i + 1; j < m_pieces.size(); ++j) {
+            if (m_pieces[i]->Group() == m_pieces[j]->Group() && cuts[i].composed && cuts[j].composed &&
+                PieceLikeness::Alike(cuts[i].look, cuts[j].look))
+                root[find(static_cast<int>(j))] = find(static_cast<int>(i));
+        }
+    }
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        std::vector<int> homes;
+        for (size_t j = 0; j < m_pieces.size(); ++j) {
+            if (j != i && find(static_cast<int>(j)) == find(static_cast<int>(i)))
+                homes.push_back(m_pieces[j]->HomeIndex());
+        }
+        m_pieces[i]->SetAlikeHomes(std::move(homes));
+    }
 }
 
 const PieceLayout::GroupLook& PieceLayout::LookOf(int group)
@@ -208,9 +253,11 @@ const PieceLayout::GroupLook& PieceLayout::LookOf(int group)
     auto mask = engine::UIPackage::GetItemByURL("ui://PT/" + masks[group]);
     if (mask != look.mask) {
         look.mask = std::move(mask);
-        look.wmask = engine::UIPackage::GetItemByURL("ui://PT/" + wmasks[group]);
-        engine::Texture* maskTexture = look.mask ? look.mask->GetTexture() : nullptr;
-        look.shadow = maskTexture ? std::shared_ptr<engine::Texture>(PieceComposer::MakeShadow(*maskTexture)) : nullptr;
+        look.decor = {};
+        look.decor.seam = engine::UIPackage::GetItemByURL("ui://PT/" + wmasks[group]);
+        look.decor.outlines = std::make_shared<GroupOutlines>(look.mask);
+        if (engine::Texture* maskTexture = look.mask ? look.mask->GetTexture() : nullptr)
+            look.decor.shadow = PieceComposer::MakeShadow(*maskTexture);
     }
     return look;
 }
@@ -252,18 +299,43 @@ void PieceLayout::HintOne()
         return;
     Piece& p = **misplaced;
     p.StopTween();
-    auto holder = std::find_if(m_pieces.begin(), m_pieces.end(), [&p](const auto& piece) {
-        return piece.get() != &p && piece->SlotIndex() == p.HomeIndex() && piece->Group() == p.Group();
-    });
-    if (holder == m_pieces.end())
+    Piece* q = HomeSwapPartner(p);
+    if (!q)
         return;
-    Piece& q = **holder;
-    const engine::Vec2 freedPos = q.SlotPos();
-    const int freedIndex = q.SlotIndex();
-    q.MoveTo(p.SlotPos(), p.SlotIndex(), HintSeconds);
-    p.MoveTo(freedPos, freedIndex, HintSeconds);
-    q.Raise();
+    Exchange(*q, p, HintSeconds); // p travels home, q takes p's old slot
+    q->Raise();
     p.Raise();
+}
+
+Piece* PieceLayout::HomeSwapPartner(const Piece& piece) const
+{
+    if (piece.IsHome())
+        return nullptr;
+    std::vector<int> homes { piece.HomeIndex() };
+    homes.insert(homes.end(), piece.AlikeHomes().begin(), piece.AlikeHomes().end());
+    for (int slot : homes) {
+        auto holder = std::find_if(m_pieces.begin(), m_pieces.end(), [&piece, slot](const auto& other) {
+            return other.get() != &piece && other->SlotIndex() == slot && other->Group() == piece.Group() &&
+                   !other->IsHome();
+        });
+        if (holder != m_pieces.end())
+            return holder->get();
+    }
+    return nullptr;
+}
+
+Piece* PieceLayout::InSlot(int slot) const
+{
+    auto found = std::find_if(m_pieces.begin(), m_pieces.end(), [slot](const auto& piece) { return piece->SlotIndex() == slot; });
+    return found != m_pieces.end() ? found->get() : nullptr;
+}
+
+void PieceLayout::Exchange(Piece& a, Piece& b, float seconds)
+{
+    const engine::Vec2 freedPos = a.SlotPos();
+    const int freedIndex = a.SlotIndex();
+    a.MoveTo(b.SlotPos(), b.SlotIndex(), seconds);
+    b.MoveTo(freedPos, freedIndex, seconds);
 }
 
 float PieceLayout::SnapRadius() const

@@ -11,10 +11,17 @@
 //
 // Pieces move only among the home slots of their own group. A group of one
 // piece cannot be dealt away from home; such a piece simply starts home.
+//
+// Pieces of a group that nobody could tell apart on the picture (PieceLikeness:
+// a clear sky, a white wall) count as home in each other's home slots, so a
+// board never waits on a swap nobody can see. Alikeness is taken as a whole:
+// pieces alike through a chain of alike pieces share their home slots.
 
 #include "engine/ui/Forward.h"
 #include "game/core/IPoolable.h"
 #include "game/puzzle/PieceComposer.h"
+#include "game/puzzle/PieceImage.h"
+#include "game/puzzle/PieceLikeness.h"
 
 #include <initializer_list>
 #include <memory>
@@ -38,6 +45,8 @@ public:
     static PieceLayout* FromName(std::string_view name);
     // The 40 layout names, in the order of the layout table.
     static const std::vector<std::string_view>& Names();
+    // The pieces the layout of this name cuts; 0 for any other name (nothing logged).
+    static int PieceCountOf(std::string_view name);
 
     // --- What each layout says about itself ---
     virtual int PieceCount() const = 0;
@@ -59,6 +68,7 @@ public:
     // Every piece cuts its block from the picture `loader` shows (or from
     // `picture`); the masks' decoded images are freed once all are cut. With
     // the run's workers the blocks are cut side by side, all done on return.
+    // The pieces' looks are compared then, which sets their alike homes.
     void ApplyPicture(engine::GLoader* loader);
     void ApplyPicture(const engine::Texture& picture);
     // Deals every piece to a home slot of its group other than its own, then BoardChanged.
@@ -67,6 +77,14 @@ public:
     void ShuffleGuide();
     // Sends the first misplaced piece home; the piece in its home slot takes its old slot.
     void HintOne();
+    // The piece to swap `piece` with so that it lands home: the one in the
+    // first of its home slots (its own, then its alike ones) that is not held
+    // by a piece at home. Null when `piece` is home already.
+    Piece* HomeSwapPartner(const Piece& piece) const;
+    // The piece whose slot is `slot`, or null.
+    Piece* InSlot(int slot) const;
+    // Each takes the other's slot over `seconds`, `a` set moving first (a swap, a hint, an undo).
+    static void Exchange(Piece& a, Piece& b, float seconds);
 
     // Half the larger side of piece 0: the reach of a touch or a drop.
     float SnapRadius() const;
@@ -87,8 +105,7 @@ protected:
 private:
     struct GroupLook {
         std::shared_ptr<engine::PackageItem> mask;
-        std::shared_ptr<engine::PackageItem> wmask;
-        std::shared_ptr<engine::Texture> shadow;
+        PieceDecor decor;
     };
 
     // One piece's cut: planned and shown on the main thread, composed in
@@ -96,12 +113,14 @@ private:
     struct PieceCut {
         const engine::Texture* mask = nullptr; // null: the piece keeps its look
         PixelRect block;
-        std::shared_ptr<engine::PackageItem> wmask;
-        std::shared_ptr<engine::Texture> shadow;
+        PieceDecor decor;
         std::unique_ptr<engine::Texture> composed;
+        PieceLikeness::Look look {};
     };
 
     static void ComposeCuts(const engine::Texture& picture, std::vector<PieceCut>& cuts);
+    // Gives every piece the home slots of the pieces alike to it.
+    void FindAlikePieces(const std::vector<PieceCut>& cuts);
 
     void Deal(std::initializer_list<int> keptHome);
     const GroupLook& LookOf(int group);

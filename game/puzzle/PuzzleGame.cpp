@@ -8,9 +8,12 @@
 #include "game/core/MessageSender.h"
 #include "game/core/Messages.h"
 #include "game/progress/GameParams.h"
+#include "game/progress/TipsWnd.h"
 #include "game/ui/FingerGuide.h"
+#include "game/puzzle/BoardStore.h"
 #include "game/puzzle/GameOverWnd.h"
 #include "game/puzzle/GameWnd.h"
+#include "game/puzzle/ResumeWnd.h"
 
 PuzzleGame::PuzzleGame() : GameCore(Registration::Deferred)
 {
@@ -20,6 +23,43 @@ PuzzleGame::PuzzleGame() : GameCore(Registration::Deferred)
 }
 
 PuzzleGame::~PuzzleGame() = default;
+
+void PuzzleGame::Init()
+{
+    GameCore::Init();
+    // The start-up opens home (or the first level) right after the modules are made.
+    engine::Timers::CallLater(0.0f, [this, alive = std::weak_ptr<int>(m_alive)] {
+        if (!alive.expired())
+            OfferSavedBoard();
+    });
+}
+
+void PuzzleGame::OfferSavedBoard()
+{
+    const std::optional<SavedBoard> saved = m_gameWnd ? std::nullopt : BoardStore::Load();
+    // A daily challenge is continued from its own window, which pays and records its reward;
+    // its next start there offers the board.
+    if (!saved || saved->kind == 2)
+        return;
+    int home = 0;
+    for (int i = 0; i < static_cast<int>(saved->slots.size()); ++i)
+        home += saved->slots[i] == i ? 1 : 0;
+    if (!m_resumeWnd)
+        m_resumeWnd = std::make_unique<ResumeWnd>();
+    m_resumeWnd->Offer(*saved, home, ResumeWnd::Purpose::AtStart, [this, board = *saved](ResumeWnd::Choice choice) {
+        if (choice != ResumeWnd::Choice::Continue)
+            return;
+        if (board.kind == 1) {
+            // The special series the level belongs to, as its window showed it.
+            GameParams::SetSpecialMaxLv(board.seriesEnd);
+            GameParams::Set_GameShowLvBegin(board.seriesBegin);
+            GameParams::Set_GameShowPage(board.seriesPage);
+            GameParams::SetOpenSpecialMaxLv(board.seriesBegin, board.seriesEnd - board.seriesBegin);
+        }
+        m_nextResume = BoardResume::Restore;
+        MessageSender::Send<MessageId::StartLevel>(board.level, board.difficulty, board.kind);
+    });
+}
 
 void PuzzleGame::RegisterHandlers()
 {
@@ -69,7 +109,30 @@ void PuzzleGame::OnRestart(SignalMessage& message)
     if (GameWnd* window = OpenPlayWindow())
         window->StartShuffle();
     SetStatus(GameCoreStatus::PLAYER);
+    ShowGuideAgain();
     GameCore::OnRestart(message);
+}
+
+IntResult* PuzzleGame::OnResume(SignalMessage& message)
+{
+    const bool paused = Status() == GameCoreStatus::STOP;
+    IntResult* answer = GameCore::OnResume(message);
+    if (paused)
+        ShowGuideAgain();
+    return answer;
+}
+
+IntResult* PuzzleGame::OnPause(SignalMessage& message)
+{
+    if (Status() == GameCoreStatus::PLAYER)
+        FingerGuide::HideHand();
+    return GameCore::OnPause(message);
+}
+
+void PuzzleGame::ShowGuideAgain()
+{
+    if (m_guide._OnGuide() && OpenPlayWindow())
+        m_gameWnd->ShowGuideStep();
 }
 
 void PuzzleGame::OnStart(Int3Message& message)
@@ -83,7 +146,9 @@ void PuzzleGame::StartLevel(int level, int difficulty, int kind)
     if (!m_gameWnd)
         m_gameWnd = std::make_unique<GameWnd>(&m_guide);
     m_gameWnd->Open();
-    m_gameWnd->SetupLevel(level, difficulty, kind);
+    const BoardResume resume = m_nextResume;
+    m_nextResume = BoardResume::Offer;
+    m_gameWnd->SetupLevel(level, difficulty, kind, resume);
     MessageSender::PlaySfx(LevelStartSound);
     if (m_guide._OnGuide())
         m_guide.Set_OnGuide(GameParams::_OpenMaxLv() < GuideLevels);
@@ -114,9 +179,13 @@ int PuzzleGame::ThemeToOffer()
 
 void PuzzleGame::OfferTheme()
 {
-    if (ThemeToOffer() == -1)
+    const int theme = ThemeToOffer();
+    if (theme == -1)
         return;
-    // The themes' notice window (TipsWnd) announces the frame here once it exists.
+    if (!m_themeOffer)
+        m_themeOffer = std::make_unique<TipsWnd>();
+    m_themeOffer->Open();
+    m_themeOffer->SetValue(theme);
     m_gameWnd->ShowThemeRedDot();
 }
 

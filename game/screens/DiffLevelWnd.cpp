@@ -5,21 +5,15 @@
 #include "game/core/MessageSender.h"
 #include "game/progress/GameParams.h"
 #include "game/config/PtLevels.h"
+#include "game/puzzle/PieceLayout.h"
 #include "game/ui/LgeText.h"
+#include "game/ui/UIUtils.h"
 
-#include <charconv>
 #include <string>
 
 namespace {
 
 constexpr const char* ItemNames[DiffLevelWnd::DifficultyCount] = { "_Item1", "_Item2", "_Item3" };
-constexpr std::string_view LayoutPrefix = "Pieces_";
-
-void SetPage(engine::GComponent& owner, const char* controller, int page)
-{
-    if (engine::Controller* c = owner.GetController(controller))
-        c->SetSelectedIndex(page);
-}
 
 } // namespace
 
@@ -67,16 +61,10 @@ bool DiffLevelWnd::Preselected(int difficulty, int stars)
 
 int DiffLevelWnd::DefaultDifficulty(int stars) { return stars == 0 ? 0 : stars == 1 ? 1 : 2; }
 
-int DiffLevelWnd::PieceCount(std::string_view layoutName)
+const char* DiffLevelWnd::UnlockKey(int difficulty)
 {
-    if (!layoutName.starts_with(LayoutPrefix))
-        return 0;
-    layoutName.remove_prefix(LayoutPrefix.size());
-    int count = 0;
-    const auto [end, error] = std::from_chars(layoutName.data(), layoutName.data() + layoutName.size(), count);
-    if (error != std::errc() || end == layoutName.data() + layoutName.size() || *end != '_' || count <= 0)
-        return 0;
-    return count;
+    static constexpr const char* Keys[DifficultyCount] = { "", "先在普通难度下完成本关", "先在困难难度下完成本关" }; // i18n
+    return difficulty > 0 && difficulty < DifficultyCount ? Keys[difficulty] : "";
 }
 
 bool DiffLevelWnd::OnOpen()
@@ -97,11 +85,35 @@ void DiffLevelWnd::ShowLevel(int level, int kind, Completion callback)
     const int titleNumber = special ? level - GameParams::_GameShowLvBegin() + 1 : level + 1;
     m_level = level;
     m_kind = kind;
+    m_stars = stars;
+    m_titleNumber = titleNumber;
     m_callback = std::move(callback);
-    SetTitleFormat(TitleKey, { std::to_string(titleNumber) });
     for (int difficulty = 0; difficulty < DifficultyCount; ++difficulty)
         SetupItem(difficulty, stars);
+    ShowTexts();
     m_difficulty = DefaultDifficulty(stars);
+}
+
+void DiffLevelWnd::OpenFor(std::unique_ptr<DiffLevelWnd>& kept, int level, int kind, Completion callback)
+{
+    if (!kept)
+        kept = std::make_unique<DiffLevelWnd>();
+    kept->Open();
+    kept->ShowLevel(level, kind, std::move(callback));
+}
+
+void DiffLevelWnd::ShowTexts()
+{
+    SetTitleFormat(TitleKey, { std::to_string(m_titleNumber) });
+    SetLgeText(FindChild("_StarsLab"), StarsKey);
+    for (int difficulty = 0; difficulty < DifficultyCount; ++difficulty) {
+        engine::GButton* item = m_items[difficulty];
+        if (!item)
+            continue;
+        SetLgeText(item, DifficultyKey(difficulty));
+        SetLgeText(item->GetChild("_DescLab"), RewardKey);
+        SetLgeText(item->GetChild("_LockLab"), Locked(difficulty, m_stars) ? UnlockKey(difficulty) : "");
+    }
 }
 
 void DiffLevelWnd::SetupItem(int difficulty, int stars)
@@ -110,10 +122,8 @@ void DiffLevelWnd::SetupItem(int difficulty, int stars)
     if (!item)
         return;
     const bool locked = Locked(difficulty, stars);
-    SetLgeText(item, DifficultyKey(difficulty));
-    SetPage(*item, "_Lock", locked ? 1 : 0);
-    SetPage(*item, "_Done", stars > difficulty ? 1 : 0);
-    SetLgeText(item->GetChild("_DescLab"), RewardKey);
+    UIUtils::SetPage(*item, "_Lock", locked ? 1 : 0);
+    UIUtils::SetPage(*item, "_Done", stars > difficulty ? 1 : 0);
     item->SetSelected(Preselected(difficulty, stars));
     item->SetTouchable(!locked);
     item->SetData(difficulty);
@@ -128,7 +138,7 @@ int DiffLevelWnd::LayoutPieces(int difficulty) const
 {
     const std::string layout = m_kind == KindSpecial ? PtLevels::GetSpecialUnit(m_level, difficulty)
                                                      : PtLevels::GetUnit(m_level, difficulty);
-    return PieceCount(layout);
+    return PieceLayout::PieceCountOf(layout);
 }
 
 void DiffLevelWnd::OnItemClick(int difficulty)
@@ -143,6 +153,12 @@ void DiffLevelWnd::OnItemClick(int difficulty)
     }
     m_chosen = true;
     Close();
+}
+
+void DiffLevelWnd::ChangeLge()
+{
+    ShowTexts();
+    BaseWnd::ChangeLge();
 }
 
 bool DiffLevelWnd::OnClose()

@@ -11,15 +11,17 @@
 //   _Item1   普通   0           never        stars = 0         15
 //   _Item2   困难   1           stars <= 0   stars = 1         20
 //   _Item3   专家   2           stars < 2    stars > 1         25
-// Each button also shows the pieces of the level's layout at that difficulty
-// ("pieces"), and its "_Done" controller shows whether it was cleared there.
+// Each button also shows the pieces the level's layout at that difficulty
+// cuts ("pieces"), its "_Done" controller whether it was cleared there, and a
+// locked one how it opens ("_LockLab": clear the level at the difficulty
+// before). "_StarsLab" says what the stars count.
 
 #include "engine/ui/Forward.h"
 #include "game/ui/BaseWnd.h"
 
 #include <array>
 #include <functional>
-#include <string_view>
+#include <memory>
 
 class DiffLevelWnd final : public BaseWnd {
 public:
@@ -30,6 +32,7 @@ public:
     static constexpr int KindSpecial = 1;
     static constexpr const char* TitleKey = "关卡.{0}";
     static constexpr const char* RewardKey = "奖励[大]";
+    static constexpr const char* StarsKey = "每完成一个难度获得一颗星";
 
     // The text key of a difficulty: "普通", "困难", "专家".
     static const char* DifficultyKey(int difficulty);
@@ -39,17 +42,21 @@ public:
     static bool Preselected(int difficulty, int stars);
     // The difficulty chosen before any tap: 0 for 0 stars, 1 for 1, else 2.
     static int DefaultDifficulty(int stars);
-    // The piece count in a layout name "Pieces_<n>_<letter>"; 0 for any other name.
-    static int PieceCount(std::string_view layoutName);
+    // What a locked difficulty asks for: "" for normal, never locked.
+    static const char* UnlockKey(int difficulty);
 
     std::string _PkgName() const override { return "PT"; }
     std::string _WndName() const override { return "DiffLevelWnd"; }
     bool OnOpen() override;
     bool OnClose() override;
+    void ChangeLge() override;
 
     // Fills the open window for `level` of the main series (kind 0) or of a
     // special series (kind 1); `callback` runs after the level was started.
     void ShowLevel(int level, int kind, Completion callback);
+    // What a screen's level does: makes the screen's window once (`kept`),
+    // opens it and fills it for `level`.
+    static void OpenFor(std::unique_ptr<DiffLevelWnd>& kept, int level, int kind, Completion callback);
 
     int ChosenDifficulty() const { return m_difficulty; }
     bool Chosen() const { return m_chosen; }
@@ -59,12 +66,16 @@ public:
 
 private:
     void SetupItem(int difficulty, int stars);
+    // The title and every text of the buttons, in the current language.
+    void ShowTexts();
     void OnItemClick(int difficulty);
     int LayoutPieces(int difficulty) const;
 
     std::array<engine::GButton*, DifficultyCount> m_items {}; // children of the content while open
     int m_difficulty = 0;
     int m_level = 0;
+    int m_stars = 0;
+    int m_titleNumber = 1;
     bool m_chosen = false;
     int m_kind = KindMain;
     Completion m_callback;

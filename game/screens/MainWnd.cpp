@@ -11,9 +11,10 @@
 #include "game/core/OnlineTime.h"
 #include "game/progress/CollectStarsWnd.h"
 #include "game/progress/GameParams.h"
-#include "game/screens/BottomBar.h"
+#include "game/ui/BottomBar.h"
 #include "game/screens/DiffLevelWnd.h"
 #include "game/ui/LgeText.h"
+#include "game/ui/UIUtils.h"
 
 #include <algorithm>
 #include <string>
@@ -21,12 +22,6 @@
 namespace {
 
 constexpr int HomePage = 2;
-
-void SetPage(engine::GComponent& owner, const char* controller, int page)
-{
-    if (engine::Controller* c = owner.GetController(controller))
-        c->SetSelectedIndex(page);
-}
 
 } // namespace
 
@@ -82,6 +77,7 @@ bool MainWnd::OnClose()
     m_bestLvBtn = nullptr;
     m_moreGameBtn = nullptr;
     m_redModel = nullptr;
+    m_taskRedModel = nullptr;
     m_giftTitle = nullptr;
     return BaseWnd::OnClose();
 }
@@ -91,6 +87,10 @@ bool MainWnd::Tick(int ms)
     if (m_moreGameBtn) {
         IMessageResult* ready = MessageSender::Send<MessageId::QueryMoreGamesReady>();
         m_moreGameBtn->SetVisible(ready && ready->AsBool());
+    }
+    if (m_taskRedModel) {
+        IMessageResult* claimable = MessageSender::Send<MessageId::QueryClaimableTasks>();
+        m_taskRedModel->SetSelectedIndex(claimable && claimable->AsInt() > 0 ? 1 : 0);
     }
     UpdateGiftTitle();
     return BaseWnd::Tick(ms);
@@ -102,6 +102,14 @@ void MainWnd::ChangeLge()
     if (m_bar)
         m_bar->ChangeLge();
     BaseWnd::ChangeLge();
+}
+
+bool MainWnd::OnBackKey()
+{
+    if (!IsOpen() || !TakesTouches())
+        return false;
+    MessageSender::Send<MessageId::OpenExitWindow>();
+    return true;
 }
 
 // --- Level list
@@ -146,12 +154,12 @@ void MainWnd::RenderCell(engine::GButton& cell, std::uint16_t level)
     const int openMax = GameParams::_OpenMaxLv();
     const bool open = level <= openMax;
     const bool last = level == openMax;
-    SetPage(cell, "_Status", open ? 1 : 0);
+    UIUtils::SetPage(cell, "_Status", open ? 1 : 0);
     engine::Transition* show = cell.GetTransition("show");
     if (show)
         show->Stop();
-    SetPage(cell, "_StarLv", std::clamp(GameParams::GetStar(level), 0, 3));
-    SetPage(cell, "_Last", last ? 1 : 0);
+    UIUtils::SetPage(cell, "_StarLv", std::clamp(GameParams::GetStar(level), 0, 3));
+    UIUtils::SetPage(cell, "_Last", last ? 1 : 0);
 
     if (last) {
         IMessageResult* rank = MessageSender::Send<MessageId::QueryRank2>();
@@ -177,11 +185,15 @@ void MainWnd::WireButtons()
     m_moreGameBtn = FindChild("_MoreGameBtn");
     auto* starBtn = FindChildAs<engine::GButton>("_StarBtn");
     m_redModel = starBtn ? starBtn->GetController("RedModel") : nullptr;
+    auto* taskBtn = FindChildAs<engine::GButton>("_TaskBtn");
+    m_taskRedModel = taskBtn ? taskBtn->GetController("RedModel") : nullptr;
     auto* giftBtn = FindChildAs<engine::GComponent>("_LibaoBtn");
     m_giftTitle = giftBtn ? giftBtn->GetChildAs<engine::GTextField>("title") : nullptr;
 
     if (starBtn)
         starBtn->OnClick().Set([this](engine::EventContext&) { OpenCollectStars(); });
+    if (taskBtn)
+        taskBtn->OnClick().Set([](engine::EventContext&) { MessageSender::Send<MessageId::OpenTaskWnd>(); });
     if (engine::GObject* settings = FindChild("_SetBtn"))
         settings->OnClick().Set([](engine::EventContext&) { MessageSender::Send<MessageId::OpenSettingWnd>(); });
     if (giftBtn)
@@ -196,10 +208,7 @@ void MainWnd::WireButtons()
 
 void MainWnd::OpenDiffLevel(int level)
 {
-    if (!m_diffLevelWnd)
-        m_diffLevelWnd = std::make_unique<DiffLevelWnd>();
-    m_diffLevelWnd->Open();
-    m_diffLevelWnd->ShowLevel(level, DiffLevelWnd::KindMain, [this](bool) { Close(); });
+    DiffLevelWnd::OpenFor(m_diffLevelWnd, level, DiffLevelWnd::KindMain, [this](bool) { Close(); });
 }
 
 void MainWnd::OpenCollectStars()

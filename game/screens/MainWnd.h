@@ -1,8 +1,9 @@
 #pragma once
 // MainWnd (package "PT"): the home screen. A scrolling map of the main
 // series' levels, the navigation bar on "_BottomBtn", and the buttons for the
-// star collection, the settings, the online gift, the furthest level and the
-// other games. Every action is a message, or the difficulty window it keeps.
+// star collection, the tasks, the settings, the online gift, the furthest
+// level and the other games. Every action is a message, or the difficulty
+// window it keeps.
 //
 // Level list "_List": virtual, one row per 11 levels, rendered only in view.
 // Row r of R rows holds levels (R - 1 - r) * 11 + i in its cells "0" to "10",
@@ -17,7 +18,8 @@
 // list and wires the buttons; OnShow selects the home tab, writes the best
 // level, the star red dot and refreshes and scrolls the list; Tick shows the
 // other-games button while 26 says the list is ready and runs the gift
-// countdown from OnlineTime.
+// countdown from OnlineTime; the tasks button shows a red dot while some task
+// can be claimed (QueryClaimableTasks).
 
 #include "engine/ui/Forward.h"
 #include "game/ui/BaseWnd.h"
@@ -56,6 +58,8 @@ public:
     bool OnClose() override;
     bool Tick(int ms) override;
     void ChangeLge() override;
+    // On the home screen the back key asks whether to leave the game.
+    bool OnBackKey() override;
 
     BottomBar* Bar() const { return m_bar.get(); }
     DiffLevelWnd* DiffLevel() const { return m_diffLevelWnd.get(); }
@@ -82,5 +86,6 @@ private:
     engine::GButton* m_bestLvBtn = nullptr;
     engine::GObject* m_moreGameBtn = nullptr;
     engine::Controller* m_redModel = nullptr;
+    engine::Controller* m_taskRedModel = nullptr;
     engine::GTextField* m_giftTitle = nullptr;
 };

@@ -13,7 +13,7 @@
 // ignored when it arrives. The choice is kept between openings (all time,
 // top 30 at first).
 
-#include "game/social/UserServiceRecords.h"
+#include "game/platform/UserServiceRecords.h"
 #include "game/ui/BaseWnd.h"
 
 #include <memory>

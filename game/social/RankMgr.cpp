@@ -5,7 +5,7 @@
 #include "game/core/MessageResults.h"
 #include "game/core/MessageSender.h"
 #include "game/progress/GameParams.h"
-#include "game/social/UserSDK.h"
+#include "game/platform/UserSDK.h"
 #include "game/social/UserSdkMgr.h"
 
 #include <nlohmann/json.hpp>

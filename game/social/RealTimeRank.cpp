@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/core/MessageSender.h"
-#include "game/social/UserSDK.h"
+#include "game/platform/UserSDK.h"
 #include "game/social/UserSdkMgr.h"
 
 #include <algorithm>

@@ -25,7 +25,7 @@
 // that arrives late is ignored.
 
 #include "game/social/RankSource.h"
-#include "game/social/UserServiceRecords.h"
+#include "game/platform/UserServiceRecords.h"
 
 #include <optional>
 #include <vector>

@@ -29,7 +29,7 @@
 #include "game/social/ReportOutbox.h"
 #include "game/social/ServiceChannel.h"
 #include "game/social/ServicesIdentity.h"
-#include "game/social/UserSDK.h"
+#include "game/platform/UserSDK.h"
 #include "services/client/ClientRecords.h"
 #include "services/client/RequestBuilder.h"
 

@@ -28,12 +28,9 @@ void ExitWindow::ChangeLge() { SetLgeText(FindChild("_DescLab"), QuestionKey); }
 
 void ExitWindow::OnOkClick()
 {
-    IMessageResult* answer = MessageSender::Send<MessageId::ShowInterstitial>(BoolCallback([](bool shown) {
+    MessageSender::RequestInterstitial([](bool shown) {
         if (shown)
             MessageSender::TrackEvent("ExitAds", "点击ok按钮");
         Quit();
-    }));
-    // Nobody to show an interstitial: nobody will call back either.
-    if (!answer)
-        Quit();
+    });
 }

@@ -131,9 +131,11 @@ void BaseWnd::OnCloseClick(engine::EventContext*)
         GetContent());
 }
 
-void BaseWnd::BindCoinButton()
+void BaseWnd::BindCoinButton() { BindCoinButtonOf(GetContent()->GetChildAs<engine::GButton>("_CoinBtn")); }
+
+void BaseWnd::BindCoinButtonOf(engine::GButton* button)
 {
-    CoinBtn = GetContent()->GetChildAs<engine::GButton>("_CoinBtn");
+    CoinBtn = button;
     if (!CoinBtn)
         return;
     CoinBtn->OnClick().Add([this](engine::EventContext&) { OnCoinButtonClick(); });
@@ -155,6 +157,17 @@ bool BaseWnd::OnOpen()
 void BaseWnd::OnBgIcon() {}
 
 void BaseWnd::ChangeLge() {}
+
+bool BaseWnd::OnBackKey()
+{
+    if (!IsOpen() || !TakesTouches())
+        return false;
+    engine::GObject* blank = BtmPanel && CloseOnBlank() ? BtmPanel->GetChild("_Blank") : nullptr;
+    if (!CloseBtn && !blank)
+        return false;
+    OnCloseClick(nullptr);
+    return true;
+}
 
 // --- The rest ---
 
@@ -289,9 +302,15 @@ void BaseWnd::UnblockInput()
         occluder->SetTouchable(false);
 }
 
+bool BaseWnd::TakesTouches() const
+{
+    const engine::GComponent* occluder = Occluder();
+    return !occluder || !occluder->Touchable();
+}
+
 bool BaseWnd::AcceptsInput()
 {
-    EnsureOccluder();
+    // Asking must not make the occluder: a new one blocks at once.
     engine::GComponent* occluder = Occluder();
     return !occluder || !occluder->Touchable();
 }

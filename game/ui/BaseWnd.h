@@ -72,6 +72,10 @@ public:
     virtual bool OnOpen();
     virtual void OnBgIcon();
     void ChangeLge() override;
+    // By default the back key does what the close button or a tap outside
+    // does; a window with neither ignores it, as does one that takes no
+    // touches at the moment (closing, or claiming a reward).
+    bool OnBackKey() override;
 
     // --- The rest ---
     bool IsOpen() const final;
@@ -83,6 +87,8 @@ public:
     void BlockInput();
     void UnblockInput();
     bool AcceptsInput();
+    // No occluder holds back its touches (unlike AcceptsInput, it makes none).
+    bool TakesTouches() const;
     void SetTitle(std::string_view key);
     void SetTitleFormat(std::string_view key, const std::vector<std::string>& args);
     // Sends OpenShopWnd.
@@ -96,6 +102,11 @@ public:
 
 protected:
     void SetContent(engine::GComponent* content);
+    // Makes `button` the coin button (its label, its tap, its icon's place);
+    // BindCoinButton passes the content's "_CoinBtn".
+    void BindCoinButtonOf(engine::GButton* button);
+    // The coin icon grows to CoinPulseScale and back, as a gain lands.
+    void PulseCoinIcon();
 
     // Made anew at every build of the content.
     std::unique_ptr<WndTransition> Transition;
@@ -114,7 +125,6 @@ protected:
 private:
     bool Build();
     void ForgetChildren();
-    void PulseCoinIcon();
 
     engine::GObjectRef m_content; // owned by the window layer
     engine::GObjectRef m_occluder; // owned by the content

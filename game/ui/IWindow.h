@@ -24,4 +24,9 @@ public:
     virtual void OnCoinsChanged(int coins) = 0;
     // LanguageChanged reaches every open window through this.
     virtual void ChangeLge() = 0;
+    // A key while the window is on top; false leaves it to the window manager,
+    // which moves the focus over the window's buttons (ButtonFocus).
+    virtual bool OnKey(const engine::KeyEvent&) { return false; }
+    // The phone's back key while this is the newest window; whether it did anything.
+    virtual bool OnBackKey() = 0;
 };

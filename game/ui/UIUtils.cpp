@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Controller.h"
 #include "engine/ui/GComponent.h"
 
 void UIUtils::SetRenderLayer(engine::GObject* uiObject, int layer)
@@ -13,6 +14,12 @@ void UIUtils::SetRenderLayer(engine::GObject* uiObject, int layer)
         for (const auto& child : component->Children())
             SetRenderLayer(child.get(), layer);
     }
+}
+
+void UIUtils::SetPage(engine::GComponent& owner, const char* controller, int page)
+{
+    if (engine::Controller* found = owner.GetController(controller))
+        found->SetSelectedIndex(page);
 }
 
 std::vector<int> UIUtils::RandomOrder(int n, bool derange)

@@ -13,6 +13,8 @@ class UIUtils {
 public:
     // Sets the render layer of `uiObject` and of every descendant.
     static void SetRenderLayer(engine::GObject* uiObject, int layer);
+    // Selects page `page` of `owner`'s controller `controller`; nothing when it has none.
+    static void SetPage(engine::GComponent& owner, const char* controller, int page);
 
     // A random permutation of 0 .. n - 1, drawn from the run's random source.
     // With `derange` no value lands on its own index; n = 1 cannot be

@@ -11,6 +11,7 @@
 #include "game/core/MessageResults.h"
 #include "game/core/MessageSender.h"
 #include "game/core/Messages.h"
+#include "game/ui/BaseWnd.h"
 #include "game/ui/IAdsStatus.h"
 #include "game/ui/IWindow.h"
 #include "game/ui/TouchEffectHook.h"
@@ -32,6 +33,8 @@ WindowMgr::WindowMgr() = default;
 WindowMgr::~WindowMgr()
 {
     if (engine::GObject* layer = m_layer.Get()) {
+        if (auto* root = dynamic_cast<engine::GRoot*>(layer->Parent()))
+            root->Keys().SetHandler(nullptr);
         if (engine::GComponent* parent = layer->Parent())
             parent->RemoveChild(layer);
     }
@@ -52,6 +55,7 @@ void WindowMgr::Init()
         // Texts are drawn with the fonts of the player's language.
         root->Context().SetTextLanguage(LanguageMgr::GetLanguage());
         m_layer = root->AddChild(std::move(layer))->WeakRef();
+        root->Keys().SetHandler([this](const engine::KeyEvent& key) { return OnKey(key); });
     } else {
         engine::Log::Error("WindowMgr: no UI root, windows cannot open");
     }
@@ -110,6 +114,37 @@ void WindowMgr::OnLayerClick(engine::EventContext& context)
     TouchEffectHook::Play(context.position);
 }
 
+IWindow* WindowMgr::FrontWindow() const
+{
+    const engine::GComponent* layer = Layer();
+    IWindow* front = nullptr;
+    int frontIndex = -1;
+    for (IWindow* window : m_windows) {
+        const engine::GComponent* content = window->GetContent();
+        const int index = layer && content && content->IsShown() ? layer->GetChildIndex(content) : -1;
+        if (index > frontIndex) {
+            front = window;
+            frontIndex = index;
+        }
+    }
+    return front;
+}
+
+bool WindowMgr::OnKey(const engine::KeyEvent& key)
+{
+    ResetIdle();
+    IWindow* front = FrontWindow();
+    engine::GComponent* content = front ? front->GetContent() : nullptr;
+    if (!content)
+        return false;
+    // A window closing or waiting on a claim holds its touches back with its occluder; keys too.
+    const auto* window = dynamic_cast<const BaseWnd*>(front);
+    const engine::GComponent* occluder = window ? window->Occluder() : nullptr;
+    if (occluder && occluder->Touchable())
+        return false;
+    return front->OnKey(key) || m_buttonFocus.OnKey(*content, key);
+}
+
 bool WindowMgr::Tick(int ms)
 {
     TickWindows(ms);
@@ -158,6 +193,12 @@ IWindow* WindowMgr::TopWindow() const
             return *it;
     }
     return m_windows.front();
+}
+
+void WindowMgr::BackKey()
+{
+    if (!m_windows.empty())
+        m_windows.back()->OnBackKey();
 }
 
 engine::GComponent* WindowMgr::Add(IWindow& window, std::unique_ptr<engine::GComponent> content)

@@ -14,6 +14,10 @@
 //
 // Idle: after 30000 ms without a touch on the layer WindowIdle is sent and
 // the counter steps back 2200 ms, so it repeats every 2200 ms until a touch.
+//
+// Keys: the UI root's keys go to the window on top (IWindow::OnKey); what it
+// leaves moves the focus over its buttons (ButtonFocus). A key counts as a
+// touch for idling. A window that blocks input gets no keys either.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/ScopedCurrent.h"
@@ -22,6 +26,7 @@
 #include "game/core/IModule.h"
 #include "game/core/ITickable.h"
 #include "game/core/MessageModule.h"
+#include "game/ui/ButtonFocus.h"
 #include "game/ui/TouchEffectHook.h"
 
 #include <memory>
@@ -55,6 +60,14 @@ public:
     void Remove(IWindow& window);
     // The window whose banner byte counts; null when no window is open.
     IWindow* TopWindow() const;
+    // The open window drawn above the others (the keys go to it); null when none shows.
+    IWindow* FrontWindow() const;
+    // Whether a window took the key.
+    bool OnKey(const engine::KeyEvent& key);
+    ButtonFocus& Focus() { return m_buttonFocus; }
+    // The phone's back key: the newest window decides what it does (close,
+    // pause the level, ask to leave the game).
+    void BackKey();
 
     const std::vector<IWindow*>& Windows() const { return m_windows; }
     bool Contains(const IWindow& window) const;
@@ -78,4 +91,5 @@ private:
     std::vector<IWindow*> m_windows; // borrowed: their modules own them
     engine::GObjectRef m_layer;      // owned by the UI root
     TouchEffectHook m_touchEffect;   // the run's hook: the effects register into it
+    ButtonFocus m_buttonFocus;
 };

@@ -65,6 +65,28 @@ TEST(CommandLine, ServicesTakeAnAddressThatKeepsThePlayersTokenSafe)
     EXPECT_EQ(Parse({"--services=http://127.0.0.1:8470"}).options.servicesUrl, "http://127.0.0.1:8470");
 }
 
+// The start is local time counted as if it were UTC, the clock's own terms.
+TEST(CommandLine, StartTimeIsALocalDateAndTime)
+{
+    struct Case {
+        const char* text;
+        double localEpoch;
+    };
+    const Case cases[] = {
+        {"1970-01-01T00:00:00", 0.0},
+        {"2026-01-01T00:00:00", 1767225600.0},
+        {"2025-12-31T23:59:30", 1767225600.0 - 30.0},
+        {"2024-02-29T12:00:00", 1709208000.0},
+    };
+    for (const Case& c : cases) {
+        const auto result = Parse({"--headless", "--start-time", c.text});
+        ASSERT_TRUE(result.Ok()) << result.error;
+        EXPECT_DOUBLE_EQ(result.options.startTime.value_or(-1), c.localEpoch) << c.text;
+    }
+    EXPECT_TRUE(Parse({"--headless", "--start-time=2026-01-01T00:00:00"}).Ok());
+    EXPECT_FALSE(Parse({"--headless"}).options.startTime);
+}
+
 TEST(CommandLine, SeedZeroIsAValidSeed)
 {
     const auto result = Parse({"--seed", "0"});
@@ -107,6 +129,14 @@ TEST(CommandLine, BadArgumentsGiveAnErrorNamingThem)
         {{"--autoplay", "3", "--screenshot-dir="}, "--screenshot-dir"},
         {{"--services"}, "--services"},
         {{"--services", "http://games.example.org"}, "--services"},
+        {{"--headless", "--start-time"}, "--start-time"},
+        {{"--headless", "--start-time", "2025-12-31"}, "2025-12-31"},
+        {{"--headless", "--start-time", "2025-12-31 23:59:00"}, "2025-12-31 23:59:00"},
+        {{"--headless", "--start-time", "2025-02-29T10:00:00"}, "2025-02-29T10:00:00"},
+        {{"--headless", "--start-time", "2025-12-31T24:00:00"}, "2025-12-31T24:00:00"},
+        {{"--headless", "--start-time", "2025-13-01T10:00:00"}, "2025-13-01T10:00:00"},
+        {{"--headless", "--start-time", "+025-12-31T10:00:00"}, "+025-12-31T10:00:00"},
+        {{"--start-time", "2025-12-31T10:00:00"}, "--headless"},
     };
     for (const auto& c : cases) {
         const auto result = Parse(c.args);

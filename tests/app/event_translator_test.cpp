@@ -46,11 +46,13 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID
     return event;
 }
 
-SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0)
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0, Uint32 type = SDL_KEYDOWN, Uint16 mod = KMOD_NONE)
 {
     SDL_Event event{};
-    event.type = SDL_KEYDOWN;
+    event.type = type;
+    event.key.type = type;
     event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
     event.key.repeat = repeat;
     return event;
 }
@@ -190,12 +192,11 @@ TEST_F(EventTranslatorTest, KeysGiveTheBackKeyOncePerPressAndF11AsksForFullScree
         {Key(SDLK_ESCAPE, 1), WindowRequest::None, {}},
         {Key(SDLK_F11), WindowRequest::ToggleFullScreen, {}},
         {Key(SDLK_F11, 1), WindowRequest::None, {}},
-        {Key(SDLK_a), WindowRequest::None, {}},
         {Key(SDLK_BACKSPACE), WindowRequest::None, {AppEvent::Backspace}},
         {Key(SDLK_BACKSPACE, 1), WindowRequest::None, {AppEvent::Backspace}},
-        {Key(SDLK_RETURN), WindowRequest::None, {AppEvent::Enter}},
-        {Key(SDLK_KP_ENTER), WindowRequest::None, {AppEvent::Enter}},
-        {Key(SDLK_RETURN, 1), WindowRequest::None, {}},
+        {Key(SDLK_BACKSPACE, 0, SDL_KEYUP), WindowRequest::None, {}},
+        {Key(SDLK_ESCAPE, 0, SDL_KEYUP), WindowRequest::None, {}},
+        {Key(SDLK_F1), WindowRequest::None, {}},
     };
     for (const Case& c : cases) {
         std::vector<AppEvent> events;
@@ -212,6 +213,35 @@ TEST_F(EventTranslatorTest, TypedTextArrivesAsItsText)
     std::vector<AppEvent> events;
     translator.Translate(typed, Wide, events);
     EXPECT_EQ(events, std::vector<AppEvent>{AppEvent::Typed("名a")});
+}
+
+TEST_F(EventTranslatorTest, TheKeysOfPlayPassDownAndUpWithTheirModifiersAndRepeats)
+{
+    struct Case {
+        SDL_Event key;
+        engine::KeyEvent expected;
+    };
+    const auto key = [](engine::Key name, bool down = true, bool repeat = false, bool shift = false, bool ctrl = false) {
+        return engine::KeyEvent{name, 0, down, repeat, shift, ctrl};
+    };
+    const Case cases[] = {
+        {Key(SDLK_UP), key(engine::Key::Up)},
+        {Key(SDLK_DOWN, 1), key(engine::Key::Down, true, true)},
+        {Key(SDLK_LEFT, 0, SDL_KEYUP), key(engine::Key::Left, false)},
+        {Key(SDLK_RIGHT), key(engine::Key::Right)},
+        {Key(SDLK_RETURN), key(engine::Key::Enter)},
+        {Key(SDLK_KP_ENTER), key(engine::Key::Enter)},
+        {Key(SDLK_SPACE), key(engine::Key::Space)},
+        {Key(SDLK_TAB, 0, SDL_KEYDOWN, KMOD_LSHIFT), key(engine::Key::Tab, true, false, true)},
+        {Key(SDLK_z, 0, SDL_KEYDOWN, KMOD_RCTRL), engine::KeyEvent{engine::Key::Letter, 'z', true, false, false, true}},
+        {Key(SDLK_q, 0, SDL_KEYUP), engine::KeyEvent{engine::Key::Letter, 'q', false}},
+    };
+    for (const Case& c : cases) {
+        std::vector<AppEvent> events;
+        EXPECT_EQ(translator.Translate(c.key, Wide, events), WindowRequest::None);
+        ASSERT_EQ(events.size(), 1u) << c.key.key.keysym.sym;
+        EXPECT_EQ(events[0], AppEvent(c.expected)) << c.key.key.keysym.sym;
+    }
 }
 
 TEST_F(EventTranslatorTest, WindowAndApplicationEventsBecomeLifecycleEvents)

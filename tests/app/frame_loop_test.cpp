@@ -147,6 +147,38 @@ TEST(FrameLoop, TouchesAndTheBackKeyGoThroughTheInputRouter)
     EXPECT_EQ(backs, 1);
 }
 
+TEST(FrameLoop, KeysGoToTheScreenAndTheBackKeyIsOfferedToItFirst)
+{
+    UiTestRun run;
+    std::vector<engine::KeyEvent> keys;
+    bool screenTakesEscape = true;
+    run.root.Keys().SetHandler([&](const engine::KeyEvent& key) {
+        keys.push_back(key);
+        return !key.Is(engine::Key::Escape) || screenTakesEscape;
+    });
+    int backs = 0;
+    run.input.SetBackKeyHandler([&] { ++backs; });
+    engine::KeyEvent tabUp = engine::KeyEvent::Press(engine::Key::Tab);
+    tabUp.down = false;
+    using E = AppEvent;
+    run.backend.script = {
+        {E(engine::KeyEvent::Press(engine::Key::Tab)), E(tabUp)},
+        {E::BackKey}, // the screen takes it (the board pauses)
+        {E::Quit},
+    };
+    FrameLoop loop(run.uiStep, &run.input, run.backend, nullptr);
+    loop.Run({});
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0], engine::KeyEvent::Press(engine::Key::Tab));
+    EXPECT_EQ(keys[1], tabUp);
+    EXPECT_EQ(keys[2], engine::KeyEvent::Press(engine::Key::Escape));
+    EXPECT_EQ(backs, 0);
+    // Not taken: the back key goes to its handler.
+    screenTakesEscape = false;
+    run.input.BackKey();
+    EXPECT_EQ(backs, 1);
+}
+
 TEST(FrameLoop, TheBackKeyWithoutAHandlerDoesNothing)
 {
     UiTestRun run;

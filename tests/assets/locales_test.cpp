@@ -78,9 +78,9 @@ std::string LocaleText(const std::string& code)
             parts.insert(file);
     }
     for (const std::string& part : parts) {
-        // Each file's lines, whether or not its last one ends with a newline.
+        // Each file's lines stay whole; a file that ends with a line break adds no empty line.
         if (!text.empty() && text.back() != '\n')
-            text += "\n";
+            text += '\n';
         text += ReadFile(kData / "cfg/locales" / part);
     }
     return text;

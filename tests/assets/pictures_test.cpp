@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/support/GeneratedAssets.h"
+#include "game/puzzle/PieceLikeness.h"
 #include "tools/assetgen/SpecialImages.h"
 
 namespace {
@@ -104,34 +104,14 @@ TEST(PictureManifest, LevelsShowManyKindsAndNoKindTwiceWithinTenLevels)
 
 // ---- Colour difference between pieces -------------------------------------
 //
-// A piece is summed up by the mean colour, in CIELAB, of each cell of a 3 x 3
-// grid over its body. Two pieces differ by the largest colour difference
-// (delta E 1976) between matching cells: they look alike only if every part of
-// them looks alike, and a player comparing two pieces goes by the part that
-// differs most. The grid keeps the arrangement inside a piece (sky above grass
-// is not grass above sky); cell means are too coarse to be swayed by JPEG noise
-// or by a few pixels of detail. Delta E 2.3 is a just noticeable difference;
-// 5, about twice that, is plain to see when two pieces lie side by side.
-constexpr double kMinPieceDifference = 5.0;
-constexpr int kCells = 3;
+// The game's own measure (PieceLikeness): the mean colour, in CIELAB, of each
+// cell of a 3 x 3 grid over a piece's body; two pieces differ by the largest
+// delta E between matching cells. Pieces the game would count as alike (below
+// PieceLikeness::AlikeBelow) must not occur on a shipped picture: there every
+// piece has one home only.
+constexpr int kCells = PieceLikeness::Cells;
 
-using Lab = std::array<double, 3>;
-
-double Linear(double c)
-{
-    c /= 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-Lab ToLab(double r, double g, double b)
-{
-    const double lr = Linear(r), lg = Linear(g), lb = Linear(b);
-    const double x = (0.4124 * lr + 0.3576 * lg + 0.1805 * lb) / 0.95047;
-    const double y = 0.2126 * lr + 0.7152 * lg + 0.0722 * lb;
-    const double z = (0.0193 * lr + 0.1192 * lg + 0.9505 * lb) / 1.08883;
-    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
-    return { 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z)) };
-}
+using Lab = PieceLikeness::Lab;
 
 // Sums of R, G and B over every rectangle in constant time.
 class ColourSums {
@@ -152,7 +132,7 @@ public:
         double mean[3];
         for (int c = 0; c < 3; ++c)
             mean[c] = (At(x1, y1, c) - At(x0, y1, c) - At(x1, y0, c) + At(x0, y0, c)) / area;
-        return ToLab(mean[0], mean[1], mean[2]);
+        return PieceLikeness::ToLab(mean[0], mean[1], mean[2]);
     }
 
 private:
@@ -162,7 +142,7 @@ private:
     std::vector<double> m_sums;
 };
 
-using PieceLook = std::array<Lab, kCells * kCells>;
+using PieceLook = PieceLikeness::Look;
 
 PieceLook LookOf(const ColourSums& sums, const json& body)
 {
@@ -173,16 +153,6 @@ PieceLook LookOf(const ColourSums& sums, const json& body)
             look[j * kCells + i] = sums.MeanLab(x + w * i / kCells, y + h * j / kCells, x + w * (i + 1) / kCells, y + h * (j + 1) / kCells);
     }
     return look;
-}
-
-double Difference(const PieceLook& a, const PieceLook& b)
-{
-    double largest = 0;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        const double dl = a[k][0] - b[k][0], da = a[k][1] - b[k][1], db = a[k][2] - b[k][2];
-        largest = std::max(largest, std::sqrt(dl * dl + da * da + db * db));
-    }
-    return largest;
 }
 
 struct Layout {
@@ -202,7 +172,7 @@ double SmallestDifference(const ColourSums& sums, const Layout& layout, int* fir
         for (std::size_t j = i + 1; j < looks.size(); ++j) {
             if (layout.groups[i] != layout.groups[j])
                 continue;
-            const double d = Difference(looks[i], looks[j]);
+            const double d = PieceLikeness::Difference(looks[i], looks[j]);
             if (d < smallest) {
                 smallest = d;
                 *first = static_cast<int>(i);
@@ -235,14 +205,14 @@ TEST(Pictures, NoTwoPiecesOfAGroupLookAlike)
         for (const Layout& layout : layouts) {
             int a = 0, b = 0;
             const double d = SmallestDifference(sums, layout, &a, &b);
-            EXPECT_GE(d, kMinPieceDifference) << "picture " << picture << ", " << layout.name << ": pieces " << a << " and " << b;
+            EXPECT_GE(d, PieceLikeness::AlikeBelow) << "picture " << picture << ", " << layout.name << ": pieces " << a << " and " << b;
             if (d < worst) {
                 worst = d;
                 worstCase = picture + " / " + layout.name + " pieces " + std::to_string(a) + ", " + std::to_string(b);
             }
         }
     }
-    std::printf("smallest difference between two pieces of a group: %.1f (%s); threshold %.1f\n", worst, worstCase.c_str(), kMinPieceDifference);
+    std::printf("smallest difference between two pieces of a group: %.1f (%s); threshold %.1f\n", worst, worstCase.c_str(), PieceLikeness::AlikeBelow);
 }
 
 // ---- Same bytes ------------------------------------------------------------

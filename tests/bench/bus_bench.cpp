@@ -3,8 +3,8 @@
 // modules), run the one handler, read the answer. Results are recycled by a
 // dispatcher tick every 64 sends, as the frame loop would.
 //
-// Heap allocations are counted by replacing the global operator new; the
-// "allocs_per_send" counter is measured after warm-up and should be 0.
+// Heap allocations are counted (CountedAllocations); the "allocs_per_send"
+// counter is measured after warm-up and should be 0.
 
 #include "game/core/MessageDispatcher.h"
 #include "game/core/MessageModule.h"
@@ -13,36 +13,12 @@
 #include "game/core/Messages.h"
 #include "game/core/PoolManager.h"
 
+#include "bench/support/CountedAllocations.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> g_allocations { 0 };
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

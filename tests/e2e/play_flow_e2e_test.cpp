@@ -110,6 +110,8 @@ TEST(PlayFlowE2E, HomeShowsTheStarsAndACellStartsTheChosenDifficulty)
         BootToBoard(first, board);
         SolveAndGoNext(first, board);
     }
+    // A launch count that brings no rating prompt over home.
+    store.SetInt("AutoFirst", 2);
 
     TestDriver game({.store = &store});
     PlayBoard board(game);

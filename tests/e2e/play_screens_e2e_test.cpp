@@ -19,25 +19,9 @@
 
 namespace {
 
-struct Language {
-    const char* name; // the stored "lge"
-    const char* tag;  // in the file names
-};
+using Language = PictureLanguage;
 
 bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
-// The object is there and a touch at its centre reaches it.
-bool Reachable(TestDriver& game, const char* path)
-{
-    engine::GObject* object = game.Find(path);
-    if (!object)
-        return false;
-    for (engine::GObject* at = game.Session().Root().ObjectAt(TestDriver::CentreOf(*object)); at; at = at->Parent()) {
-        if (at == object)
-            return true;
-    }
-    return false;
-}
 
 class PlayScreensE2E : public ::testing::TestWithParam<Language> {
 protected:
@@ -74,14 +58,14 @@ TEST_P(PlayScreensE2E, PlayMidGameAndLevelComplete)
     Picture(game, "play");
     // The tutorial puts its texts where the hint and theme buttons sit later.
     for (const char* button : {"GameWnd/_SetBtn", "GameWnd/_CoinBtn"})
-        EXPECT_TRUE(Reachable(game, button)) << button;
+        EXPECT_TRUE(game.Reachable(button)) << button;
 
     ASSERT_TRUE(board.SolveByDrags());
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "GameOverWnd"); }, 5.0)) << game.TopWindow();
     game.RunFor(2.5);
     Picture(game, "level_complete");
     for (const char* button : {"GameOverWnd/_NextBtn", "GameOverWnd/_HomeBtn", "GameOverWnd/_ShareBtn"})
-        EXPECT_TRUE(Reachable(game, button)) << button;
+        EXPECT_TRUE(game.Reachable(button)) << button;
 }
 
 TEST_P(PlayScreensE2E, HomeAndTheDifficultyWindow)
@@ -93,14 +77,14 @@ TEST_P(PlayScreensE2E, HomeAndTheDifficultyWindow)
     game.RunFor(0.5);
     Picture(game, "home");
     for (const char* button : {"MainWnd/_BestLvBtn", "MainWnd/_StarBtn", "MainWnd/_SetBtn"})
-        EXPECT_TRUE(Reachable(game, button)) << button;
+        EXPECT_TRUE(game.Reachable(button)) << button;
 
     ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0)) << game.TopWindow();
     game.RunFor(0.5);
     Picture(game, "difficulty");
     // The furthest level is not cleared yet: only the normal difficulty is open.
-    EXPECT_TRUE(Reachable(game, "DiffLevelWnd/_Item1"));
+    EXPECT_TRUE(game.Reachable("DiffLevelWnd/_Item1"));
 }
 
 TEST_P(PlayScreensE2E, StarCollection)
@@ -113,7 +97,7 @@ TEST_P(PlayScreensE2E, StarCollection)
     ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "CollectStarsWnd"); }, 3.0)) << game.TopWindow();
     game.RunFor(0.5);
     Picture(game, "star_collection");
-    EXPECT_TRUE(Reachable(game, "CollectStarsWnd/_CloseBtn"));
+    EXPECT_TRUE(game.Reachable("CollectStarsWnd/_CloseBtn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlayScreensE2E,

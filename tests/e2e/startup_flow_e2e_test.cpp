@@ -111,14 +111,9 @@ TEST(StartupE2E, AnIdleScreenDrawsOnlyWhenItsClockShowsANewSecond)
     TestDriver game({.store = &store});
     BootToFirstWindow(game);
     ASSERT_EQ(game.TopWindow(), "MainWnd");
-    game.RunFor(1.0);
-    std::vector<int> drawnAt;
-    for (int frame = 0; frame < 180; ++frame) {
-        const std::uint64_t before = game.FramesDrawn();
-        game.Step();
-        if (game.FramesDrawn() > before)
-            drawnAt.push_back(frame);
-    }
+    // The bottom banner arrives in the first seconds; then the screen is idle.
+    game.RunFor(5.0);
+    const std::vector<int> drawnAt = game.DrawnFrames(180);
     // One frame a second, and not one in the 59 between.
     ASSERT_EQ(drawnAt.size(), 3u);
     EXPECT_EQ(drawnAt[1] - drawnAt[0], 60);

@@ -17,10 +17,7 @@
 
 namespace {
 
-struct Language {
-    const char* name; // the stored "lge"
-    const char* tag;  // in the file names
-};
+using Language = PictureLanguage;
 
 engine::Color PixelAt(const engine::Texture& frame, engine::Vec2 at)
 {

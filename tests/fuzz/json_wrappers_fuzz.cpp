@@ -2,6 +2,7 @@
 // never throw or crash, and what reads back must write and read the same.
 
 #include "game/config/Serialization.h"
+#include "game/puzzle/SavedBoard.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -49,5 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     CheckRoundTrip<Serialization<int, int>>(text, sameMap);
     CheckRoundTrip<Serialization<std::string, bool>>(text, sameMap);
     CheckRoundTrip<Serialization<std::uint16_t, std::string>>(text, sameMap);
+    // The board in play, as a killed game left it.
+    CheckRoundTrip<SavedBoard>(text, [](const auto& a, const auto& b) { return a == b; });
     return 0;
 }

@@ -9,6 +9,9 @@
 #include "game/core/PoolManager.h"
 #include "game/core/ScreenInfo.h"
 #include "game/core/TimeMgr.h"
+#include "game/platform/AnalyseUtils.h"
+#include "game/platform/AutoBrightness.h"
+#include "game/platform/LogCollect.h"
 #include "game/platform/SDKUtils.h"
 
 #include "game/core/support/ComponentRun.h"
@@ -30,7 +33,7 @@ TEST(ModuleHost, GameTablesAnswerConfigReadyRightAfterTheFirstStage)
     ModuleHost host(GameModules::FirstStage(), GameModules::SecondStage());
     EXPECT_EQ(host.ModuleNames(),
               (std::vector<std::string>{"MessageDispatcher", "ConfigMgr", "WindowMgr", "SplashMgr",
-                                        "TimedCounterMgr", "UtilsPkgLoader"}));
+                                        "AnalyticsMgr", "TimedCounterMgr", "UtilsPkgLoader"}));
     IMessageResult* ready = MessageSender::Send<MessageId::QueryConfigReady>();
     ASSERT_NE(ready, nullptr);
     EXPECT_TRUE(ready->AsBool());
@@ -56,6 +59,9 @@ TEST(MainScript, AddsTheServiceComponentsInOrderAndBuildsTheHost)
     EXPECT_NE(game.run.host.GetComponent<TimeMgr>(), nullptr);
     EXPECT_NE(game.run.host.GetComponent<PlayerPrefsMgr>(), nullptr);
     EXPECT_NE(game.run.host.GetComponent<SDKUtils>(), nullptr);
+    EXPECT_NE(game.run.host.GetComponent<AnalyseUtils>(), nullptr);
+    EXPECT_NE(game.run.host.GetComponent<LogCollect>(), nullptr);
+    EXPECT_NE(game.run.host.GetComponent<AutoBrightness>(), nullptr);
     ASSERT_NE(game.mainScript->Root(), nullptr);
     EXPECT_NE(game.mainScript->Root()->GetModuleHost(), nullptr);
     EXPECT_NE(MessageDispatcher::Current(), nullptr);

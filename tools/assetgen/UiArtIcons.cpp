@@ -27,14 +27,6 @@ void Circle(cairo_t* cr, double cx, double cy, double r)
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
 }
 
-void RoundStroke(cairo_t* cr, double width)
-{
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // ---- White glyphs (drawn with the current source; the caller picks the colour).
 
 void GearGlyph(cairo_t* cr)
@@ -365,25 +357,6 @@ void RankGlyph(cairo_t* cr)
 }
 
 // A white glyph with a soft shadow, for the coloured round buttons.
-ArtItem Glyph(const std::string& name, int size, std::function<void(cairo_t*)> glyph, bool slashed = false)
-{
-    ArtItem item;
-    item.name = name;
-    item.file = "art/icons/" + name + ".png";
-    item.width = item.height = size;
-    item.draw = [glyph, slashed](cairo_t* cr, double w, double) {
-        cairo_scale(cr, w / 100, w / 100);
-        cairo_translate(cr, 6, 5);
-        cairo_scale(cr, 0.88, 0.88);
-        ShadowOf(cr, glyph, w * 0.05, 0, w * 0.03, kShadow, 0.45);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        glyph(cr);
-        if (slashed)
-            OffSlash(cr);
-    };
-    return item;
-}
-
 // ---- Colourful items.
 
 void GemShape(cairo_t* cr)
@@ -786,6 +759,25 @@ ArtItem Picture(const std::string& name, const std::string& folder, int w, int h
 }
 
 } // namespace
+
+ArtItem Glyph(const std::string& name, int size, std::function<void(cairo_t*)> glyph, bool slashed)
+{
+    ArtItem item;
+    item.name = name;
+    item.file = "art/icons/" + name + ".png";
+    item.width = item.height = size;
+    item.draw = [glyph, slashed](cairo_t* cr, double w, double) {
+        cairo_scale(cr, w / 100, w / 100);
+        cairo_translate(cr, 6, 5);
+        cairo_scale(cr, 0.88, 0.88);
+        ShadowOf(cr, glyph, w * 0.05, 0, w * 0.03, kShadow, 0.45);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        glyph(cr);
+        if (slashed)
+            OffSlash(cr);
+    };
+    return item;
+}
 
 std::vector<ArtItem> IconArt()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // One image of the UI art and the catalogues that list them. Each catalogue
 // lives in its own source file (UiArtWidgets, UiArtIcons, UiArtThemes,
-// UiArtLanguages, UiArtServices); UiArt renders them all and writes the
+// UiArtLanguages, UiArtBoard, UiArtAds, UiArtServices); UiArt renders them all and writes the
 // package items files.
 
 #include <cairo.h>
@@ -45,10 +45,16 @@ constexpr Rgb kGem = Hex(0x3EC8F2);
 constexpr Rgb kGold = Hex(0xFFC83D);
 } // namespace palette
 
+// A white glyph for a round button, drawn in a 100 x 100 box with a soft
+// shadow, `slashed` for an "off" look (UiArtIcons).
+ArtItem Glyph(const std::string& name, int size, std::function<void(cairo_t*)> glyph, bool slashed = false);
+
 std::vector<ArtItem> WidgetArt();   // panels, buttons, tabs, bars, stars, level cells
 std::vector<ArtItem> IconArt();     // icons, coins, hint bulbs, gift, lock, effect sprites
 std::vector<ArtItem> ThemeArt();    // board frames, backgrounds and their thumbnails
 std::vector<ArtItem> LanguageArt(); // the 13 language badges
+std::vector<ArtItem> BoardArt();    // the play window's undo and peek glyphs
+std::vector<ArtItem> AdArt();       // the pictures of the house ads
 std::vector<ArtItem> ServicesArt(); // the leaderboard's medals and the name pencil
 // False (with a log line) when a badge's font lacks one of its letters: it would show a box.
 bool LanguageGlyphsCovered();

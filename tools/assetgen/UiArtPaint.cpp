@@ -53,6 +53,14 @@ Rgb Mix(Rgb a, Rgb b, double t)
 Rgb Lighter(Rgb c, double t) { return Mix(c, Hex(0xFFFFFF), t); }
 Rgb Darker(Rgb c, double t) { return Mix(c, Hex(0x000000), t); }
 
+void RoundStroke(cairo_t* cr, double width)
+{
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
 void SetColor(cairo_t* cr, Rgb c, double alpha)
 {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);

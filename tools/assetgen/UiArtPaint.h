@@ -22,6 +22,9 @@ Rgb Lighter(Rgb c, double t);                // towards white
 Rgb Darker(Rgb c, double t);                 // towards black
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 
+// Strokes the current path `width` wide with round ends and joins.
+void RoundStroke(cairo_t* cr, double width);
+
 // Paths (they only build the path; fill or stroke afterwards).
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double roundness);

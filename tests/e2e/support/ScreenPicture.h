@@ -11,6 +11,12 @@ class Texture;
 }
 class TestDriver;
 
+// A language the pictures are taken in.
+struct PictureLanguage {
+    const char* name; // the stored "lge"
+    const char* tag;  // in the file names
+};
+
 class ScreenPicture {
 public:
     // Writes the picture, checks it (gtest failures naming the file) and

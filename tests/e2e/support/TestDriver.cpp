@@ -2,7 +2,7 @@
 
 #include "support/UiQuery.h"
 
-
+#include "app/LocalDateTime.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Texture.h"
@@ -10,34 +10,31 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/GRoot.h"
 #include "engine/ui/GTextField.h"
+#include "game/ads/ConsentPrompt.h"
 #include "game/ui/IWindow.h"
 #include "game/ui/WindowMgr.h"
 
+#include <chrono>
+#include <thread>
 
-namespace {
-
-// The topmost child of the layer called `name`.
-bool IsWithin(const engine::GObject* object, const engine::GObject* ancestor)
-{
-    for (; object; object = object->Parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include <gtest/gtest.h>
 
 TestDriver::TestDriver() : TestDriver(Options{}) {}
 
 TestDriver::TestDriver(const Options& options)
     : m_store(options.store ? options.store : &m_ownStore)
+    , m_clock(LocalDateTime::Parse(options.startTime).value_or(0.0))
     , m_renderer(engine::Renderer::CreateHeadless(720, 1280))
 {
     if (!options.language.empty())
         m_store->SetString("lge", options.language);
     if (!options.servicesUrl.empty())
         m_services = std::make_unique<ServicesEndpoint>(options.servicesUrl);
+    std::vector<std::string> roots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR};
+    if (!options.assetRoot.empty())
+        roots.insert(roots.begin(), options.assetRoot);
+    if (!options.consent.empty())
+        m_store->SetString(ConsentPrompt::AnswerKey, options.consent);
     m_session = std::make_unique<GameSession>(SessionSetup{
         .clock = m_clock,
         .store = *m_store,
@@ -45,9 +42,9 @@ TestDriver::TestDriver(const Options& options)
         .audio = m_audio,
         .system = m_system,
         .seed = options.seed,
-        .assetRoots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR},
+        .assetRoots = roots,
         .streamingAssetsDir = PUZZLE_GEN_ASSETS_DIR,
-        .dataDir = {},
+        .dataDir = options.dataDir,
         .raster = FrameStep::Raster::WhenRead,
     });
     // After the first stage, before the second: see Watch().
@@ -85,6 +82,25 @@ bool TestDriver::RunUntil(const std::function<bool()>& done, double seconds)
     return false;
 }
 
+bool TestDriver::RunUntilServed(const std::function<bool()>& done, double realSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        Step();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+void TestDriver::SetLocalTime(std::string_view localTime)
+{
+    const std::optional<double> at = LocalDateTime::Parse(localTime);
+    ASSERT_TRUE(at) << "not a local date and time: " << localTime;
+    m_clock.SetLocalEpochSeconds(*at);
+}
+
 std::string TestDriver::TopWindow() const
 {
     const IWindow* window = ui_query::NewestWindow();
@@ -95,15 +111,18 @@ engine::GObject* TestDriver::Find(std::string_view path) const { return ui_query
 
 engine::Vec2 TestDriver::CentreOf(const engine::GObject& object) { return ui_query::CentreOf(object); }
 
-bool TestDriver::Tap(std::string_view path)
+bool TestDriver::Reachable(std::string_view path) const
 {
     engine::GObject* object = Find(path);
-    if (!object)
+    const engine::GObject* top = object ? m_session->Root().ObjectAt(CentreOf(*object)) : nullptr;
+    return top && top->IsWithin(object);
+}
+
+bool TestDriver::Tap(std::string_view path)
+{
+    if (!Reachable(path))
         return false;
-    const engine::Vec2 centre = CentreOf(*object);
-    if (!IsWithin(m_session->Root().ObjectAt(centre), object))
-        return false;
-    TapAt(centre);
+    TapAt(CentreOf(*Find(path)));
     return true;
 }
 
@@ -112,6 +131,12 @@ void TestDriver::TapAt(engine::Vec2 point)
     m_session->Input().TouchBegin(point);
     Step();
     m_session->Input().TouchEnd(point);
+    Step();
+}
+
+void TestDriver::BackKey()
+{
+    m_session->Input().BackKey();
     Step();
 }
 
@@ -158,6 +183,22 @@ std::string TestDriver::TextOf(std::string_view path) const
     return {};
 }
 
+bool TestDriver::Key(engine::KeyEvent key)
+{
+    const bool taken = m_session->Input().Key(key);
+    Step();
+    return taken;
+}
+
+bool TestDriver::PressKey(engine::KeyEvent key)
+{
+    key.down = true;
+    const bool taken = Key(key);
+    key.down = false;
+    Key(key);
+    return taken;
+}
+
 std::unique_ptr<engine::Texture> TestDriver::Frame()
 {
     if (!m_session->Frames().DrawCurrent())
@@ -165,19 +206,24 @@ std::unique_ptr<engine::Texture> TestDriver::Frame()
     return m_renderer->ReadFrame();
 }
 
-bool TestDriver::Screenshot(const std::string& file) { return m_session->Screenshot(file); }
+std::vector<int> TestDriver::DrawnFrames(int frames)
+{
+    std::vector<int> drawnAt;
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::uint64_t before = FramesDrawn();
+        Step();
+        if (FramesDrawn() > before)
+            drawnAt.push_back(frame);
+    }
+    return drawnAt;
+}
 
+bool TestDriver::Screenshot(const std::string& file) { return m_session->Screenshot(file); }
 
 bool TestDriver::QuitRequested() const { return m_session->GetRuntime().QuitRequested(); }
 
 void TestDriver::Type(const std::string& text)
 {
     m_session->Input().Keyboard(AppEvent::Typed(text));
-    Step();
-}
-
-void TestDriver::PressEnter()
-{
-    m_session->Input().Keyboard(AppEvent::Enter);
     Step();
 }

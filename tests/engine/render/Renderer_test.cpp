@@ -231,6 +231,24 @@ TEST(RendererLetterbox, BarsShowTheClearColourAndNothingSpillsIntoThem)
     }
 }
 
+TEST(RendererLetterbox, TheOverlayCoversTheBarsToo)
+{
+    auto renderer = Renderer::CreateHeadless(600, 800);
+    DrawList list;
+    list.clearColor = kWhite;
+    list.items.push_back(RectItem({ 0, 0, 720, 1280 }, kWhite));
+    list.overlay = { 0, 0, 0, 255 };
+    renderer->Draw(list);
+    auto frame = renderer->ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    ExpectNear(PixelAt(*frame, 30, 400), { 0, 0, 0, 255 });  // a bar
+    ExpectNear(PixelAt(*frame, 300, 400), { 0, 0, 0, 255 }); // the design area
+    list.overlay = { 0, 0, 0, 128 };
+    renderer->Draw(list);
+    frame = renderer->ReadFrame();
+    ExpectNear(PixelAt(*frame, 30, 400), { 127, 127, 127, 255 });
+}
+
 TEST_F(HeadlessRenderer, TextureUploadsOnceAndAgainAfterMarkChanged)
 {
     auto texture = SolidTexture(2, 2, kRed);

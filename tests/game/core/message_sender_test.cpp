@@ -42,11 +42,35 @@ TEST_F(MessageSenderTest, QueriesWithoutAHandlerReadAsNoAnswer)
 {
     EXPECT_FALSE(MessageSender::VideoReady());
     EXPECT_EQ(MessageSender::CoinCount(), 0);
+    // An ad request nobody takes still answers its caller, once, with false.
+    std::vector<bool> answers;
+    MessageSender::RequestVideo([&](bool paid) { answers.push_back(paid); });
+    MessageSender::RequestInterstitial([&](bool shown) { answers.push_back(shown); });
+    EXPECT_EQ(answers, (std::vector<bool> { false, false }));
 
     recorder.Watch<MessageId::QueryRewardedReady>([](SignalMessage&) { return IntResult::True(); });
     recorder.Watch<MessageId::QueryCoins>([](SignalMessage&) { return IntResult::Create(345); });
     EXPECT_TRUE(MessageSender::VideoReady());
     EXPECT_EQ(MessageSender::CoinCount(), 345);
+}
+
+// A video or an interstitial nobody can show answers no at once, so the
+// caller's way on (a restart, a reward that is not paid) never waits; a
+// module that takes the request answers when it is done, and only then.
+TEST_F(MessageSenderTest, RequestsThatNoModuleHandlesAnswerNoAtOnce)
+{
+    std::vector<std::string> answers;
+    MessageSender::RequestVideo([&](bool ok) { answers.push_back(ok ? "video yes" : "video no"); });
+    MessageSender::RequestInterstitial([&](bool ok) { answers.push_back(ok ? "inter yes" : "inter no"); });
+    EXPECT_EQ(answers, (std::vector<std::string> { "video no", "inter no" }));
+    EXPECT_TRUE(recorder.All().empty());
+
+    recorder.Watch<MessageId::ShowRewardedVideo>(); // keeps the callback, answers later
+    answers.clear();
+    MessageSender::RequestVideo([&](bool ok) { answers.push_back(ok ? "video yes" : "video no"); });
+    EXPECT_TRUE(answers.empty());
+    recorder.Of(MessageId::ShowRewardedVideo).at(0).callback(true);
+    EXPECT_EQ(answers, (std::vector<std::string> { "video yes" }));
 }
 
 TEST_F(MessageSenderTest, ShortcutsSendTheirIdsAndPayloads)

@@ -193,7 +193,6 @@ TEST_F(ShopMgrTest, EveryOtherMessageAnswersAsTheCatalogueSays)
         { "OpenShopWnd", MessageSender::Send<MessageId::OpenShopWnd>(), 1 },
         { "OpenFreeCoinWnd", MessageSender::Send<MessageId::OpenFreeCoinWnd>(), 1 },
         { "OpenShowCoinWnd", MessageSender::Send<MessageId::OpenShowCoinWnd>(BoolCallback([](bool) {}), "title"), 1 },
-        { "OpenChallengeWnd", MessageSender::Send<MessageId::OpenChallengeWnd>(), 0 },
         { "QueryShopFlag", MessageSender::Send<MessageId::QueryShopFlag>(), 0 },
         { "QueryShopFlag3", MessageSender::Send<MessageId::QueryShopFlag3>(), 1 },
     };

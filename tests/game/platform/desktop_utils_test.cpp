@@ -1,6 +1,7 @@
 #include "game/platform/DesktopUtils.h"
 
 #include "engine/core/SystemServices.h"
+#include "engine/ui/GRoot.h"
 #include "game/core/IGameMain.h"
 #include "game/core/PlayerPrefsMgr.h"
 #include "game/core/support/ComponentRun.h"
@@ -112,6 +113,62 @@ TEST(DesktopUtils, TheDeviceIdIsMadeOnceAndKeptInTheSave)
     EXPECT_EQ(b.bridge->GetDeviceID(), id);
     EXPECT_EQ(b.run.store.GetString(DesktopUtils::DeviceIdKey), id);
     EXPECT_FALSE(b.bridge->CheckAppInstalled("org.example.other"));
+}
+
+TEST(DesktopUtils, TheBrightnessIsADarkOverlayOverTheWholeWindow)
+{
+    BridgeRun b;
+    engine::GRoot root(b.run.resources);
+    b.run.runtime.SetUiRoot(&root);
+    for (const auto& [brightness, alpha] : std::vector<std::pair<float, int>> { { 0.01f, 252 }, { 0.5f, 128 },
+                                                                                { -1.0f, 0 }, { 0.0f, 255 }, { 1.0f, 0 } }) {
+        root.ClearDirty();
+        b.bridge->SetApplicationBrightnessTo(brightness);
+        EXPECT_EQ(root.Overlay().a, alpha) << brightness;
+        EXPECT_EQ(root.Overlay().r + root.Overlay().g + root.Overlay().b, 0);
+        EXPECT_TRUE(root.NeedsRedraw()) << brightness;
+    }
+    b.run.runtime.SetUiRoot(nullptr);
+}
+
+TEST(DesktopUtils, TheBadgeIsClearedWhenTheWindowHasTheFocusAgain)
+{
+    BridgeRun b;
+    b.bridge->SetBadger(2);
+    b.run.host.SetFocus(false);
+    EXPECT_EQ(b.system.WindowTitle(), "Puzzle (2)");
+    b.run.host.SetFocus(true);
+    EXPECT_EQ(b.system.WindowTitle(), "Puzzle");
+}
+
+TEST(DesktopUtils, EveryCallIsRecordedAndNotedToTheSystemServices)
+{
+    BridgeRun b;
+    b.bridge->GetPkgName();
+    b.bridge->RequestSign();
+    b.bridge->GetDeviceID();
+    b.bridge->IsOpenAdAvailable();
+    b.bridge->SetVibrator(3, 140);
+    b.bridge->ShowOpenAd();
+    const std::vector<std::string> expected { "Init", "Fit", "GetPkgName", "RequestSign", "GetDeviceID",
+                                              "IsOpenAdAvailable", "SetVibrator 3 140", "ShowOpenAd" };
+    EXPECT_EQ(b.bridge->Calls(), expected);
+    EXPECT_EQ(b.system.Notes(), expected) << "headless these are logged";
+}
+
+TEST(DesktopUtils, AnotherGamesStorePageIsOpenedOnlyForAPackageNameAndItsReferrer)
+{
+    BridgeRun b;
+    const std::string referrer = "&referrer=utm_source=org_example_picturepuzzle&utm_medium=org_example_picturepuzzle";
+    b.bridge->JumpAppStoreUrl("org.example.other" + referrer);
+    b.bridge->JumpAppStoreUrl("org.example.plain");
+    for (const char* refused : { "../etc", "org.example.x y", "org..example", ".org.x", "org.x&referrer=<script>",
+                                 "org.x&other=1", "javascript:alert(1)", "" })
+        b.bridge->JumpAppStoreUrl(refused);
+    EXPECT_EQ(b.system.OpenedAddresses(),
+              (std::vector<std::string> {
+                  "https://store.example.org/apps/org.example.other?referrer=utm_source=org_example_picturepuzzle&utm_medium=org_example_picturepuzzle",
+                  "https://store.example.org/apps/org.example.plain" }));
 }
 
 } // namespace

@@ -262,15 +262,20 @@ TEST_F(DownloadJsonTest, NoCallbackAfterQuit)
 
 namespace {
 
+// A run whose clock only moves when told to, as headless and in tests.
+struct SteppedRun {
+    engine::SteppedClock clock;
+    engine::Random random { 1 };
+    engine::MemoryStore store;
+    engine::Resources resources;
+    engine::Runtime runtime { clock, random, store, resources };
+};
+
 // When the run's clock is stepped (headless, tests), a fetch started in one
 // frame lands in the next frame's update, however slow the worker is.
 TEST_F(DownloadJsonTest, WithASteppedClockAFetchLandsInTheNextFrame)
 {
-    engine::SteppedClock clock;
-    engine::Random random(1);
-    engine::MemoryStore store;
-    engine::Resources resources;
-    engine::Runtime run(clock, random, store, resources);
+    SteppedRun run;
     nettest::WriteFile(m_assets + "/imgs/7.jpg", m_server.Png());
     for (int frame = 0; frame < 5; ++frame) {
         bool arrived = false;
@@ -281,6 +286,30 @@ TEST_F(DownloadJsonTest, WithASteppedClockAFetchLandsInTheNextFrame)
         m_downloads.Update(0.016f);
         EXPECT_TRUE(arrived) << "fetch of frame " << frame;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A service that accepted the request and never answers holds up neither the
+// game's own fetches nor a stepped frame: it has its own lane.
+TEST_F(DownloadJsonTest, AStalledServiceHoldsUpNoPictureAndNoSteppedFrame)
+{
+    SteppedRun run;
+    std::string answer = "<none>";
+    m_downloads.ServiceText(m_server.Url("/slow?ms=60000"), [&](const std::string& text) { answer = text; });
+    nettest::WriteFile(m_assets + "/imgs/7.jpg", m_server.Png());
+    for (int frame = 0; frame < 3; ++frame) {
+        bool arrived = false;
+        m_downloads.DownImg(m_assets + "/imgs/7.jpg", [&](std::unique_ptr<engine::Texture> texture) {
+            arrived = texture != nullptr;
+        });
+        m_downloads.Update(0.016f);
+        EXPECT_TRUE(arrived) << "the picture of frame " << frame;
+    }
+    EXPECT_EQ(answer, "<none>") << "the service has not answered";
+    EXPECT_EQ(m_downloads.ServicesPending(), 1u);
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "game/progress/PendingRewards.h"
 
+#include "game/progress/support/GameStart.h"
+
 #include "engine/kv/MemoryStore.h"
-#include "game/core/PlayerPrefsMgr.h"
-#include "game/core/PoolManager.h"
-#include "game/core/support/ComponentRun.h"
 #include "game/progress/GameParams.h"
+#include "game/core/MessageDispatcher.h"
+#include "game/core/MessageResults.h"
+#include "game/progress/RewardFlight.h"
+
+#include "support/MessageRecorder.h"
+#include "support/StoreWithPowerCut.h"
 
 #include <gtest/gtest.h>
 
@@ -14,50 +19,8 @@
 
 namespace {
 
-// A save whose power goes off after `writesLeft` more writes: each single
-// write or batch is one transaction, and none lands after the cut. What the
-// disk holds stays in `disk`, for the next start.
-class StoreWithPowerCut final : public engine::KeyValueStore {
-public:
-    explicit StoreWithPowerCut(engine::MemoryStore& disk) : m_disk(disk) {}
-
-    std::optional<int> GetInt(std::string_view key) override { return m_disk.GetInt(key); }
-    std::optional<std::string> GetString(std::string_view key) override { return m_disk.GetString(key); }
-    bool HasKey(std::string_view key) override { return m_disk.HasKey(key); }
-    bool SetInt(std::string_view key, int value) override { return Write() && m_disk.SetInt(key, value); }
-    bool SetString(std::string_view key, std::string_view value) override
-    {
-        return Write() && m_disk.SetString(key, value);
-    }
-    bool DeleteKey(std::string_view key) override { return Write() && m_disk.DeleteKey(key); }
-    bool WriteBatch(const std::vector<Entry>& entries) override { return Write() && m_disk.WriteBatch(entries); }
-
-    std::optional<int> writesLeft; // none: the power stays on
-
-private:
-    bool Write()
-    {
-        if (!writesLeft)
-            return true;
-        if (*writesLeft == 0)
-            return false;
-        --*writesLeft;
-        return true;
-    }
-
-    engine::MemoryStore& m_disk;
-};
-
-// One start of the game on the save: the preferences and the progress store.
-struct Start {
-    explicit Start(engine::KeyValueStore& save) : run(&save)
-    {
-        run.host.AddComponent(std::make_unique<PlayerPrefsMgr>());
-        GameParams::Init();
-    }
-    ComponentRun run;
-    PoolManager pools;
-};
+using store_test::StoreWithPowerCut;
+using Start = progress_test::GameStart;
 
 // Paying owed tips writes the tips and what is still owed together: a cut of
 // the power between two writes could otherwise pay the same tips again at the
@@ -80,6 +43,27 @@ TEST(PendingRewards, OwedTipsArePaidOnceWhateverWriteThePowerCutStops)
         EXPECT_EQ(GameParams::free_tip(), tipsBefore + 3) << "power cut after " << writes << " writes";
         EXPECT_EQ(PendingRewards::Pending(RewardKind::Tips), 0) << writes;
     }
+}
+
+// A flight whose end is reported twice (or that is reported and also said
+// not to fly) still pays its reward once.
+TEST(RewardFlight, AFlightThatLandsTwicePaysOnce)
+{
+    engine::MemoryStore disk;
+    Start game(disk);
+    MessageDispatcher dispatcher;
+    MessageRecorder bus;
+    bus.Watch<MessageId::AddCoins>([](IntMessage&) { return IntResult::True(); });
+    bus.Watch<MessageId::FlyItem>([](FlyItemMessage& fly) {
+        fly.Done();
+        fly.Done();
+        return IntResult::True();
+    });
+    int landed = 0;
+    RewardFlight::Start(RewardKind::Coins, 50, RewardFlight::Path {}, std::make_shared<int>(0), [&] { ++landed; });
+    EXPECT_EQ(bus.Ints(MessageId::AddCoins), (std::vector<std::vector<int>> { { 50 } }));
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(PendingRewards::Pending(RewardKind::Coins), 0);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/GProgressBar.h"
 #include "engine/ui/GTextField.h"
 #include "game/core/MessageResults.h"
+#include "game/progress/DailyChallenge.h"
 #include "game/progress/GameParams.h"
 #include "game/progress/LevelRewardWnd.h"
 #include "game/progress/PendingRewards.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +42,7 @@ struct OverRun : RewardRun {
         : RewardRun(save, text, language)
     {
         log->WatchAll<MessageId::StartLevel, MessageId::OpenMainWnd, MessageId::OpenChallengeWnd,
-            MessageId::Share, MessageId::PlaySound>();
+            MessageId::Share, MessageId::PlaySound, MessageId::LeaveLevel>();
         log->Watch<MessageId::ShowInterstitial>([](CallbackMessage&) -> IntResult* { return IntResult::False(); });
     }
 
@@ -191,7 +193,10 @@ TEST(GameOverWnd, AFlightThatLandedLeavesNothingForTheNextStart)
     EXPECT_EQ(next.Coins(), 15);
 }
 
-TEST(GameOverWnd, HomeClaimsThenOpensTheMainWindow)
+// Home leaves the finished level (the play module closes the board and
+// opens home): a board left under the home screen would come back on the
+// next tab.
+TEST(GameOverWnd, HomeClaimsThenLeavesTheLevel)
 {
     engine::MemoryStore save;
     OverRun run(save);
@@ -199,10 +204,10 @@ TEST(GameOverWnd, HomeClaimsThenOpensTheMainWindow)
     run.window.Open();
     run.Tap(*run.window.FindChild("_HomeBtn"));
     run.Run(200);
-    EXPECT_EQ(run.log->Count(MessageId::OpenMainWnd), 0);
+    EXPECT_EQ(run.log->Count(MessageId::LeaveLevel), 0);
     run.Run(kFlightMs);
     EXPECT_EQ(run.Coins(), 20);
-    EXPECT_EQ(run.log->Count(MessageId::OpenMainWnd), 1);
+    EXPECT_EQ(run.log->Count(MessageId::LeaveLevel), 1);
     EXPECT_EQ(run.log->Count(MessageId::StartLevel), 0);
     EXPECT_FALSE(run.window.IsOpen());
 }
@@ -319,18 +324,22 @@ TEST(GameOverWnd, AnIncompleteSeriesShowsItsProgress)
     EXPECT_EQ(run.Text("_NextBtn"), "Next Level");
 }
 
+// Day 6 of the cycle pays 2 tips. It was finished yesterday, 31 December
+// (the run starts on 1 January 2026): today's challenge is the next day's.
 TEST(GameOverWnd, ADailyChallengeWithTipsPaysTipsAndOpensTheChallengeWindow)
 {
     engine::MemoryStore save;
     OverRun run(save);
-    int done = 0;
-    run.window.SetChallengeHooks({ [] { return 2; }, [] { return 2; }, [&done] { ++done; } });
+    save.SetInt(DailyChallenge::DayKey, 365);
+    save.SetInt(DailyChallenge::IndexKey, 5);
     GameParams::Set_CurSpecialLv(-2);
     GameParams::Set_CurStar(0);
     const int tips = GameParams::free_tip();
     run.window.Open();
 
-    EXPECT_EQ(done, 1);
+    EXPECT_EQ(save.GetInt(DailyChallenge::IndexKey), 6) << "recorded as played";
+    EXPECT_EQ(save.GetInt(DailyChallenge::DayKey), 1);
+    EXPECT_EQ(run.UpPanel()->GetChildAs<engine::GTextField>("_CoinLab")->Text(), "2");
     EXPECT_EQ(run.Page("_isTips"), 1);
     EXPECT_EQ(run.window._RewardIcon(), "ui://PT/tishi");
     EXPECT_EQ(run.UpPanel()->GetChildAs<engine::GLoader>("icon")->URL(), "ui://PT/tishi");
@@ -345,7 +354,12 @@ TEST(GameOverWnd, ADailyChallengeWithTipsPaysTipsAndOpensTheChallengeWindow)
     run.Run(kFlightMs);
     EXPECT_EQ(GameParams::free_tip(), tips + 2);
     EXPECT_EQ(run.Coins(), 0);
+    EXPECT_EQ(run.log->Count(MessageId::LeaveLevel), 1);
     EXPECT_EQ(run.log->Count(MessageId::OpenChallengeWnd), 1);
+    const std::vector<MessageId> ids = run.log->Ids();
+    EXPECT_LT(std::find(ids.begin(), ids.end(), MessageId::LeaveLevel),
+              std::find(ids.begin(), ids.end(), MessageId::OpenChallengeWnd))
+        << "the challenge opens over home";
     EXPECT_EQ(run.log->Count(MessageId::StartLevel), 0);
 }
 
@@ -355,7 +369,8 @@ TEST(GameOverWnd, TipsClaimedDuringAClosedFlightArePaidAtTheNextStart)
     int tips = 0;
     {
         OverRun run(save);
-        run.window.SetChallengeHooks({ [] { return 3; }, [] { return 2; }, {} });
+        save.SetInt(DailyChallenge::DayKey, 365);
+        save.SetInt(DailyChallenge::IndexKey, 8); // day 9: 3 tips
         GameParams::Set_CurSpecialLv(-2);
         tips = GameParams::free_tip();
         run.window.Open();

@@ -16,6 +16,7 @@
 #include "game/platform/AppFolders.h"
 #include "game/puzzle/BuyToolsWnd.h"
 #include "game/puzzle/GameOverWnd.h"
+#include "game/progress/TipsWnd.h"
 #include "game/puzzle/TipToolsWnd.h"
 #include "game/ui/support/ScreenShot.h"
 
@@ -304,14 +305,54 @@ TEST_F(GameWndTest, TheFrameAndBackgroundFollowTheThemesInUse)
     EXPECT_EQ(url("bg"), "ui://PT/bg15");
 }
 
-TEST_F(GameWndTest, AFrameIsOfferedOnceItsLevelIsReached)
+// The frame a level reaches is offered with the notice; it is the player's
+// once the notice closes, and the board shows it at once.
+TEST_F(GameWndTest, AFrameIsOfferedOnceItsLevelIsReachedAndGivenWhenItsNoticeCloses)
 {
     ASSERT_TRUE(run.Start(4));
     EXPECT_EQ(run.Page("_ThemeBtn", "isRed"), 0);
     EXPECT_EQ(PuzzleGame::ThemeToOffer(), -1);
+    EXPECT_EQ(run.game->ThemeOffer(), nullptr);
     ASSERT_TRUE(run.Start(5));
     EXPECT_EQ(PuzzleGame::ThemeToOffer(), 2);
     EXPECT_EQ(run.Page("_ThemeBtn", "isRed"), 1);
+    TipsWnd* offer = run.game->ThemeOffer();
+    ASSERT_TRUE(offer && offer->IsOpen());
+    EXPECT_EQ(offer->Announced(), 2);
+    EXPECT_FALSE(GameParams::_ThemeKuang().Contains(2));
+
+    offer->Close();
+    run.Run(600);
+    EXPECT_FALSE(offer->IsOpen());
+    EXPECT_EQ(GameParams::GetThemeKuang(), 2);
+    auto* top = run.Window()->FindChildAs<engine::GLoader>("icon_1");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->URL(), "ui://PT/kuang2_01") << "the board shows it at once";
+    ASSERT_TRUE(run.Start(5));
+    EXPECT_EQ(PuzzleGame::ThemeToOffer(), -1) << "owned: not offered again";
+}
+
+// Special level s shows row s of the special pictures (the table's lookup
+// wraps and keys the rows from 1 itself).
+TEST(GameWndPicture, ASpecialLevelShowsItsOwnPicture)
+{
+    const std::pair<int, const char*> cases[] = { { 0, "dongwu1" }, { 15, "dongwu16" }, { 45, "sijie5" } };
+    for (const auto& [level, name] : cases) {
+        PlayRun run;
+        ASSERT_TRUE(run.Start(level, 0, 1)) << level;
+        const std::shared_ptr<engine::Texture> shown = GameParams::_IconTex();
+        std::unique_ptr<engine::Texture> expected =
+            engine::Texture::Load(std::string(PUZZLE_GEN_ASSETS_DIR) + "/imgs/" + name + ".jpg");
+        ASSERT_TRUE(shown && expected) << level;
+        int differing = 0;
+        for (int y = 40; y < expected->Height(); y += 97) {
+            for (int x = 30; x < expected->Width(); x += 89) {
+                const SDL_Color a = picture::PixelAt(*expected, x, y), b = picture::PixelAt(*shown, x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "special level " << level << " should show " << name;
+    }
 }
 
 TEST(GameWndPicture, TheBoardShowsALoadingMarkThenANoticeWithAWayHome)

@@ -11,6 +11,8 @@
 #include "engine/ui/GTextField.h"
 #include "game/core/MessageResults.h"
 #include "game/progress/GameParams.h"
+#include "game/ui/IWindow.h"
+#include "game/ui/WindowMgr.h"
 
 #include "game/progress/support/RewardRun.h"
 #include "game/ui/support/ScreenShot.h"
@@ -137,6 +139,13 @@ TEST(HintTips, AreUsedFreeThenWithCoinsThenThePurchaseWindowGivesMore)
     window.Open();
     run.Tap(*window.FindChild("_ClaimBtn"));
     EXPECT_EQ(run.log->Count(MessageId::OpenFreeCoinWnd), 1);
+    // The free-coin window came up over it; the player closes it first.
+    IWindow* freeCoins = WindowMgr::Current()->Windows().back();
+    ASSERT_EQ(freeCoins->_WndName(), "FreeCoinWnd");
+    run.Run(400);
+    run.Tap(*freeCoins->GetContent()->FindDescendant("_CloseBtn"));
+    run.Run(600);
+    ASSERT_FALSE(freeCoins->IsOpen());
     run.Tap(*window.FindChild("_LookAdsBtn"));
     run.FinishVideo(true);
     EXPECT_EQ(GameParams::_TipNum(), 1);

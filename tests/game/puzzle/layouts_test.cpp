@@ -156,15 +156,17 @@ TEST(Layouts, HintOnASolvedBoardDoesNothing)
     EXPECT_EQ(layout.HomeCount(), layout.Count());
 }
 
-// Pieces 0 to 3 home; 4 sits in slot 5, 5 in slot 6 and 6 in slot 4 (and the rest swapped in pairs).
-void DealForHint(PieceLayout& layout)
+// Piece i in slot slots[i], at once.
+void PlaceInSlots(PieceLayout& layout, const std::vector<int>& slots)
 {
-    const int slotOf[12] = { 0, 1, 2, 3, 5, 6, 4, 8, 7, 10, 9, 11 };
     for (int i = 0; i < layout.Count(); ++i)
-        layout[i].Place(layout[slotOf[i]].HomePos(), slotOf[i]);
+        layout[i].Place(layout[slots[i]].HomePos(), slots[i]);
     for (int i = 0; i < layout.Count(); ++i)
         layout[i].SyncSlotPos();
 }
+
+// Pieces 0 to 3 home; 4 sits in slot 5, 5 in slot 6 and 6 in slot 4 (and the rest swapped in pairs).
+void DealForHint(PieceLayout& layout) { PlaceInSlots(layout, { 0, 1, 2, 3, 5, 6, 4, 8, 7, 10, 9, 11 }); }
 
 TEST(Layouts, HintSendsTheFirstMisplacedPieceHomeAndItsHolderToTheFreedSlot)
 {
@@ -216,11 +218,7 @@ TEST(Layouts, HintPartnerComesFromTheSameGroup)
     PieceLayout& layout = board.Build("Pieces_8_D");
     // Groups alternate by column: 0, 2, 4, 6 are group 0 and 1, 3, 5, 7 group 1.
     // Piece 1 claims slot 0 too, but it is of the other group and is passed over.
-    const int slotOf[8] = { 2, 0, 0, 3, 4, 5, 6, 7 };
-    for (int i = 0; i < 8; ++i)
-        layout[i].Place(layout[slotOf[i]].HomePos(), slotOf[i]);
-    for (int i = 0; i < 8; ++i)
-        layout[i].SyncSlotPos();
+    PlaceInSlots(layout, { 2, 0, 0, 3, 4, 5, 6, 7 });
     layout.HintOne();
     board.Step(0.7f);
     EXPECT_TRUE(layout[0].IsHome());
@@ -335,6 +333,67 @@ TEST(Layouts, ANameOutsideTheTableIsLoggedAndGivesNoLayout)
         ASSERT_EQ(log.Lines().size(), 1u) << name;
         EXPECT_NE(log.Lines()[0].find(name), std::string::npos) << log.Lines()[0];
     }
+}
+
+// ---- Pieces nobody can tell apart
+
+// A picture of the board's size: one flat colour above `flatDown`, below it
+// a colour that changes with every row, so no two pieces there look alike.
+std::unique_ptr<engine::Texture> HalfFlatPicture(int flatDown)
+{
+    auto picture = engine::Texture::Create(660, Piece::PictureHeight);
+    SDL_Surface* surface = picture->Surface();
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint32 colour = y < flatDown ? SDL_MapRGB(surface->format, 120, 170, 230)
+                                           : SDL_MapRGB(surface->format, y % 256, 255 - y % 256, (y * 7) % 256);
+        SDL_Rect row { 0, y, surface->w, 1 };
+        SDL_FillRect(surface, &row, colour);
+    }
+    picture->MarkChanged();
+    return picture;
+}
+
+TEST(Layouts, TwoPiecesOfAGroupOnAFlatPartOfThePictureCountAsHomeEitherWay)
+{
+    BoardRun board;
+    // Pieces_8_D: two columns of four rows; the left column is group 0. The
+    // two top rows (pieces 0 to 3, tabs included) lie on the flat sky.
+    PieceLayout& layout = board.Build("Pieces_8_D");
+    layout.ApplyPicture(*HalfFlatPicture(560));
+    EXPECT_EQ(layout[0].AlikeHomes(), (std::vector<int> { 2 }));
+    EXPECT_EQ(layout[3].AlikeHomes(), (std::vector<int> { 1 }));
+    EXPECT_TRUE(layout[4].AlikeHomes().empty()) << "the rows below all differ";
+
+    // 0 and 2 swapped: both home, locked; 4 and 6 swapped: neither.
+    PlaceInSlots(layout, { 2, 1, 0, 3, 6, 5, 4, 7 });
+    EXPECT_TRUE(layout[0].IsHome());
+    EXPECT_TRUE(layout[2].IsHome());
+    EXPECT_FALSE(layout[4].IsHome());
+    EXPECT_FALSE(layout[6].IsHome());
+    EXPECT_EQ(layout.HomeCount(), 6);
+    // The hint takes the first piece that is really out of place.
+    EXPECT_EQ(layout.HomeSwapPartner(layout[4]), &layout[6]);
+    layout.HintOne();
+    board.Step(0.8f);
+    EXPECT_EQ(layout.HomeCount(), 8);
+    EXPECT_EQ(layout[0].SlotIndex(), 2) << "the alike pieces were left where they are";
+
+    // A piece whose own home is held by its alike twin goes to the twin's home.
+    PlaceInSlots(layout, { 4, 1, 0, 3, 2, 5, 6, 7 }); // 0 in slot 4, its twin 2 in 0, 4 in 2
+    EXPECT_TRUE(layout[2].IsHome());
+    EXPECT_FALSE(layout[0].IsHome());
+    EXPECT_EQ(layout.HomeSwapPartner(layout[0]), &layout[4]);
+    layout.HintOne();
+    board.Step(0.8f);
+    EXPECT_EQ(layout[0].SlotIndex(), 2);
+    EXPECT_EQ(layout.HomeCount(), 8);
+
+    // On a picture where every piece differs, the same swap is no home for either.
+    layout.ApplyPicture(*HalfFlatPicture(0));
+    EXPECT_TRUE(layout[0].AlikeHomes().empty());
+    PlaceInSlots(layout, { 2, 1, 0, 3, 4, 5, 6, 7 });
+    EXPECT_FALSE(layout[0].IsHome());
+    EXPECT_FALSE(layout[2].IsHome());
 }
 
 } // namespace

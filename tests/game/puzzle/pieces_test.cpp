@@ -16,6 +16,7 @@
 #include "game/puzzle/Piece.h"
 #include "game/puzzle/PieceComposer.h"
 #include "game/puzzle/PieceImage.h"
+#include "game/puzzle/PieceOutline.h"
 
 #include <SDL.h>
 
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -128,6 +130,47 @@ TEST(PieceComposer, TheShadowIsASoftSmallCopyOfTheMask)
     EXPECT_GT(edge, 0);
     EXPECT_LT(edge, 255);
     EXPECT_EQ(PieceComposer::MakeShadow(*engine::Texture::Create(1, 1)) != nullptr, true);
+}
+
+// The focus ring and the high-contrast line follow a 40 x 40 square mask
+// (padded by PieceOutline::Pad: the square spans 9 .. 48 of the images).
+TEST(PieceOutline, TheRingAndTheContrastLineLieAlongTheEdge)
+{
+    auto mask = engine::Texture::Create(40, 40);
+    Fill(*mask, [](int, int) { return engine::Color { 255, 255, 255, 255 }; });
+    auto ring = PieceOutline::MakeFocusRing(*mask);
+    auto line = PieceOutline::MakeContrastLine(*mask);
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(ring->Width(), 40 + 2 * PieceOutline::Pad);
+    auto colour = [](const engine::Texture& image, int x, int y) {
+        const std::uint8_t* p = PixelAt(image, x, y);
+        return p[3] == 0 ? std::string("clear") : p[0] > 128 ? std::string("white") : std::string("black");
+    };
+    const int row = 28;
+    const struct {
+        int x;
+        const char* ring;
+        const char* line;
+    } cases[] = {
+        { 1, "clear", "clear" },  // far outside
+        { 5, "white", "clear" },  // the outer line of the double outline
+        { 8, "black", "clear" },  // its inner line, against the edge
+        { 10, "clear", "black" }, // just inside: the contrast line's dark part
+        { 12, "clear", "white" }, // and its light part
+        { 28, "clear", "clear" }, // the middle
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(colour(*ring, c.x, row), c.ring) << "ring at " << c.x;
+        EXPECT_EQ(colour(*line, c.x, row), c.line) << "line at " << c.x;
+    }
+    // The dashed line inside: opaque along its run, alternating black and white.
+    std::set<std::string> dashes;
+    for (int y = 20; y < 40; ++y) {
+        dashes.insert(colour(*ring, 9 + 5, y));
+        EXPECT_NE(colour(*ring, 9 + 5, y), "clear") << y;
+    }
+    EXPECT_EQ(dashes, (std::set<std::string> { "black", "white" }));
 }
 
 TEST(Piece, EachPieceShowsThePictureBlockUnderItsHomeThroughItsMask)

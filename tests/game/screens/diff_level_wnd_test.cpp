@@ -1,6 +1,7 @@
 #include "game/screens/DiffLevelWnd.h"
 
 #include "game/config/PtLevels.h"
+#include "game/puzzle/PieceLayout.h"
 
 #include "game/screens/support/HomeRun.h"
 
@@ -33,14 +34,15 @@ TEST(DiffLevelRules, LockAndPreselectionFollowTheStars)
     }
 }
 
-TEST(DiffLevelRules, PieceCountsComeFromTheLayoutName)
+// The count shown is what the board cuts: four layouts' names say otherwise.
+TEST(DiffLevelRules, PieceCountsAreWhatTheLayoutCuts)
 {
     const std::pair<const char*, int> cases[] = {
-        { "Pieces_16_G", 16 }, { "Pieces_6_A", 6 }, { "Pieces_40_A", 40 }, { "Pieces_x_A", 0 },
-        { "Pieces_12", 0 },    { "Pieces__A", 0 },  { "Other_5_A", 0 },    { "", 0 },
+        { "Pieces_16_G", 16 }, { "Pieces_6_A", 4 },  { "Pieces_12_V", 10 }, { "Pieces_19_W", 18 },
+        { "Pieces_32_P", 26 }, { "Pieces_40_A", 40 }, { "Pieces_x_A", 0 },   { "", 0 },
     };
     for (const auto& [name, count] : cases)
-        EXPECT_EQ(DiffLevelWnd::PieceCount(name), count) << name;
+        EXPECT_EQ(PieceLayout::PieceCountOf(name), count) << name;
 }
 
 class DiffLevelWndTest : public ::testing::Test {
@@ -94,12 +96,36 @@ TEST_F(DiffLevelWndTest, ItShowsTheTitleNamesRewardsAndPieces)
         EXPECT_EQ(Item(d).Title(), names[d]);
         EXPECT_EQ(TextOf(Item(d), "_DescLab"), "Reward");
         EXPECT_EQ(TextOf(Item(d), "num"), rewards[d]);
-        const int pieces = DiffLevelWnd::PieceCount(PtLevels::GetUnit(0, d));
+        const int pieces = PieceLayout::PieceCountOf(PtLevels::GetUnit(0, d));
         ASSERT_GT(pieces, 0) << d;
         EXPECT_EQ(TextOf(Item(d), "pieces"), std::to_string(pieces)) << d;
         EXPECT_EQ(std::any_cast<int>(Item(d).Data()), d);
         EXPECT_EQ(std::any_cast<int>(Item(d).GetChild("_PlayBtn")->Data()), d);
     }
+}
+
+// Level 2 at normal is cut by Pieces_6_A into 4 pieces: the card says 4.
+TEST_F(DiffLevelWndTest, ItShowsThePiecesTheBoardCutsNotTheLayoutsName)
+{
+    Show(1);
+    ASSERT_EQ(PtLevels::GetUnit(1, 0), "Pieces_6_A");
+    EXPECT_EQ(TextOf(Item(0), "pieces"), "4");
+}
+
+// A locked difficulty says what opens it, and the window what its stars count.
+TEST_F(DiffLevelWndTest, ALockedDifficultySaysHowItOpens)
+{
+    Show(0);
+    engine::GComponent& panel = *window.FindChildAs<engine::GComponent>("_BtmPanel");
+    EXPECT_EQ(TextOf(panel, "_StarsLab"), "One star for each difficulty you clear");
+    EXPECT_EQ(TextOf(Item(0), "_LockLab"), "");
+    EXPECT_EQ(TextOf(Item(1), "_LockLab"), "Clear it on Normal first");
+    EXPECT_EQ(TextOf(Item(2), "_LockLab"), "Clear it on Hard first");
+
+    GameParams::SetStar(0, 1); // cleared at normal: hard opens, expert waits for hard
+    Show(0);
+    EXPECT_EQ(TextOf(Item(1), "_LockLab"), "");
+    EXPECT_EQ(TextOf(Item(2), "_LockLab"), "Clear it on Hard first");
 }
 
 TEST_F(DiffLevelWndTest, ASpecialLevelIsNumberedWithinItsSeries)
@@ -110,7 +136,7 @@ TEST_F(DiffLevelWndTest, ASpecialLevelIsNumberedWithinItsSeries)
     EXPECT_EQ(TextOf(*window.FindChildAs<engine::GComponent>("_BtmPanel"), "title"), "Level 3");
     EXPECT_EQ(Page(Item(1), "_Lock"), 0); // its own special stars count
     EXPECT_TRUE(Item(1).Selected());
-    const int pieces = DiffLevelWnd::PieceCount(PtLevels::GetSpecialUnit(28, 2));
+    const int pieces = PieceLayout::PieceCountOf(PtLevels::GetSpecialUnit(28, 2));
     EXPECT_EQ(TextOf(Item(2), "pieces"), std::to_string(pieces));
 }
 

@@ -7,7 +7,7 @@
 #include "game/core/MessageSender.h"
 #include "game/core/OnlineTime.h"
 #include "game/progress/CollectStarsWnd.h"
-#include "game/screens/BottomBar.h"
+#include "game/ui/BottomBar.h"
 #include "game/screens/DiffLevelWnd.h"
 
 #include "game/screens/support/HomeRun.h"

@@ -22,11 +22,14 @@ namespace {
 
 // The game from launch, with the messages of the start-up watched.
 struct Launch {
-    explicit Launch(int autoFirst = -1, bool firstLogin = true)
+    // `rated`: the player rated the game in an earlier run.
+    explicit Launch(int autoFirst = -1, bool firstLogin = true, bool rated = false)
     {
         run.store.SetString("lge", "English");
         if (!firstLogin)
             run.store.SetInt("FirstLogin", 1);
+        if (rated)
+            run.store.SetInt("_OpenedStore", 1);
         if (autoFirst >= 0)
             run.store.SetInt("AutoFirst", autoFirst);
         run.Start();
@@ -95,7 +98,6 @@ TEST(StartupFlow, ThePlayPackageIsReadWhenTheSplashOpensAndAddedWhenAWindowNeeds
 TEST(StartupFlow, ALaterLaunchOpensHomeInsteadOfTheFirstLevel)
 {
     Launch launch(1, false);
-    launch.Log().Watch<MessageId::QueryRated>([](SignalMessage&) -> BoolResult* { return BoolResult::Create(false); });
     launch.run.Run(4000);
     MessageRecorder& log = launch.Log();
     EXPECT_EQ(log.Count(MessageId::StartLevel), 0);
@@ -117,8 +119,7 @@ TEST(StartupFlow, LaunchPromptsFollowTheLaunchCountAndTheRating)
     };
     for (const Case& c : { Case { 3, false, 1, 0 }, Case { 10, true, 0, 1 }, Case { 9, true, 0, 0 },
                            Case { 5, true, 0, 1 }, Case { 4, false, 0, 0 }, Case { 20, false, 0, 1 } }) {
-        Launch launch(c.launches, false);
-        launch.Log().Watch<MessageId::QueryRated>([rated = c.rated](SignalMessage&) -> BoolResult* { return BoolResult::Create(rated); });
+        Launch launch(c.launches, false, c.rated);
         launch.run.Run(4000);
         EXPECT_EQ(launch.Log().Count(MessageId::ShowRateWnd), c.rate) << c.launches << " rated " << c.rated;
         EXPECT_EQ(launch.Log().Count(MessageId::OpenShareFriendWnd), c.share) << c.launches << " rated " << c.rated;
@@ -171,7 +172,7 @@ TEST(StartupFlow, ExitWindowClosesOnNoAndOnTheBlankAndOpensAgain)
         if (std::string(how) == "no")
             launch.run.Tap(*launch.Child("_BtmPanel._NoBtn"));
         else
-            launch.run.Tap(engine::Vec2 { 360, 1200 });
+            launch.run.Tap(engine::Vec2 { 360, 1100 }); // above the bottom banner's strip
         launch.run.Run(600);
         EXPECT_EQ(WindowMgr::Current()->Windows().size(), below) << how;
     }

@@ -30,6 +30,7 @@
 #include "game/config/GameConfig.h"
 #include "game/core/IMessage.h"
 #include "game/MainScript.h"
+#include "game/ads/ConsentPrompt.h"
 #include "game/core/MessageDispatcher.h"
 #include "game/core/MessageModule.h"
 #include "game/core/MessageResults.h"
@@ -190,10 +191,15 @@ public:
 
     void Start()
     {
+        if (!consent.empty())
+            store.SetString(ConsentPrompt::AnswerKey, consent);
         mainScript = host->AddComponent(std::make_unique<MainScript>([] { return ScreenPixels { 720, 1280 }; }));
     }
 
     MainScript* mainScript = nullptr;
+    // The ads' consent answer stored before the start, as a player who
+    // answered it once; empty: the question comes up, as on a fresh install.
+    std::string consent = "PERSONALIZED";
 };
 
 } // namespace uirun

@@ -1,7 +1,8 @@
 #pragma once
 // UserSDK: the user services as game code sees them: sign-in, achievements,
-// score reports and leaderboard pages, and the services' own screens. The
-// rank module and the achievement tips reach it through UserSdkMgr.
+// score reports and leaderboard pages, and the services' own screens.
+// UserSdkMgr makes the one of the run; game code reaches it as
+// UserSDK::Current() (null before that module's Init) or through UserSdkMgr.
 //
 // This base does nothing: every operation answers true (sign-ins, the
 // availability test, IsAuthenticated) or none (texts empty, callbacks never
@@ -10,15 +11,16 @@
 // Achievement progress is a percent; steps add to an incremental achievement.
 // The results of achievement and score reports are not told to the caller.
 
+#include "engine/core/ScopedCurrent.h"
 #include "game/core/Messages.h"
-#include "game/social/UserServiceRecords.h"
+#include "game/platform/UserServiceRecords.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-class UserSDK {
+class UserSDK : public engine::ScopedCurrent<UserSDK> {
 public:
     // The page that was loaded, or null when none could be.
     using PageCallback = std::function<void(const LeaderboardScorePage* page)>;
@@ -38,6 +40,8 @@ public:
     virtual bool IsAvailable() { return true; }
     virtual void SetAchievement(const std::string& achievementId, float percent) {}
     virtual void SetAchievementStep(const std::string& achievementId, int steps) {}
+    // A spare hook: nothing calls it.
+    virtual void Spare() {}
     virtual void ReportScore(std::int64_t score, const std::string& leaderboardId) {}
     // 30 rows of the public leaderboard from `start`, in `timeSpan`.
     virtual void LoadScores(const std::string& leaderboardId, LeaderboardStart start, LeaderboardTimeSpan timeSpan,

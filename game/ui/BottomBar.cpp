@@ -1,4 +1,4 @@
-#include "game/screens/BottomBar.h"
+#include "game/ui/BottomBar.h"
 
 #include "engine/ui/Controller.h"
 #include "engine/ui/GComponent.h"

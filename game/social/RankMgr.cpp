@@ -4,21 +4,10 @@
 #include "game/config/GameSettings.h"
 #include "game/core/MessageResults.h"
 #include "game/core/MessageSender.h"
-#include "game/progress/GameParams.h"
 #include "game/platform/UserSDK.h"
-#include "game/social/UserSdkMgr.h"
+#include "game/progress/GameParams.h"
 
 #include <nlohmann/json.hpp>
-
-namespace {
-
-UserSDK* Sdk()
-{
-    UserSdkMgr* manager = UserSdkMgr::Instance();
-    return manager ? manager->Sdk() : nullptr;
-}
-
-} // namespace
 
 RankMgr::RankMgr() = default;
 
@@ -38,7 +27,7 @@ void RankMgr::Init()
         return IntResult::True();
     });
     RegisterHandler<MessageId::ReportScore>([this](StringLongMessage& m) {
-        UserSDK* sdk = Sdk();
+        UserSDK* sdk = UserSDK::Current();
         if (sdk && m_leaderboards.count(m.Text) != 0)
             sdk->ReportScore(m.Value, m.Text);
         return IntResult::True();
@@ -80,9 +69,9 @@ std::int64_t RankMgr::Query(std::int64_t (RankSource::*query)()) { return m_real
 
 void RankMgr::OpenLeaderboard()
 {
-    if (UserSDK* sdk = Sdk()) {
+    if (UserSDK* sdk = UserSDK::Current()) {
         sdk->Login_Zhudong([](bool signedIn) {
-            UserSDK* now = Sdk();
+            UserSDK* now = UserSDK::Current();
             if (signedIn && now)
                 now->ShowLeaderboardUI();
         });
@@ -93,7 +82,7 @@ void RankMgr::BeginRealTime(const std::string& leaderboardId)
 {
     if (!m_realTime)
         m_realTime = std::make_unique<RealTimeRank>();
-    if (UserSDK* sdk = Sdk()) {
+    if (UserSDK* sdk = UserSDK::Current()) {
         sdk->Login_JinMo([this, leaderboardId](bool signedIn) {
             if (signedIn)
                 m_realTime->Begin(leaderboardId);

@@ -3,17 +3,10 @@
 #include "engine/core/Runtime.h"
 #include "game/core/MessageSender.h"
 #include "game/platform/UserSDK.h"
-#include "game/social/UserSdkMgr.h"
 
 #include <algorithm>
 
 namespace {
-
-UserSDK* Sdk()
-{
-    UserSdkMgr* manager = UserSdkMgr::Instance();
-    return manager ? manager->Sdk() : nullptr;
-}
 
 double GameSeconds()
 {
@@ -43,7 +36,7 @@ void RealTimeRank::Reload()
 
 void RealTimeRank::LoadCentredPage()
 {
-    if (UserSDK* sdk = Sdk())
+    if (UserSDK* sdk = UserSDK::Current())
         sdk->LoadScores(_LeaderboardId, LeaderboardStart::PlayerCentered, LeaderboardTimeSpan::AllTime,
                         [this, generation = m_generation](const LeaderboardScorePage* page) { OnPage(page, generation); });
 }
@@ -94,7 +87,7 @@ void RealTimeRank::Refresh()
 {
     if (_TargetIndex != -1 || !_PlayerScore || _PlayerScore->rank == 1 || !_Page)
         return;
-    if (UserSDK* sdk = Sdk())
+    if (UserSDK* sdk = UserSDK::Current())
         sdk->LoadMoreScores(_Page->previous, RowsAbove,
                             [this, generation = m_generation](const LeaderboardScorePage* page) { OnPage(page, generation); });
 }

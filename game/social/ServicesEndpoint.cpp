@@ -1,5 +1,7 @@
 #include "game/social/ServicesEndpoint.h"
 
+#include "game/platform/ServiceAddress.h"
+
 #include <string_view>
 
 namespace {
@@ -19,17 +21,13 @@ std::string_view HostOf(std::string_view rest)
 bool ServicesEndpoint::IsAllowedAddress(const std::string& address)
 {
     const std::string_view text = address;
-    const bool secure = text.rfind("https://", 0) == 0;
-    if (!secure && text.rfind("http://", 0) != 0)
+    if (!ServiceAddress::IsUsable(text))
         return false;
+    const bool secure = text.starts_with("https://");
     const std::string_view rest = text.substr(secure ? 8 : 7);
     const std::string_view host = HostOf(rest);
-    // "user@host" hides the host a reader sees; controls and spaces have no place in an address.
+    // "user@host" hides the host a reader sees.
     if (host.empty() || rest.substr(0, rest.find_first_of("/?#")).find('@') != std::string_view::npos)
         return false;
-    for (unsigned char c : text) {
-        if (c <= ' ' || c == 0x7F)
-            return false;
-    }
     return secure || host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // UserSdkMgr: makes the user services at its Init and holds them for the
-// run; the rank module and the achievement tips reach them through
-// UserSdkMgr::Instance()->Sdk(). It is the run's one UserSdkMgr (ScopedCurrent).
+// run; the rank module and the achievement tips reach them as
+// UserSDK::Current() (or UserSdkMgr::Instance()->Sdk()). It is the run's one
+// UserSdkMgr (ScopedCurrent).
 //
 // Where the services are, first that applies:
 //   1. the run's ServicesEndpoint (the app's --services URL, or a test's

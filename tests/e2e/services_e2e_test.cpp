@@ -27,6 +27,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +56,23 @@ void SolveLevel(TestDriver& game, PlayBoard& board)
     ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("GameOverWnd"); }, 5.0)) << game.TopWindow();
 }
 
+// The server's plausibility rule allows the few levels these players jump at once.
+const std::vector<std::string> ServerArguments = {"--burst-levels", "50"};
+
+// A player of its own profile on the server, signed in at home.
+struct Player {
+    Player(int furthest, const servicetest::ServicesServer& server)
+        : game(Launch(store, furthest, server.Url())), board(*game)
+    {
+        signedIn = game->RunUntilServed([] { return UserSDK::Current() && !UserSDK::Current()->GetUserId().empty(); }, 10.0);
+    }
+
+    engine::MemoryStore store;
+    std::unique_ptr<TestDriver> game;
+    PlayBoard board;
+    bool signedIn = false;
+};
+
 // The "No." rank home shows on the furthest level's cell; empty when none.
 std::string RankAtHome(const TestDriver& game)
 {
@@ -69,11 +87,6 @@ std::string RankAtHome(const TestDriver& game)
         }
     }
     return {};
-}
-
-bool SignedIn(TestDriver& game)
-{
-    return game.RunUntilServed([] { return UserSDK::Current() && UserSDK::Current()->GetUserId() != ""; }, 10.0);
 }
 
 // The services' answer to a GET with the player's token.
@@ -106,33 +119,30 @@ TEST(ServicesE2E, ThePauseWindowsLeaderboardButtonOpensTheLeaderboardOverThePaus
 // is told so at once and sees its rank at home.
 TEST(ServicesE2E, ASecondPlayerPassesTheFirstHearsOfItAndSeesTheRankAtHome)
 {
-    servicetest::ServicesServer server(PUZZLE_SERVICES_BINARY, {"--burst-levels", "50"});
+    servicetest::ServicesServer server(PUZZLE_SERVICES_BINARY, ServerArguments);
     ASSERT_TRUE(server.Running());
     {
-        engine::MemoryStore first;
-        auto game = Launch(first, 2, server.Url());
-        ASSERT_TRUE(SignedIn(*game));
-        PlayBoard pieces(*game);
-        PlayFurthestLevel(*game, pieces);
-        SolveLevel(*game, pieces);
+        Player first(2, server);
+        ASSERT_TRUE(first.signedIn);
+        PlayFurthestLevel(*first.game, first.board);
+        SolveLevel(*first.game, first.board);
         ASSERT_EQ(GameParams::_OpenMaxLv(), 3);
         const std::string token = ServicesIdentity::Load(server.Url()).token;
         const std::string board = GameSettings::LevelLeaderboardId();
-        ASSERT_TRUE(game->RunUntilServed([&] {
+        ASSERT_TRUE(first.game->RunUntilServed([&] {
             return Ask(server, "/v1/leaderboards/" + board + "/me?span=all", token)["entry"]["score"] == 3;
         })) << "the first player's level reached the server";
     }
 
-    engine::MemoryStore second;
-    auto game = Launch(second, 3, server.Url());
-    ASSERT_TRUE(SignedIn(*game));
+    Player second(3, server);
+    ASSERT_TRUE(second.signedIn);
+    TestDriver* game = second.game.get();
     EXPECT_EQ(RankAtHome(*game), "") << "no score yet, no rank";
     ASSERT_TRUE(game->RunUntilServed([] { return MessageSender::Send<MessageId::QueryRank3>()->AsLong() == 3; }))
         << "the first player's level is the one to pass";
     game->RunFor(RealTimeRank::TipIntervalSeconds); // tips come 20 s apart, the first 20 s after the start
-    PlayBoard pieces(*game);
-    PlayFurthestLevel(*game, pieces);
-    ASSERT_TRUE(pieces.SolveByDrags());
+    PlayFurthestLevel(*game, second.board);
+    ASSERT_TRUE(second.board.SolveByDrags());
     // The tip shows for a moment as the level ends, before the level-complete window.
     std::string tip;
     ASSERT_TRUE(game->RunUntil([&] {
@@ -150,13 +160,13 @@ TEST(ServicesE2E, ASecondPlayerPassesTheFirstHearsOfItAndSeesTheRankAtHome)
 // the report waits in the save and arrives once the server is back, once.
 TEST(ServicesE2E, AReportMadeWhileTheServerIsDownArrivesOnceAfterItsRestart)
 {
-    servicetest::ServicesServer server(PUZZLE_SERVICES_BINARY, {"--burst-levels", "50"});
+    servicetest::ServicesServer server(PUZZLE_SERVICES_BINARY, ServerArguments);
     ASSERT_TRUE(server.Running());
-    engine::MemoryStore store;
-    auto game = Launch(store, 2, server.Url());
-    ASSERT_TRUE(SignedIn(*game));
+    Player player(2, server);
+    ASSERT_TRUE(player.signedIn);
+    TestDriver* game = player.game.get();
+    PlayBoard& pieces = player.board;
     const std::string token = ServicesIdentity::Load(server.Url()).token;
-    PlayBoard pieces(*game);
     PlayFurthestLevel(*game, pieces);
 
     server.Kill();
@@ -167,11 +177,11 @@ TEST(ServicesE2E, AReportMadeWhileTheServerIsDownArrivesOnceAfterItsRestart)
         << "the next level is played while the server is down";
     const ReportOutbox& outbox = UserSdkMgr::Instance()->Services()->Outbox();
     EXPECT_FALSE(outbox.Empty());
-    EXPECT_NE(store.GetString(ReportOutbox::Key).value_or("").find("\"amount\":3"), std::string::npos)
+    EXPECT_NE(player.store.GetString(ReportOutbox::Key).value_or("").find("\"amount\":3"), std::string::npos)
         << "the score waits in the save";
 
     ASSERT_TRUE(server.Start());
-    ASSERT_TRUE(game->RunUntilServed([&] { return outbox.Empty(); }, 30.0)) << store.GetString(ReportOutbox::Key).value_or("");
+    ASSERT_TRUE(game->RunUntilServed([&] { return outbox.Empty(); }, 30.0)) << player.store.GetString(ReportOutbox::Key).value_or("");
     // A second sending would go within the next seconds of game time (the
     // first retry waits 5 s): serve them all, then read what arrived.
     game->RunUntilServed([] { return false; }, 1.0);

@@ -17,6 +17,15 @@ using socialrun::TestServices;
 const std::string Board = "lb_levels_0001";
 const std::string ScoreReports = "POST /v1/leaderboards/" + Board + "/scores";
 
+// The save of a run whose player signed in to `services`.
+engine::MemoryStore SaveOfASignedInPlayer(TestServices& services)
+{
+    SocialRun run(services);
+    run.Start();
+    EXPECT_TRUE(run.SignIn());
+    return run.Save();
+}
+
 TEST(UserServices, ASecondSignInWhileTheFirstRunsIsDroppedAndNeverCalledBack)
 {
     TestServices services;
@@ -91,13 +100,7 @@ TEST(UserServices, TheFirstSignInMakesAPlayerWhomTheNextLaunchKnows)
 TEST(UserServices, AKnownPlayerSignsInWhileTheServicesAreDownAndAnUnknownOneDoesNot)
 {
     TestServices services;
-    engine::MemoryStore save;
-    {
-        SocialRun run(services);
-        run.Start();
-        ASSERT_TRUE(run.SignIn());
-        save = run.Save();
-    }
+    const engine::MemoryStore save = SaveOfASignedInPlayer(services);
     services.SetDown(true);
     {
         SocialRun known(services);
@@ -114,13 +117,7 @@ TEST(UserServices, AKnownPlayerSignsInWhileTheServicesAreDownAndAnUnknownOneDoes
 TEST(UserServices, ATokenTheServicesDoNotKnowIsForgottenAndThePlayerSignsUpAnew)
 {
     TestServices services;
-    engine::MemoryStore save;
-    {
-        SocialRun run(services);
-        run.Start();
-        ASSERT_TRUE(run.SignIn());
-        save = run.Save();
-    }
+    const engine::MemoryStore save = SaveOfASignedInPlayer(services);
     TestServices freshServices; // the board was started over
     SocialRun again(freshServices);
     again.store = save;

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Geometry.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -27,13 +28,21 @@ struct AppEvent {
         TouchMove,
         TouchEnd,
         BackKey,    // Escape: the phone's back key
+        FileDropped, // a file dropped on the window; `path` says which
     };
 
     AppEvent(Kind kind, engine::Vec2 point = {}) : kind(kind), point(point) {}
+    static AppEvent FileDrop(std::string path)
+    {
+        AppEvent event(FileDropped);
+        event.path = std::move(path);
+        return event;
+    }
     bool operator==(const AppEvent& other) const = default;
 
     Kind kind;
     engine::Vec2 point;
+    std::string path;
 };
 
 class Backend {

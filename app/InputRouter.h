@@ -4,13 +4,15 @@
 // they exercise exactly what a player does. Points are in design units.
 //
 // The back key (Escape on the desktop) goes to a handler the game may set;
-// with none set it does nothing.
+// with none set it does nothing. A file dropped on the window goes to the UI
+// root's drop handler.
 
 #include "engine/core/Geometry.h"
 #include "engine/ui/Forward.h"
 #include "engine/ui/TouchDispatcher.h"
 
 #include <functional>
+#include <string>
 
 class InputRouter {
 public:
@@ -25,6 +27,8 @@ public:
     engine::ClickReport Tap(engine::Vec2 design);
 
     void BackKey();
+    // False when nothing takes dropped files.
+    bool DropFile(const std::string& path);
     void SetBackKeyHandler(BackKeyHandler handler) { m_backKey = std::move(handler); }
 
 private:

@@ -8,6 +8,7 @@
 #include "game/effects/FlyItemMgr.h"
 #include "game/progress/PendingRewardMgr.h"
 #include "game/puzzle/PuzzleGame.h"
+#include "game/screens/MyPhotosMgr.h"
 #include "game/settings/SoundMgr.h"
 #include "game/settings/VibrateMgr.h"
 #include "game/startup/EntryMgr.h"
@@ -64,6 +65,8 @@ ModuleHost::StageTable GameModules::SecondStage()
         Module<PendingRewardMgr>("PendingRewardMgr"),
         Module<SoundMgr>("SoundMgr"),
         Module<VibrateMgr>("VibrateMgr"),
+        // Not one of the design's modules: the player's own photos.
+        Module<MyPhotosMgr>("MyPhotosMgr"),
         // SettingMgr, RateMgr, SocialMgr, AchievementTipMgr, UserSdkMgr, ThemeMgr
         Module<EntryMgr>("EntryMgr"),
         Module<FlyItemMgr>("FlyItemMgr"),

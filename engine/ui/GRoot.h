@@ -12,7 +12,9 @@
 #include "engine/ui/GComponent.h"
 #include "engine/ui/TouchDispatcher.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -59,6 +61,12 @@ public:
     // The object a touch at this design point would reach.
     GObject* ObjectAt(Vec2 design) const { return m_touches.HitTest(design); }
 
+    // --- Files dropped on the window (their paths), for whoever takes them ---
+    using FileDropHandler = std::function<void(const std::string& path)>;
+    void SetFileDropHandler(FileDropHandler handler) { m_fileDrop = std::move(handler); }
+    // Hands `path` to the handler; false when there is none.
+    bool DropFile(const std::string& path);
+
     // --- Popups: kept above the other children of the root ---
     GObject* ShowPopup(std::unique_ptr<GObject> popup);
     std::unique_ptr<GObject> HidePopup(GObject* popup);
@@ -78,6 +86,7 @@ private:
     Vec2 m_offset;
     bool m_dirty = true;
     std::vector<GObjectRef> m_popups;
+    FileDropHandler m_fileDrop;
     std::vector<LayeredItem> m_items;
 };
 

@@ -84,11 +84,13 @@ private:
     void BindChildren();
     void BindButtons();
     void BindTouchPanel();
-    void ShowTitle(int titleNumber, int difficulty);
+    void ShowTitle(const char* key, int titleNumber, int difficulty);
     void ShowGuideTexts();
     std::string LayoutNameFor(int level, int difficulty, int kind, int& titleNumber);
     void DropLayout();
     void SetPieces();
+    // The file of the picture of the level being set up.
+    static std::string PicturePath();
     void OnPicture(std::unique_ptr<engine::Texture> texture);
     void ShowBoard(bool shown);
     void PopInPieces();

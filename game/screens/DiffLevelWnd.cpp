@@ -92,16 +92,34 @@ bool DiffLevelWnd::OnOpen()
 
 void DiffLevelWnd::ShowLevel(int level, int kind, Completion callback)
 {
-    const bool special = kind == KindSpecial;
-    const int stars = special ? GameParams::GetSpecialStar(level, 0) : GameParams::GetStar(level);
-    const int titleNumber = special ? level - GameParams::_GameShowLvBegin() + 1 : level + 1;
     m_level = level;
     m_kind = kind;
     m_callback = std::move(callback);
-    SetTitleFormat(TitleKey, { std::to_string(titleNumber) });
+    const int stars = StarsOfLevel();
+    ShowTitle();
     for (int difficulty = 0; difficulty < DifficultyCount; ++difficulty)
         SetupItem(difficulty, stars);
     m_difficulty = DefaultDifficulty(stars);
+}
+
+int DiffLevelWnd::StarsOfLevel() const
+{
+    if (m_kind == KindPhoto) {
+        const PhotoAlbum* album = PhotoAlbum::Current();
+        return album ? album->Stars(m_level) : 0;
+    }
+    return m_kind == KindSpecial ? GameParams::GetSpecialStar(m_level, 0) : GameParams::GetStar(m_level);
+}
+
+void DiffLevelWnd::ShowTitle()
+{
+    if (m_kind == KindPhoto) {
+        const PhotoAlbum* album = PhotoAlbum::Current();
+        SetTitleFormat(PhotoTitleKey, { std::to_string((album ? album->IndexOf(m_level) : 0) + 1) });
+        return;
+    }
+    const int titleNumber = m_kind == KindSpecial ? m_level - GameParams::_GameShowLvBegin() + 1 : m_level + 1;
+    SetTitleFormat(TitleKey, { std::to_string(titleNumber) });
 }
 
 void DiffLevelWnd::SetupItem(int difficulty, int stars)
@@ -126,6 +144,8 @@ void DiffLevelWnd::SetupItem(int difficulty, int stars)
 
 int DiffLevelWnd::LayoutPieces(int difficulty) const
 {
+    if (m_kind == KindPhoto)
+        return PieceCount(PtLevels::GetUnit(PhotoAlbum::LayoutLine(m_level), difficulty));
     const std::string layout = m_kind == KindSpecial ? PtLevels::GetSpecialUnit(m_level, difficulty)
                                                      : PtLevels::GetUnit(m_level, difficulty);
     return PieceCount(layout);

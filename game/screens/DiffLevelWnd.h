@@ -1,7 +1,8 @@
 #pragma once
 // DiffLevelWnd (package "PT"): the choice of difficulty before every level,
-// shared by the main window and the special series. ShowLevel fills it for a
-// level; a tap on a difficulty closes it, and once closed it starts the level
+// shared by the main window, the special series and the player's own photos
+// (a photo's "level" is its id). ShowLevel fills it for a level; a tap on a
+// difficulty closes it, and once closed it starts the level
 // (StartLevel with level, difficulty, kind) and calls the completion with
 // true. Closing it by its close button or a tap outside starts nothing.
 //
@@ -15,6 +16,7 @@
 // ("pieces"), and its "_Done" controller shows whether it was cleared there.
 
 #include "engine/ui/Forward.h"
+#include "game/progress/PhotoAlbum.h"
 #include "game/ui/BaseWnd.h"
 
 #include <array>
@@ -28,7 +30,9 @@ public:
     static constexpr int DifficultyCount = 3;
     static constexpr int KindMain = 0;
     static constexpr int KindSpecial = 1;
+    static constexpr int KindPhoto = PhotoAlbum::PlayKind;
     static constexpr const char* TitleKey = "关卡.{0}";
+    static constexpr const char* PhotoTitleKey = "照片.{0}";
     static constexpr const char* RewardKey = "奖励[大]";
 
     // The text key of a difficulty: "普通", "困难", "专家".
@@ -47,8 +51,9 @@ public:
     bool OnOpen() override;
     bool OnClose() override;
 
-    // Fills the open window for `level` of the main series (kind 0) or of a
-    // special series (kind 1); `callback` runs after the level was started.
+    // Fills the open window for `level` of the main series (kind 0), of a
+    // special series (kind 1) or for the photo of id `level` (KindPhoto);
+    // `callback` runs after the level was started.
     void ShowLevel(int level, int kind, Completion callback);
 
     int ChosenDifficulty() const { return m_difficulty; }
@@ -59,6 +64,8 @@ public:
 
 private:
     void SetupItem(int difficulty, int stars);
+    int StarsOfLevel() const;
+    void ShowTitle();
     void OnItemClick(int difficulty);
     int LayoutPieces(int difficulty) const;
 

@@ -77,8 +77,11 @@ std::string LocaleText(const std::string& code)
         if (file.starts_with(code + "@"))
             parts.insert(file);
     }
-    for (const std::string& part : parts)
-        text += "\n" + ReadFile(kData / "cfg/locales" / part);
+    for (const std::string& part : parts) {
+        if (!text.empty() && text.back() != '\n')
+            text += '\n';
+        text += ReadFile(kData / "cfg/locales" / part);
+    }
     return text;
 }
 

@@ -787,6 +787,17 @@ ArtItem Picture(const std::string& name, const std::string& folder, int w, int h
 
 } // namespace
 
+ArtItem WhiteGlyph(const std::string& name, int size, std::function<void(cairo_t*)> glyph)
+{
+    return Glyph(name, size, std::move(glyph));
+}
+
+ArtItem CentredPicture(const std::string& name, const std::string& folder, int w, int h,
+                       std::function<void(cairo_t*)> draw)
+{
+    return Picture(name, folder, w, h, std::move(draw));
+}
+
 std::vector<ArtItem> IconArt()
 {
     std::vector<ArtItem> items;

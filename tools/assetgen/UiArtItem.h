@@ -1,7 +1,8 @@
 #pragma once
 // One image of the UI art and the catalogues that list them. Each catalogue
 // lives in its own source file (UiArtWidgets, UiArtIcons, UiArtThemes,
-// UiArtLanguages); UiArt renders them all and writes the package items files.
+// UiArtLanguages, UiArtPhotos); UiArt renders them all and writes the package
+// items files.
 
 #include <cairo.h>
 
@@ -48,6 +49,14 @@ std::vector<ArtItem> WidgetArt();   // panels, buttons, tabs, bars, stars, level
 std::vector<ArtItem> IconArt();     // icons, coins, hint bulbs, gift, lock, effect sprites
 std::vector<ArtItem> ThemeArt();    // board frames, backgrounds and their thumbnails
 std::vector<ArtItem> LanguageArt(); // the 13 language badges
+std::vector<ArtItem> PhotoArt();    // the "My photos" icons and the picker's folder
+
+// Item makers of the icon catalogue, for the other catalogues. Both draw in
+// a 100 x 100 box: a white glyph with a soft shadow (for the round buttons),
+// and a colourful picture centred in its item.
+ArtItem WhiteGlyph(const std::string& name, int size, std::function<void(cairo_t*)> glyph);
+ArtItem CentredPicture(const std::string& name, const std::string& folder, int w, int h,
+                       std::function<void(cairo_t*)> draw);
 // False (with a log line) when a badge's font lacks one of its letters: it would show a box.
 bool LanguageGlyphsCovered();
 

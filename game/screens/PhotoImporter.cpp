@@ -1,5 +1,6 @@
 #include "game/screens/PhotoImporter.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/res/JpegEncoder.h"
@@ -125,7 +126,14 @@ void PhotoImporter::StartNext()
 
 void PhotoImporter::Poll()
 {
-    if (!m_job || (m_job->task.Valid() && !m_job->task.Finished()))
+    if (!m_job)
+        return;
+    // When time moves frame by frame (headless, tests) the photo lands in the
+    // next frame, however long the worker takes: such a run is the same every time.
+    const engine::Runtime* run = engine::Runtime::Current();
+    if (m_job->task.Valid() && run && run->GetClock().Stepped())
+        m_job->task.Wait();
+    if (m_job->task.Valid() && !m_job->task.Finished())
         return;
     std::shared_ptr<Job> job = std::move(m_job);
     Finish(*job);

@@ -3,7 +3,9 @@
 // other. The slow part (reading, checking, decoding, turning, cutting,
 // scaling, encoding and writing the photo's file; engine::PictureImport) runs
 // on the run's workers, so the game goes on meanwhile; Poll(), on the main
-// thread, adds each finished photo to the album and reports how it went.
+// thread, adds each finished photo to the album and reports how it went
+// (with time stepped frame by frame, as headless, it waits for the worker, so
+// a photo lands in the frame after it was asked for).
 //
 //   Import(path) -> queued -> on a worker: PictureImport + JpegEncoder, the
 //   file written as "<id>.jpg.part" and renamed -> Poll(): album.Add(id) ->

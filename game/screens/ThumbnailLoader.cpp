@@ -1,5 +1,6 @@
 #include "game/screens/ThumbnailLoader.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 #include "engine/res/Texture.h"
 #include "game/screens/PhotoImporter.h"
@@ -48,8 +49,13 @@ void ThumbnailLoader::Forget(const void* tag)
 
 void ThumbnailLoader::Poll()
 {
+    // With time stepped frame by frame, every thumbnail asked for lands in the next frame.
+    const engine::Runtime* run = engine::Runtime::Current();
+    const bool stepped = run && run->GetClock().Stepped();
     std::vector<std::string> done;
     for (const auto& [file, work] : m_work) {
+        if (stepped && work->task.Valid())
+            work->task.Wait();
         if (!work->task.Valid() || work->task.Finished())
             done.push_back(file);
     }

@@ -3,7 +3,8 @@
 // on the run's workers (checked, decoded small and cut to the thumbnail's
 // shape by engine::PictureImport), so a folder of camera pictures does not
 // hold up the frames. Poll(), on the main thread, hands each finished one to
-// whoever asked for it. It keeps the last MaxKept it made, never one that
+// whoever asked for it (with time stepped frame by frame it waits for them,
+// so they land in the next frame). It keeps the last MaxKept it made, never one that
 // a cell shows (the one last handed to each tag), until Clear() or its end.
 //
 //   Request(file, cb) -> a worker decodes -> Poll(): cb(texture) (null: the file is not a usable picture)

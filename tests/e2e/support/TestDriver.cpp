@@ -45,7 +45,7 @@ TestDriver::TestDriver(const Options& options)
         .seed = options.seed,
         .assetRoots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR},
         .streamingAssetsDir = PUZZLE_GEN_ASSETS_DIR,
-        .dataDir = {},
+        .dataDir = options.dataDir,
         .raster = FrameStep::Raster::WhenRead,
     });
     // After the first stage, before the second: see Watch().

@@ -48,6 +48,8 @@ public:
         // A store shared by several launches; null: a fresh one of the driver's own.
         engine::MemoryStore* store = nullptr;
         std::uint64_t seed = 1;
+        // The persistent-data folder (downloads, photos); empty: none.
+        std::string dataDir;
     };
 
     TestDriver();
@@ -81,6 +83,8 @@ public:
     void DragPath(engine::Vec2 from, engine::Vec2 to, int frames = 10);
     // The text of a text field, or a button's title; empty when missing.
     std::string TextOf(std::string_view path) const;
+    // A file dropped on the window; false when nothing takes it.
+    bool DropFile(const std::string& path) { return m_session->Input().DropFile(path); }
 
     // --- Pictures ---
     // The UI as it is now, drawn by the software renderer.

@@ -14,13 +14,11 @@
 #include "game/screens/PhotoPickerWnd.h"
 #include "support/TestPictures.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace photosrun {
 
@@ -76,13 +74,11 @@ public:
     }
 
     // Frames (with the module's tick, which the test's host does not run)
-    // until nothing is being imported or made; false after ten seconds. The
-    // worker takes real time while the stepped clock takes none.
+    // until nothing is being imported or made (with the stepped clock each
+    // lands in the frame after it was asked for); false after ten seconds.
     bool Settle()
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int frame = 0; frame < 600; ++frame) {
             Frame(16);
             photos->Tick(16);
             const MyPhotosWnd* window = Window();

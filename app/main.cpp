@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,17 @@ std::unique_ptr<Backend> OpenBackend(const AppOptions& options)
     if (!window)
         std::fprintf(stderr, "%s\n", error.c_str());
     return window;
+}
+
+// Pictures come and go by the megabyte (a window frees the CPU copy of each
+// one it has drawn). glibc would serve blocks of that size from its heaps
+// after the first few are freed, where they stay resident: blocks from 64 KB
+// up come straight from the system and go back to it, and the worker threads
+// share two heaps instead of one each.
+void KeepFreedPicturesOut()
+{
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_ARENA_MAX, 2);
 }
 
 std::unique_ptr<engine::AudioBackend> OpenAudio(bool headless)
@@ -157,6 +169,7 @@ int Play(const AppOptions& options)
 
 int main(int argc, char** argv)
 {
+    KeepFreedPicturesOut();
     const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "puzzle: %s (see puzzle --help)\n", parsed.error.c_str());

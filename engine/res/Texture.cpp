@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -153,7 +154,18 @@ std::unique_ptr<Texture> Texture::FromDecoded(SDL_Surface* surface, std::string&
     return nullptr;
 }
 
-int Texture::Width() const { return m_surface ? m_surface->w : 0; }
-int Texture::Height() const { return m_surface ? m_surface->h : 0; }
+Texture::Texture(SDL_Surface* surface) : m_surface(surface), m_width(surface->w), m_height(surface->h)
+{
+    static std::atomic<std::uint64_t> made { 0 };
+    m_serial = ++made;
+}
+
+void Texture::ReleasePixels()
+{
+    if (!m_releasable || !m_surface)
+        return;
+    SDL_FreeSurface(m_surface);
+    m_surface = nullptr;
+}
 
 } // namespace engine

@@ -103,6 +103,9 @@ int AutoplayOutcome(const AutoPlayer& autoplay)
 
 int Play(const AppOptions& options)
 {
+    // A window is where memory counts; headless, the system calls would cost start-up time for little.
+    if (!options.headless)
+        KeepFreedPicturesOut();
     std::unique_ptr<Backend> backend = OpenBackend(options);
     if (!backend)
         return ExitFailure;
@@ -169,7 +172,6 @@ int Play(const AppOptions& options)
 
 int main(int argc, char** argv)
 {
-    KeepFreedPicturesOut();
     const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "puzzle: %s (see puzzle --help)\n", parsed.error.c_str());

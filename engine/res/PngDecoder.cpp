@@ -110,15 +110,24 @@ void EmitRow(std::uint32_t* sums, int width, unsigned char* out)
     }
 }
 
+// A reader whose errors go to `trap`; false (nothing left to free) when out of memory.
+bool CreateReader(png_structp* png, png_infop* info, ErrorTrap* trap)
+{
+    *png = png_create_read_struct(PNG_LIBPNG_VER_STRING, trap, ErrorExit, IgnoreWarning);
+    *info = *png ? png_create_info_struct(*png) : nullptr;
+    if (*info)
+        return true;
+    std::snprintf(trap->message, sizeof trap->message, "out of memory");
+    png_destroy_read_struct(png, nullptr, nullptr);
+    return false;
+}
+
 bool ReadHeaderC(const unsigned char* data, std::size_t size, PngDecoder::Header* header, ErrorTrap* trap)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, trap, ErrorExit, IgnoreWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        std::snprintf(trap->message, sizeof trap->message, "out of memory");
-        png_destroy_read_struct(&png, nullptr, nullptr);
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    if (!CreateReader(&png, &info, trap))
         return false;
-    }
     Source source = { data, size, 0 };
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -146,13 +155,10 @@ bool DecodeC(const unsigned char* data, std::size_t size, std::uint64_t maxPixel
         trap->tooLarge = true;
         return false;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, trap, ErrorExit, IgnoreWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        std::snprintf(trap->message, sizeof trap->message, "out of memory");
-        png_destroy_read_struct(&png, nullptr, nullptr);
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    if (!CreateReader(&png, &info, trap))
         return false;
-    }
     Source source = { data, size, 0 };
     SDL_Surface* volatile surface = nullptr;
     unsigned char* volatile pixels = nullptr;   // one row, or the whole picture when interlaced

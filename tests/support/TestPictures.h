@@ -64,11 +64,12 @@ inline std::vector<unsigned char> ExifWithOrientation(int orientation)
              0, 0, 0, 0 };                              // no next directory
 }
 
-enum class Inks { Rgb, AdobeCmyk, AdobeYcck };
+enum class Inks { Rgb, Grey, AdobeCmyk, AdobeYcck };
 
 // The picture as a JPEG. With an `orientation` (1 to 8) it carries EXIF.
-// CMYK inks are stored inverted, as Adobe's programs write them, with
-// Adobe's marker (which libjpeg writes for CMYK and YCCK).
+// Grey takes the red channel. CMYK inks are stored inverted, as Adobe's
+// programs write them, with Adobe's marker (which libjpeg writes for CMYK
+// and YCCK).
 inline std::string Jpeg(const engine::Texture& picture, int orientation = 0, Inks inks = Inks::Rgb, int quality = 95)
 {
     jpeg_compress_struct info;
@@ -80,9 +81,9 @@ inline std::string Jpeg(const engine::Texture& picture, int orientation = 0, Ink
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = static_cast<JDIMENSION>(picture.Width());
     info.image_height = static_cast<JDIMENSION>(picture.Height());
-    const bool cmyk = inks != Inks::Rgb;
-    info.input_components = cmyk ? 4 : 3;
-    info.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    const bool cmyk = inks == Inks::AdobeCmyk || inks == Inks::AdobeYcck;
+    info.input_components = cmyk ? 4 : inks == Inks::Grey ? 1 : 3;
+    info.in_color_space = cmyk ? JCS_CMYK : inks == Inks::Grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     if (inks == Inks::AdobeYcck)
         jpeg_set_colorspace(&info, JCS_YCCK);
@@ -104,6 +105,8 @@ inline std::string Jpeg(const engine::Texture& picture, int orientation = 0, Ink
                 row[x * 4 + 1] = static_cast<unsigned char>(255 - ink(c.g));
                 row[x * 4 + 2] = static_cast<unsigned char>(255 - ink(c.b));
                 row[x * 4 + 3] = static_cast<unsigned char>(255 - k);
+            } else if (inks == Inks::Grey) {
+                row[x] = c.r;
             } else {
                 row[x * 3] = c.r, row[x * 3 + 1] = c.g, row[x * 3 + 2] = c.b;
             }

@@ -6,9 +6,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <jpeglib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,34 +48,11 @@ std::string SavedBySdlImage()
     return ReadAll(file);
 }
 
-// A picture of `components` channels (1: grey, 4: CMYK) of the value `level`.
-std::string Encoded(J_COLOR_SPACE space, int components, std::uint8_t level)
+// A grey picture of the value `level`.
+std::string Grey(std::uint8_t level)
 {
-    const int w = 16;
-    const int h = 8;
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = w;
-    info.image_height = h;
-    info.input_components = components;
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(w * components), level);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = { row.data() };
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
-    return bytes;
+    const auto picture = test_pictures::Painted(16, 8, [level](int, int) { return test_pictures::Rgb { level, level, level }; });
+    return test_pictures::Jpeg(*picture, 0, test_pictures::Inks::Grey);
 }
 
 // What SDL_image makes of the bytes, as RGBA32.
@@ -142,7 +116,7 @@ TEST(JpegDecodeTest, DamagedDataGivesNoPictureAndAReason)
 TEST(JpegDecodeTest, GreyBecomesOpaqueGreyRgba)
 {
     std::string error;
-    std::unique_ptr<Texture> texture = Texture::DecodeBytes(Encoded(JCS_GRAYSCALE, 1, 100), error);
+    std::unique_ptr<Texture> texture = Texture::DecodeBytes(Grey(100), error);
     ASSERT_NE(texture, nullptr) << error;
     const auto* pixels = static_cast<const std::uint8_t*>(texture->Surface()->pixels);
     for (int i = 0; i < texture->Width() * 4; i += 4) {
@@ -151,7 +125,7 @@ TEST(JpegDecodeTest, GreyBecomesOpaqueGreyRgba)
         EXPECT_EQ(pixels[i + 2], pixels[i]);
         EXPECT_EQ(pixels[i + 3], 255);
     }
-    std::unique_ptr<Texture> reference = BySdlImage(Encoded(JCS_GRAYSCALE, 1, 100));
+    std::unique_ptr<Texture> reference = BySdlImage(Grey(100));
     ASSERT_NE(reference, nullptr);
     EXPECT_EQ(LargestDifference(*texture, *reference), 0);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UIContext.h"
 #include "game/config/LanguageMgr.h"
 #include "game/screens/DiffLevelWnd.h"
+#include "game/screens/support/TextsFit.h"
 #include "game/ui/support/ScreenShot.h"
 #include "support/UiQuery.h"
 
@@ -27,27 +28,6 @@ struct Language {
     const char* name;
     const char* code;
 };
-
-// Every shown text fits its box. Arabic's line is taller than its letters
-// (Noto Sans Arabic leaves room for marks above and below), so only its
-// width is held to the box.
-void ExpectTextsFit(const engine::GObject& object, const std::string& file, bool checkHeight)
-{
-    if (!object.IsShown())
-        return;
-    if (const auto* text = dynamic_cast<const engine::GTextField*>(&object)) {
-        if (!text->Text().empty() && text->AutoSize() == engine::TextAutoSize::None) {
-            const engine::Vec2 need = text->TextSize();
-            EXPECT_LE(need.x, text->Width() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
-            if (checkHeight)
-                EXPECT_LE(need.y, text->Height() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
-        }
-        return;
-    }
-    if (const auto* component = const_cast<engine::GObject&>(object).AsComponent())
-        for (const auto& child : component->Children())
-            ExpectTextsFit(*child, file, checkHeight);
-}
 
 // A landscape of three bands, so the cut around the centre shows.
 std::string Landscape(Rgb left, Rgb middle, Rgb right)
@@ -88,14 +68,14 @@ TEST_P(MyPhotosScreens, TheCardsThePickerAndAPhotosDifficultyAreDrawn)
     engine::GComponent* third = window.List()->GetItemObject(2)->AsComponent();
     run.Tap(*third->GetChild("_DelBtn"));
     run.Run(300);
-    ExpectTextsFit(*window.GetContent(), "my_photos" + suffix, checkHeight);
+    screens::ExpectTextsFit(*window.GetContent(), "my_photos" + suffix, checkHeight);
     uirun::ShootScreen(*run.root, "my_photos" + suffix);
 
     run.Tap(*third->GetChild("_NoBtn"));
     run.Tap(*window.List()->GetItemObject(1));
     run.Run(800);
     ASSERT_TRUE(window.DiffLevel() && window.DiffLevel()->IsOpen());
-    ExpectTextsFit(*window.DiffLevel()->GetContent(), "photo_difficulty" + suffix, checkHeight);
+    screens::ExpectTextsFit(*window.DiffLevel()->GetContent(), "photo_difficulty" + suffix, checkHeight);
     uirun::ShootScreen(*run.root, "photo_difficulty" + suffix);
     window.DiffLevel()->Close();
     run.Run(800);
@@ -107,7 +87,7 @@ TEST_P(MyPhotosScreens, TheCardsThePickerAndAPhotosDifficultyAreDrawn)
     run.Tap(*ui_query::Find("MyPhotosWnd/_AddBtn"));
     ASSERT_TRUE(run.Settle());
     ASSERT_TRUE(window.Picker() && window.Picker()->IsOpen());
-    ExpectTextsFit(*window.Picker()->GetContent(), "photo_picker" + suffix, checkHeight);
+    screens::ExpectTextsFit(*window.Picker()->GetContent(), "photo_picker" + suffix, checkHeight);
     uirun::ShootScreen(*run.root, "photo_picker" + suffix);
 }
 

@@ -60,22 +60,27 @@ void PhotoAlbum::Load()
     m_nextId = 1;
     engine::KeyValueStore* store = RunStore();
     const std::string text = store ? store->GetString(StoreKey).value_or(std::string()) : std::string();
-    if (text.empty() || FromJson(text)) {
+    if (!text.empty() && FromJson(text)) {
         RemoveUnnamedFiles();
         return;
     }
-    // The photos themselves are worth more than their stars: the album is
-    // made again from the files, and the bad text kept.
-    engine::Log::Error("照片存档无法读取，已从照片文件重建：" + text.substr(0, 80));
-    if (store)
-        store->SetString(ProgressStorage::BackupKey(StoreKey), text);
+    // The photos themselves are worth more than their stars: without a
+    // readable album (a damaged save started afresh, or none at all) it is
+    // made again from the files, and a bad text is kept.
+    if (!text.empty()) {
+        engine::Log::Error("照片存档无法读取，已从照片文件重建：" + text.substr(0, 80));
+        if (store)
+            store->SetString(ProgressStorage::BackupKey(StoreKey), text);
+    }
     m_photos.clear();
     for (int id : IdsOfFiles(Folder())) {
         if (!Full())
             m_photos.push_back({ id, 0 });
         m_nextId = std::max(m_nextId, id + 1);
     }
-    Save();
+    RemoveUnnamedFiles();
+    if (!m_photos.empty() || !text.empty())
+        Save();
 }
 
 int PhotoAlbum::IndexOf(int id) const

@@ -9,7 +9,9 @@
 //   "_KeyMyPhotos"  {"next":N,"keys":[id,...],"values":[stars,...]}
 // The file is written before the album names it and the album forgets a
 // photo before its file goes, so a crash at any moment leaves at most a file
-// no photo names, which Load removes.
+// no photo names, which Load removes. Without a readable album (a damaged
+// save started afresh, or none) the photos are found again from their files,
+// without their stars.
 //
 // A photo is played as a level of kind PlayKind (StartLevel's third value)
 // whose number is the photo's id; meanwhile the progress store's kind of
@@ -41,8 +43,9 @@ public:
 
     PhotoAlbum() = default;
 
-    // Reads the stored album (an unreadable one is kept under the key +
-    // ".bad" and the album starts empty) and removes photo files it does not name.
+    // Reads the stored album and removes the files it does not name; an
+    // absent or unreadable one (kept under the key + ".bad") is made again
+    // from the photo files.
     void Load();
 
     const std::vector<Photo>& Photos() const { return m_photos; }

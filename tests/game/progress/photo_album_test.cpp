@@ -103,8 +103,18 @@ TEST_F(PhotoAlbumTest, IsFullAtItsMostAndRefusesMore)
 
 // A crash between writing a photo's file and naming it in the album leaves a
 // file nobody names; a damaged album text must not lose the photos themselves.
-TEST_F(PhotoAlbumTest, AtLoadStrayFilesGoAndAnUnreadableAlbumIsMadeAgainFromTheFiles)
+TEST_F(PhotoAlbumTest, AtLoadStrayFilesGoAndAMissingOrUnreadableAlbumIsMadeAgainFromTheFiles)
 {
+    // A save started afresh finds the photos of the old one, without their stars.
+    WritePhoto(3);
+    std::ofstream(PhotoAlbum::FileOf(6) + ".part") << "half a photo";
+    PhotoAlbum found;
+    found.Load();
+    EXPECT_EQ(Ids(found), (std::vector<int> { 3 }));
+    EXPECT_FALSE(fs::exists(PhotoAlbum::FileOf(6) + ".part"));
+    EXPECT_EQ(run.store.GetString(PhotoAlbum::StoreKey).value_or(""), R"({"next":4,"keys":[3],"values":[0]})");
+    fs::remove(PhotoAlbum::FileOf(3));
+
     WritePhoto(4);
     WritePhoto(7);
     std::ofstream(PhotoAlbum::FileOf(8) + ".part") << "half a photo";

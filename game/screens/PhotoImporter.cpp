@@ -63,7 +63,6 @@ struct PhotoImporter::Job {
     std::string file;
     Outcome outcome = Outcome::Damaged;
     std::string detail;
-    engine::TaskHandle task;
 };
 
 engine::PictureImport::Limits PhotoImporter::Limits()
@@ -74,8 +73,8 @@ engine::PictureImport::Limits PhotoImporter::Limits()
 PhotoImporter::~PhotoImporter()
 {
     // A worker may still write the file; the album will clear it away.
-    if (m_job && m_job->task.Valid())
-        m_job->task.Wait();
+    if (m_task.Valid())
+        m_task.Wait();
 }
 
 void PhotoImporter::Import(const std::string& path)
@@ -118,8 +117,9 @@ void PhotoImporter::StartNext()
     engine::Runtime* run = engine::Runtime::Current();
     engine::TaskPool* workers = run ? run->Workers() : nullptr;
     if (workers) {
-        m_job->task = workers->Submit(std::move(work));
+        m_task = workers->Submit(std::move(work));
     } else {
+        m_task = {};
         work();
     }
 }
@@ -131,10 +131,11 @@ void PhotoImporter::Poll()
     // When time moves frame by frame (headless, tests) the photo lands in the
     // next frame, however long the worker takes: such a run is the same every time.
     const engine::Runtime* run = engine::Runtime::Current();
-    if (m_job->task.Valid() && run && run->GetClock().Stepped())
-        m_job->task.Wait();
-    if (m_job->task.Valid() && !m_job->task.Finished())
+    if (m_task.Valid() && run && run->GetClock().Stepped())
+        m_task.Wait();
+    if (m_task.Valid() && !m_task.Finished())
         return;
+    m_task = {};
     std::shared_ptr<Job> job = std::move(m_job);
     Finish(*job);
     // The report may have queued another picture and started it already.

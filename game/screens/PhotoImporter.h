@@ -62,4 +62,5 @@ private:
     Report m_report;
     std::deque<std::string> m_queue;
     std::shared_ptr<Job> m_job; // shared with the worker running it
+    engine::TaskHandle m_task;  // kept apart from the job, which the task holds
 };

@@ -7,11 +7,6 @@
 
 #include <algorithm>
 
-struct ThumbnailLoader::Work {
-    std::unique_ptr<engine::Texture> texture;
-    engine::TaskHandle task;
-};
-
 ThumbnailLoader::ThumbnailLoader(int width, int height)
     : m_limits { PhotoImporter::MaxFileBytes, PhotoImporter::MaxSide, width, height }
 {
@@ -29,13 +24,16 @@ void ThumbnailLoader::Request(const std::string& file, const void* tag, Callback
     m_waiting[tag] = { file, std::move(callback) };
     if (m_work.contains(file))
         return;
-    auto work = std::make_shared<Work>();
-    auto decode = [work, file, limits = m_limits] {
-        work->texture = engine::PictureImport::FromFile(file, limits).picture;
+    Work work { std::make_shared<Made>(), {} };
+    auto decode = [made = work.made, file, limits = m_limits] {
+        made->texture = engine::PictureImport::FromFile(file, limits).picture;
+        // Only ever drawn: a window keeps the GPU's copy alone.
+        if (made->texture)
+            made->texture->AllowPixelRelease();
     };
     engine::Runtime* run = engine::Runtime::Current();
     if (engine::TaskPool* workers = run ? run->Workers() : nullptr)
-        work->task = workers->Submit(std::move(decode));
+        work.task = workers->Submit(std::move(decode));
     else
         decode();
     m_work[file] = std::move(work);
@@ -54,13 +52,13 @@ void ThumbnailLoader::Poll()
     const bool stepped = run && run->GetClock().Stepped();
     std::vector<std::string> done;
     for (const auto& [file, work] : m_work) {
-        if (stepped && work->task.Valid())
-            work->task.Wait();
-        if (!work->task.Valid() || work->task.Finished())
+        if (stepped && work.task.Valid())
+            work.task.Wait();
+        if (!work.task.Valid() || work.task.Finished())
             done.push_back(file);
     }
     for (const std::string& file : done) {
-        m_made[file] = std::move(m_work[file]->texture);
+        m_made[file] = std::move(m_work[file].made->texture);
         m_madeOrder.push_back(file);
         m_work.erase(file);
         Answer(file);
@@ -105,7 +103,7 @@ void ThumbnailLoader::Trim()
 
 void ThumbnailLoader::Clear()
 {
-    // A worker writes only into its Work, which it shares: dropping ours is enough.
+    // A worker writes only into what it shares: dropping ours is enough.
     m_waiting.clear();
     m_shown.clear();
     m_work.clear();

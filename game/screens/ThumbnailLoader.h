@@ -47,7 +47,15 @@ public:
     int Pending() const { return static_cast<int>(m_work.size()); }
 
 private:
-    struct Work;
+    // What a worker makes, shared with its task; the task's handle is kept
+    // beside it, not in it, so neither keeps the other alive.
+    struct Made {
+        std::unique_ptr<engine::Texture> texture;
+    };
+    struct Work {
+        std::shared_ptr<Made> made;
+        engine::TaskHandle task;
+    };
 
     void Answer(const std::string& file);
     void Hand(const void* tag, const std::string& file, const Callback& callback);
@@ -56,7 +64,7 @@ private:
     engine::PictureImport::Limits m_limits;
     std::map<std::string, std::unique_ptr<engine::Texture>> m_made;
     std::vector<std::string> m_madeOrder; // oldest first
-    std::map<std::string, std::shared_ptr<Work>> m_work;
+    std::map<std::string, Work> m_work;
     std::map<const void*, std::pair<std::string, Callback>> m_waiting; // by tag
     std::map<const void*, std::string> m_shown;                        // by tag
 };

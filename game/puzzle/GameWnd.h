@@ -50,6 +50,8 @@ public:
     std::string _WndName() const override { return "GameWnd"; }
 
     // --- Called by the puzzle module ---
+    // `kind`: 0 a normal level, 1 a special level, PhotoAlbum::PlayKind the
+    // player's photo of id `level`, any other the daily challenge.
     void SetupLevel(int level, int difficulty, int kind);
     void RefreshTips();
     void RefreshProgress();

@@ -7,6 +7,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/ui/KeyEvent.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -29,15 +30,23 @@ struct AppEvent {
         TouchEnd,
         BackKey,    // Escape: the phone's back key
         KeyPress,   // any other key the game plays with, down or up: `key`
+        FileDropped, // a file dropped on the window; `path` says which
     };
 
     AppEvent(Kind kind, engine::Vec2 point = {}) : kind(kind), point(point) {}
     explicit AppEvent(engine::KeyEvent key) : kind(KeyPress), key(key) {}
+    static AppEvent FileDrop(std::string path)
+    {
+        AppEvent event(FileDropped);
+        event.path = std::move(path);
+        return event;
+    }
     bool operator==(const AppEvent& other) const = default;
 
     Kind kind;
     engine::Vec2 point;
     engine::KeyEvent key;
+    std::string path;
 };
 
 class Backend {

@@ -48,3 +48,5 @@ void InputRouter::BackKey()
     if (m_backKey)
         m_backKey();
 }
+
+bool InputRouter::DropFile(const std::string& path) { return m_root.DropFile(path); }

@@ -9,6 +9,7 @@
 // handler the game may set; with none set it does nothing. Touch begins, key
 // presses and the back key are counted as the player's input on the root
 // (GRoot::NoteInput).
+// A file dropped on the window goes to the UI root's drop handler.
 
 #include "engine/core/Geometry.h"
 #include "engine/ui/Forward.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/TouchDispatcher.h"
 
 #include <functional>
+#include <string>
 
 class InputRouter {
 public:
@@ -34,6 +36,8 @@ public:
     // A press and a release of `key`.
     void PressKey(const engine::KeyEvent& key);
     void BackKey();
+    // False when nothing takes dropped files.
+    bool DropFile(const std::string& path);
     void SetBackKeyHandler(BackKeyHandler handler) { m_backKey = std::move(handler); }
 
 private:

@@ -130,4 +130,12 @@ int GRoot::TopInsertIndex() const
     return NumChildren();
 }
 
+bool GRoot::DropFile(const std::string& path)
+{
+    if (!m_fileDrop)
+        return false;
+    m_fileDrop(path);
+    return true;
+}
+
 } // namespace engine

@@ -14,7 +14,9 @@
 #include "engine/ui/TouchDispatcher.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -72,6 +74,12 @@ public:
     // --- Keys ---
     KeyDispatcher& Keys() { return m_keys; }
 
+    // --- Files dropped on the window (their paths), for whoever takes them ---
+    using FileDropHandler = std::function<void(const std::string& path)>;
+    void SetFileDropHandler(FileDropHandler handler) { m_fileDrop = std::move(handler); }
+    // Hands `path` to the handler; false when there is none.
+    bool DropFile(const std::string& path);
+
     // --- Popups: kept above the other children of the root ---
     GObject* ShowPopup(std::unique_ptr<GObject> popup);
     std::unique_ptr<GObject> HidePopup(GObject* popup);
@@ -94,6 +102,7 @@ private:
     Color m_overlay { 0, 0, 0, 0 };
     std::uint64_t m_inputCount = 0;
     std::vector<GObjectRef> m_popups;
+    FileDropHandler m_fileDrop;
     std::vector<LayeredItem> m_items;
 };
 

@@ -51,7 +51,7 @@ public:
         // a fresh one of the driver's own.
         engine::KeyValueStore* store = nullptr;
         std::uint64_t seed = 1;
-        // The data folder (analytics, crash records, downloaded icons); empty: none.
+        // The data folder (analytics, crash records, downloads, photos); empty: none.
         std::string dataDir;
         // A folder read before the shipped data, e.g. with a settings.json of the test's.
         std::string assetRoot;
@@ -110,6 +110,8 @@ public:
     void DragPath(engine::Vec2 from, engine::Vec2 to, int frames = 10);
     // The text of a text field, or a button's title; empty when missing.
     std::string TextOf(std::string_view path) const;
+    // A file dropped on the window; false when nothing takes it.
+    bool DropFile(const std::string& path) { return m_session->Input().DropFile(path); }
 
     // --- Keys ---
     // Down, a frame, up, a frame; whether something on screen took the press.

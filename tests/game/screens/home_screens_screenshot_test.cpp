@@ -11,6 +11,7 @@
 #include "game/screens/MainWnd.h"
 
 #include "game/screens/support/HomeRun.h"
+#include "game/screens/support/TextsFit.h"
 #include "game/ui/support/ScreenShot.h"
 
 #include <SDL.h>
@@ -25,24 +26,6 @@ struct Language {
     const char* name;
     const char* code;
 };
-
-// Every shown text of the tree fits the box it was given.
-void ExpectTextsFit(const engine::GObject& object, const std::string& file)
-{
-    if (!object.IsShown())
-        return;
-    if (const auto* text = dynamic_cast<const engine::GTextField*>(&object)) {
-        if (!text->Text().empty() && text->AutoSize() == engine::TextAutoSize::None) {
-            const engine::Vec2 need = text->TextSize();
-            EXPECT_LE(need.x, text->Width() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
-            EXPECT_LE(need.y, text->Height() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
-        }
-        return;
-    }
-    if (const auto* component = const_cast<engine::GObject&>(object).AsComponent())
-        for (const auto& child : component->Children())
-            ExpectTextsFit(*child, file);
-}
 
 void Shoot(homerun::HomeRun& run, const std::string& file)
 {
@@ -65,7 +48,7 @@ TEST_P(HomeScreens, TheHomeScreenAndTheDifficultyWindowAreDrawn)
     run.Run(800);
     ASSERT_TRUE(home.IsOpen());
     const std::string suffix = std::string("_") + language.code;
-    ExpectTextsFit(*home.GetContent(), "home" + suffix);
+    screens::ExpectTextsFit(*home.GetContent(), "home" + suffix);
     Shoot(run, "home" + suffix);
 
     // Level 3, cleared at hard: every difficulty open, expert offered.
@@ -77,7 +60,7 @@ TEST_P(HomeScreens, TheHomeScreenAndTheDifficultyWindowAreDrawn)
     run.Tap(*firstRow->AsComponent()->GetChild("2"));
     run.Run(800);
     ASSERT_TRUE(home.DiffLevel() && home.DiffLevel()->IsOpen());
-    ExpectTextsFit(*home.DiffLevel()->GetContent(), "difficulty" + suffix);
+    screens::ExpectTextsFit(*home.DiffLevel()->GetContent(), "difficulty" + suffix);
     Shoot(run, "difficulty" + suffix);
 }
 

@@ -10,12 +10,20 @@ JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 15
 GEN_ASSETS   := $(abspath $(BUILD_DIR))/assets
 
-.PHONY: play test deps build test-build configure-asan test-asan test-fuzz test-window tsan bench clean
+.PHONY: play test test-all deps build test-build configure-asan test-asan test-fuzz test-window tsan bench clean
 
 play: build
 	./$(BUILD_DIR)/puzzle
 
-test: test-build test-asan test-fuzz test-window
+# The whole run, and how long it took (printed also when a step fails).
+test:
+	@start=$$(date +%s); status=0; \
+	$(MAKE) --no-print-directory test-all || status=$$?; \
+	elapsed=$$(( $$(date +%s) - start )); \
+	echo "make test took $$((elapsed / 60)) min $$((elapsed % 60)) s"; \
+	exit $$status
+
+test-all: test-build test-asan test-fuzz test-window
 
 deps:
 	sh scripts/install-deps.sh
@@ -80,7 +88,7 @@ test-window: build
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks startup_time sdl_first_frame puzzle
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target benchmarks startup_time sdl_first_frame sdl_texture_frames puzzle
 	@for bench in $(BUILD_DIR)/bench/*_bench; do \
 	    echo "== $$(basename $$bench)"; \
 	    "$$bench" || exit 1; \
@@ -90,7 +98,9 @@ bench: deps
 	@if command -v xvfb-run >/dev/null; then \
 	    echo "== first frame in a (virtual) window: a bare SDL2 program, then the game"; \
 	    xvfb-run -a ./$(BUILD_DIR)/bench/startup_time --runs 7 -- ./$(BUILD_DIR)/bench/sdl_first_frame && \
-	    xvfb-run -a ./$(BUILD_DIR)/bench/startup_time --runs 7 --fresh -- ./$(BUILD_DIR)/puzzle --frames 100 --stats; \
+	    xvfb-run -a ./$(BUILD_DIR)/bench/startup_time --runs 7 --fresh -- ./$(BUILD_DIR)/puzzle --frames 100 --stats && \
+	    echo "== memory and processor use in a (virtual) window, each beside its yardstick" && \
+	    sh tools/window_figures.sh $(BUILD_DIR) all 5; \
 	fi
 
 clean:

@@ -32,6 +32,7 @@ struct AppEvent {
         TextTyped,  // text typed on the keyboard, in `text` (UTF-8)
         Backspace,  // Enter reaches a typed input as the KeyPress it is
         KeyPress,   // any other key the game plays with, down or up: `key`
+        FileDropped, // a file dropped on the window; `path` says which
     };
 
     AppEvent(Kind kind, engine::Vec2 point = {}) : kind(kind), point(point) {}
@@ -42,12 +43,19 @@ struct AppEvent {
         event.text = std::move(text);
         return event;
     }
+    static AppEvent FileDrop(std::string path)
+    {
+        AppEvent event(FileDropped);
+        event.path = std::move(path);
+        return event;
+    }
     bool operator==(const AppEvent& other) const = default;
 
     Kind kind;
     engine::Vec2 point;
     std::string text;
     engine::KeyEvent key;
+    std::string path;
 };
 
 class Backend {

@@ -85,6 +85,13 @@ WindowRequest EventTranslator::Translate(const SDL_Event& event, const WindowMap
     case SDL_WINDOWEVENT:
         TranslateWindowEvent(event, mapping, events);
         break;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        // SDL hands the text over to whoever takes the event; dragged text is no file.
+        if (event.drop.file && event.type == SDL_DROPFILE)
+            events.push_back(AppEvent::FileDrop(event.drop.file));
+        SDL_free(event.drop.file);
+        break;
     default:
         break;
     }

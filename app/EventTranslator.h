@@ -18,6 +18,7 @@
 //   minimised / restored            Paused / Resumed
 //   size changed, exposed           Resized
 //   quit, app terminating           Quit
+//   a file dropped on the window    FileDropped with its path (dropped text: none)
 //
 // A mouse press and a finger never overlap: whichever came first owns the
 // touch until it ends (so a finger SDL makes from the mouse is not counted

@@ -76,6 +76,10 @@ bool FrameLoop::Dispatch(const std::vector<AppEvent>& events)
             if (m_input)
                 m_input->Key(event.key);
             break;
+        case AppEvent::FileDropped:
+            if (m_input)
+                m_input->DropFile(event.path);
+            break;
         }
     }
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // FrameLoop: the player's loop around FrameStep. One turn is: poll the
-// backend's events and pass them on (lifecycle to the host object, touches
-// and keys to the input router, a new output size to the layout),
+// backend's events and pass them on (lifecycle to the host object, touches,
+// keys and dropped files to the input router, a new output size to the
+// layout),
 // run one frame, tell the observer, then let the backend wait for the next
 // frame — a short wait for input when nothing was drawn.
 //

@@ -64,3 +64,5 @@ void InputRouter::Keyboard(const AppEvent& event)
     else if (event.kind == AppEvent::Backspace)
         m_root.PressTextKey(engine::GRoot::TextKey::Backspace);
 }
+
+bool InputRouter::DropFile(const std::string& path) { return m_root.DropFile(path); }

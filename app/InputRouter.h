@@ -9,6 +9,7 @@
 // handler the game may set; with none set it does nothing. Touch begins, key
 // presses and the back key are counted as the player's input on the root
 // (GRoot::NoteInput).
+// A file dropped on the window goes to the UI root's drop handler.
 
 #include "app/Backend.h"
 #include "engine/core/Geometry.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/TouchDispatcher.h"
 
 #include <functional>
+#include <string>
 
 class InputRouter {
 public:
@@ -35,8 +37,10 @@ public:
     // A press and a release of `key`.
     void PressKey(const engine::KeyEvent& key);
     void BackKey();
-    // Typed text, Backspace and Enter, for the input that has the keyboard.
+    // Typed text and Backspace, for the input that has the keyboard.
     void Keyboard(const AppEvent& event);
+    // False when nothing takes dropped files.
+    bool DropFile(const std::string& path);
     void SetBackKeyHandler(BackKeyHandler handler) { m_backKey = std::move(handler); }
 
 private:

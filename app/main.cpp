@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,17 @@ std::unique_ptr<Backend> OpenBackend(const AppOptions& options)
     if (!window)
         std::fprintf(stderr, "%s\n", error.c_str());
     return window;
+}
+
+// Pictures come and go by the megabyte (a window frees the CPU copy of each
+// one it has drawn). glibc would serve blocks of that size from its heaps
+// after the first few are freed, where they stay resident: blocks from 64 KB
+// up come straight from the system and go back to it, and the worker threads
+// share two heaps instead of one each.
+void KeepFreedPicturesOut()
+{
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_ARENA_MAX, 2);
 }
 
 std::unique_ptr<engine::AudioBackend> OpenAudio(bool headless)
@@ -101,6 +113,9 @@ int AutoplayOutcome(const AutoPlayer& autoplay)
 
 int Play(const AppOptions& options)
 {
+    // A window is where memory counts; headless, the system calls would cost start-up time for little.
+    if (!options.headless)
+        KeepFreedPicturesOut();
     std::unique_ptr<Backend> backend = OpenBackend(options);
     if (!backend)
         return ExitFailure;

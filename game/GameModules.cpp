@@ -12,6 +12,7 @@
 #include "game/promo/MoreGameMgr.h"
 #include "game/puzzle/PuzzleGame.h"
 #include "game/screens/ChallengeMgr.h"
+#include "game/screens/MyPhotosMgr.h"
 #include "game/screens/ThemeMgr.h"
 #include "game/settings/PauseMgr.h"
 #include "game/settings/RateMgr.h"
@@ -87,6 +88,8 @@ ModuleHost::StageTable GameModules::SecondStage()
         Module<UserSdkMgr>("UserSdkMgr"),
         Module<AchievementTipMgr>("AchievementTipMgr"),
         Module<ThemeMgr>("ThemeMgr"),
+        // Not one of the design's modules: the player's own photos.
+        Module<MyPhotosMgr>("MyPhotosMgr"),
         Module<EntryMgr>("EntryMgr"),
         Module<FlyItemMgr>("FlyItemMgr"),
         Module<StopMgr>("StopMgr"),

@@ -5,7 +5,7 @@ set -e
 
 PACKAGES="
 build-essential cmake pkg-config
-libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg62-turbo-dev
+libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg62-turbo-dev libpng-dev
 libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libcairo2-dev libfontconfig-dev
 fonts-noto-core fonts-wqy-microhei
 libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

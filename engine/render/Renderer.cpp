@@ -100,6 +100,10 @@ Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* rende
     : m_window(window), m_surface(surface), m_renderer(renderer),
       m_uploader(std::make_unique<TextureUploader>(renderer))
 {
+    if (window) {
+        m_still = std::make_unique<StillLayerCache>(renderer);
+        m_uploader->SetReleasePixels(true);
+    }
 }
 
 Renderer::~Renderer()
@@ -107,6 +111,7 @@ Renderer::~Renderer()
     // The uploader goes first so GPU copies still held by textures know
     // their renderer is gone; SDL frees the textures with the renderer.
     m_uploader.reset();
+    m_still.reset();
     SDL_DestroyRenderer(m_renderer);
     if (m_surface)
         SDL_FreeSurface(m_surface);
@@ -145,57 +150,64 @@ void Renderer::Draw(const DrawList& list)
     OutputSize(width, height);
     if (width <= 0 || height <= 0)
         return; // a minimised window has nothing to draw into
-    BeginFrameTarget(width, height);
 
     Viewport viewport(width, height);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, list.clearColor.r, list.clearColor.g, list.clearColor.b, 255);
-    SDL_RenderClear(m_renderer);
-    for (const engine::DrawItem& item : list.items)
-        DrawItem(item, viewport);
-    if (list.overlay.a > 0) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(m_renderer, list.overlay.r, list.overlay.g, list.overlay.b, list.overlay.a);
-        SDL_RenderFillRect(m_renderer, nullptr);
-    }
-
-    EndFrameTarget();
+    m_stillItems = m_still ? DrawStillFront(list, viewport, width, height) : 0;
+    if (!m_still)
+        ClearOutput(list.clearColor);
+    for (std::size_t i = m_stillItems; i < list.items.size(); ++i)
+        DrawItem(list.items[i], viewport);
+    DrawOverlay(list.overlay);
+    SDL_RenderPresent(m_renderer);
+    if (m_window)
+        m_lastList = list;
     ++m_framesDrawn;
 }
 
-// Window frames are drawn into a target texture and copied to the window, so
-// that the frame can still be read after it was presented.
-bool Renderer::BeginFrameTarget(int width, int height)
+void Renderer::ClearOutput(Color colour)
 {
-    if (IsHeadless() || !SDL_RenderTargetSupported(m_renderer))
-        return false;
-    if (m_frameTarget && (m_targetWidth != width || m_targetHeight != height)) {
-        SDL_DestroyTexture(m_frameTarget);
-        m_frameTarget = nullptr;
-    }
-    if (!m_frameTarget) {
-        m_frameTarget = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!m_frameTarget) {
-            Log::Warning(std::string("renderer: no frame target: ") + SDL_GetError());
-            return false;
-        }
-        m_targetWidth = width;
-        m_targetHeight = height;
-    }
-    return SDL_SetRenderTarget(m_renderer, m_frameTarget) == 0;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, 255);
+    SDL_RenderClear(m_renderer);
 }
 
-void Renderer::EndFrameTarget()
+// The overlay dims the whole output, letterbox included.
+void Renderer::DrawOverlay(Color overlay)
 {
-    if (m_frameTarget && SDL_GetRenderTarget(m_renderer) == m_frameTarget) {
+    if (overlay.a == 0)
+        return;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, overlay.r, overlay.g, overlay.b, overlay.a);
+    SDL_RenderFillRect(m_renderer, nullptr);
+}
+
+std::size_t Renderer::DrawStillFront(const DrawList& list, const Viewport& viewport, int width, int height)
+{
+    StillLayerCache::Signatures frame = StillLayerCache::SignaturesOf(list);
+    std::size_t held = m_still->Held(frame, width, height, list.clearColor);
+    // A longer still front than the one kept (the screen settled further) is kept instead.
+    const std::size_t worth = m_still->Worth(frame, m_lastSignatures);
+    if (worth > held) {
+        held = 0;
+        if (m_still->Target(width, height, list.clearColor)) {
+            for (std::size_t i = 0; i < worth; ++i)
+                DrawItem(list.items[i], viewport);
+            m_still->Kept(frame, worth);
+            held = worth;
+        }
         SDL_SetRenderTarget(m_renderer, nullptr);
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        SDL_SetTextureBlendMode(m_frameTarget, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(m_renderer, m_frameTarget, nullptr, nullptr);
     }
-    SDL_RenderPresent(m_renderer);
+    m_lastSignatures = std::move(frame);
+    if (held == 0) {
+        ClearOutput(list.clearColor);
+        return 0;
+    }
+    // The kept layers cover the whole output, letterbox included.
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderCopy(m_renderer, m_still->Texture(), nullptr, nullptr);
+    return held;
 }
 
 void Renderer::DrawItem(const engine::DrawItem& item, const Viewport& viewport)
@@ -273,17 +285,30 @@ std::unique_ptr<Texture> Renderer::ReadFrame()
     }
     int width = 0, height = 0;
     OutputSize(width, height);
-    if (m_frameTarget) {
-        width = m_targetWidth;
-        height = m_targetHeight;
-        SDL_SetRenderTarget(m_renderer, m_frameTarget);
+    // A window's frame went to the screen: it is drawn again off screen.
+    SDL_Texture* target = nullptr;
+    if (m_window) {
+        target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!target || SDL_SetRenderTarget(m_renderer, target) != 0) {
+            Log::Warning(std::string("renderer: cannot draw the frame off screen: ") + SDL_GetError());
+            if (target)
+                SDL_DestroyTexture(target);
+            return nullptr;
+        }
+        const Viewport viewport(width, height);
+        ClearOutput(m_lastList.clearColor);
+        for (const engine::DrawItem& item : m_lastList.items)
+            DrawItem(item, viewport);
+        DrawOverlay(m_lastList.overlay);
     }
     std::unique_ptr<Texture> frame = Texture::Create(width, height);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     bool read = frame && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->Surface()->pixels,
                                               frame->Surface()->pitch) == 0;
-    if (m_frameTarget)
+    if (target) {
         SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_DestroyTexture(target);
+    }
     if (!read) {
         Log::Warning(std::string("renderer: cannot read the frame back: ") + SDL_GetError());
         return nullptr;

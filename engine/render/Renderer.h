@@ -7,14 +7,22 @@
 // Nothing is drawn into the letterbox, not even items that reach past the
 // design area; only the list's overlay covers the whole output. Rect items are filled axis-aligned (they do not rotate).
 //
-// Every frame goes into an off-screen image first, so the last frame can be
-// read back (screenshots) in both modes at any time.
+// In a window, a front of the list that stays the same from frame to frame is
+// kept drawn in a texture (StillLayerCache), so a frame where only a little
+// moves costs one copy of that texture and the items after it. The window's
+// textures keep no CPU copy of pixels their owners allow to be freed.
+//
+// The last frame can be read back (screenshots): headless from the surface
+// drawn into; in a window by drawing the last list again off screen, so read
+// it before the textures of that frame go.
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/StillLayerCache.h"
 #include "engine/render/TextureUploader.h"
 #include "engine/render/Viewport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,7 +53,8 @@ public:
     void Draw(const DrawList& list);
 
     // The last frame as an RGBA image; null (and a log line) before the first
-    // frame or when SDL cannot read it back.
+    // frame or when SDL cannot read it back. In a window the last list is
+    // drawn again: its textures must still live.
     std::unique_ptr<Texture> ReadFrame();
     // Writes the last frame as a PNG file; false (and a log line) on failure.
     bool Screenshot(const std::string& file);
@@ -54,6 +63,8 @@ public:
     std::uint64_t FramesDrawn() const { return m_framesDrawn; }
     // Pixels sent to the GPU so far (first uploads and refreshes).
     std::uint64_t TextureUploads() const { return m_uploader->UploadCount(); }
+    // How many leading items of the last frame came from the kept still layers.
+    std::size_t StillItemsLastFrame() const { return m_stillItems; }
 
     bool IsHeadless() const { return m_window == nullptr; }
     // The output size in pixels (a window's drawable size may exceed its
@@ -70,8 +81,11 @@ private:
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
 
     Viewport CurrentViewport() const;
-    bool BeginFrameTarget(int width, int height);
-    void EndFrameTarget();
+    void ClearOutput(Color colour);
+    void DrawOverlay(Color overlay);
+    // Shows the still front of `list` (kept, or drawn into the cache now) and
+    // returns how many of its items that covered; 0 with the output cleared.
+    std::size_t DrawStillFront(const DrawList& list, const Viewport& viewport, int width, int height);
     void DrawItem(const engine::DrawItem& item, const Viewport& viewport);
     void DrawImage(const engine::DrawItem& item, const Viewport& viewport);
     void DrawRect(const engine::DrawItem& item, const Viewport& viewport);
@@ -80,10 +94,11 @@ private:
     SDL_Window* m_window = nullptr;       // borrowed; null when headless
     SDL_Surface* m_surface = nullptr;     // owned; headless output
     SDL_Renderer* m_renderer = nullptr;   // owned
-    SDL_Texture* m_frameTarget = nullptr; // owned by m_renderer; window mode only
-    int m_targetWidth = 0;
-    int m_targetHeight = 0;
     std::unique_ptr<TextureUploader> m_uploader;
+    std::unique_ptr<StillLayerCache> m_still; // window mode only
+    StillLayerCache::Signatures m_lastSignatures;
+    DrawList m_lastList;                      // window mode: for reading the frame back
+    std::size_t m_stillItems = 0;
     std::uint64_t m_framesDrawn = 0;
 };
 

@@ -58,7 +58,8 @@ SDL_Texture* TextureUploader::Upload(Texture& texture)
         ReleaseSlot(texture);
         return CreateCopy(texture);
     }
-    if (texture.gpuVersion == texture.Version())
+    // Released pixels cannot change: the copy is all there is.
+    if (texture.gpuVersion == texture.Version() || !texture.Surface())
         return copy->texture;
     if (copy->width != texture.Width() || copy->height != texture.Height()) {
         ReleaseSlot(texture);
@@ -68,8 +69,7 @@ SDL_Texture* TextureUploader::Upload(Texture& texture)
         Log::Warning(std::string("texture refresh failed: ") + SDL_GetError());
         return copy->texture;
     }
-    texture.gpuVersion = texture.Version();
-    ++m_uploadCount;
+    Uploaded(texture);
     return copy->texture;
 }
 
@@ -89,9 +89,16 @@ SDL_Texture* TextureUploader::CreateCopy(Texture& texture)
     SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
     texture.gpuHandle = new GpuCopy { gpu, surface->w, surface->h, m_owner };
     texture.gpuDeleter = &DeleteGpuCopy;
+    Uploaded(texture);
+    return gpu;
+}
+
+void TextureUploader::Uploaded(Texture& texture)
+{
     texture.gpuVersion = texture.Version();
     ++m_uploadCount;
-    return gpu;
+    if (m_releasePixels)
+        texture.ReleasePixels();
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 // SDL_Renderer, in the texture's own gpu slot. A copy is made on first use and
 // refreshed when Texture::Version() moves on. Copies made by another (or a
 // destroyed) renderer are replaced, since SDL textures belong to one renderer.
+// Set to release pixels, it frees the CPU copy of every texture that allows
+// it once its pixels are on the GPU (a window: the picture stays there).
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +30,8 @@ public:
     // How many times pixels went to the GPU (first uploads and refreshes).
     std::uint64_t UploadCount() const { return m_uploadCount; }
 
+    void SetReleasePixels(bool release) { m_releasePixels = release; }
+
     // Shared with every GPU copy this uploader made, so a copy outliving its
     // renderer knows not to free an SDL texture that is already gone.
     struct Owner {
@@ -36,9 +40,11 @@ public:
 
 private:
     SDL_Texture* CreateCopy(Texture& texture);
+    void Uploaded(Texture& texture);
 
     std::shared_ptr<Owner> m_owner;
     std::uint64_t m_uploadCount = 0;
+    bool m_releasePixels = false;
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@ Texture* ImageFile::Get()
         m_found = !m_file.empty();
         if (m_found)
             m_texture = Texture::Load(m_file);
+        AllowRelease();
     }
     return m_texture.get();
 }
@@ -48,8 +49,17 @@ void ImageFile::TakeDecoded()
     m_texture = std::move(m_decode->texture);
     if (!m_texture)
         Log::Warning("image load failed: " + m_file + " (" + m_decode->error + ")");
+    AllowRelease();
     m_decode.reset();
     m_decodeDone = {};
+}
+
+// The art of the packages is drawn; the masks that pieces are cut with are
+// read, and never drawn, so a window never frees their pixels.
+void ImageFile::AllowRelease()
+{
+    if (m_texture)
+        m_texture->AllowPixelRelease();
 }
 
 void ImageFile::Unload()

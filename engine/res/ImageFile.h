@@ -50,6 +50,7 @@ private:
     };
 
     void TakeDecoded();
+    void AllowRelease();
 
     std::string m_path;
     const Resources& m_resources;

@@ -2,11 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/res/JpegDecoder.h"
+#include "engine/res/PngDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -50,27 +52,6 @@ bool ReadFile(const std::string& file, std::string& bytes)
     }
     std::fclose(stream);
     return read;
-}
-
-bool IsPng(const std::string& bytes)
-{
-    return bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
-}
-
-std::uint32_t BigEndian32(const std::string& bytes, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
-    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-}
-
-// The size a PNG's header chunk claims; false without one (libpng then refuses the file).
-bool PngSize(const std::string& bytes, std::uint32_t& width, std::uint32_t& height)
-{
-    if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0)
-        return false;
-    width = BigEndian32(bytes, 16);
-    height = BigEndian32(bytes, 20);
-    return true;
 }
 
 } // namespace
@@ -136,7 +117,7 @@ SDL_Surface* Halved(const SDL_Surface* source)
 
 std::unique_ptr<Texture> Texture::ShrunkToFit(int maxWidth, int maxHeight) const
 {
-    if (maxWidth <= 0 || maxHeight <= 0)
+    if (maxWidth <= 0 || maxHeight <= 0 || !m_surface)
         return nullptr;
     const double scale = std::min({ 1.0, double(maxWidth) / Width(), double(maxHeight) / Height() });
     const int width = std::max(1, static_cast<int>(Width() * scale));
@@ -184,31 +165,30 @@ std::unique_ptr<Texture> Texture::DecodeBytes(const std::string& bytes, std::str
     // Only the two formats the game ships and serves: SDL_image would also
     // try a dozen others (SVG, XCF, TGA ...) on whatever a server sends.
     const bool jpeg = JpegDecoder::IsJpeg(bytes.data(), bytes.size());
-    if (!jpeg && !IsPng(bytes)) {
+    if (!jpeg && !PngDecoder::IsPng(bytes.data(), bytes.size())) {
         error = "not a PNG or JPEG picture";
         return nullptr;
     }
-    // JPEGs decode straight to RGBA; CMYK ones and PNGs go through SDL_image.
+    // JPEGs decode straight to RGBA, PNGs go through SDL_image.
     if (jpeg) {
         JpegDecoder::Result decoded = JpegDecoder::Decode(bytes.data(), bytes.size(), MaxDecodedPixels);
-        if (decoded.surface)
-            return FromSurface(decoded.surface);
-        if (!decoded.unsupported) {
+        if (!decoded.surface)
             error = decoded.error;
-            return nullptr;
-        }
-    } else if (std::uint32_t width = 0, height = 0;
-               PngSize(bytes, width, height) && std::uint64_t{width} * height > MaxDecodedPixels) {
+        return decoded.surface ? FromSurface(decoded.surface) : nullptr;
+    }
+    if (std::uint32_t width = 0, height = 0;
+        PngDecoder::HeaderSize(bytes.data(), bytes.size(), width, height) &&
+        std::uint64_t{width} * height > MaxDecodedPixels) {
         error = "picture too large: " + std::to_string(width) + "x" + std::to_string(height) + " pixels";
         return nullptr;
     }
     // SDL_image sets its decoders up on first use without a lock; once here,
     // whichever thread decodes first, so workers never race on it.
     static std::once_flag decodersReady;
-    std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); });
+    std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG); });
     SDL_Surface* surface = nullptr;
     if (SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
-        surface = jpeg ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source);
+        surface = IMG_LoadPNG_RW(source);
         SDL_RWclose(source);
     }
     return FromDecoded(surface, error);
@@ -226,12 +206,27 @@ std::unique_ptr<Texture> Texture::FromDecoded(SDL_Surface* surface, std::string&
     return nullptr;
 }
 
-int Texture::Width() const { return m_surface ? m_surface->w : 0; }
-int Texture::Height() const { return m_surface ? m_surface->h : 0; }
+Texture::Texture(SDL_Surface* surface) : m_surface(surface), m_width(surface->w), m_height(surface->h)
+{
+    static std::atomic<std::uint64_t> made { 0 };
+    m_serial = ++made;
+}
+
+void Texture::ReleasePixels()
+{
+    if (!m_releasable || !m_surface)
+        return;
+    SDL_FreeSurface(m_surface);
+    m_surface = nullptr;
+}
 
 bool Texture::EncodePng(std::string& bytes, std::string& error) const
 {
     bytes.clear();
+    if (!m_surface) {
+        error = "the pixels were released";
+        return false;
+    }
     SDL_RWops* stream = SDL_AllocRW();
     if (!stream) {
         error = SDL_GetError();

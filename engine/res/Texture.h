@@ -1,7 +1,10 @@
 #pragma once
 // Texture: an image in memory (an RGBA32 SDL surface). The renderer uploads it
 // to the GPU on first use and again after MarkChanged(); the CPU copy stays so
-// pieces can be composed and headless frames drawn without a GPU.
+// pieces can be composed and headless frames drawn without a GPU. An owner
+// that never reads the pixels again once they are drawn (art, texts, pieces)
+// says so with AllowPixelRelease(): a window's renderer then frees the CPU
+// copy after the upload, and only the GPU's remains.
 
 #include <cstdint>
 #include <memory>
@@ -44,13 +47,23 @@ public:
     // alias. A picture that fits already is copied as it is. Null on failure.
     std::unique_ptr<Texture> ShrunkToFit(int maxWidth, int maxHeight) const;
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // The pixels; null once released.
     SDL_Surface* Surface() const { return m_surface; }
 
     // Bumps the version so the renderer uploads the pixels again.
     void MarkChanged() { ++m_version; }
     std::uint64_t Version() const { return m_version; }
+    // Different for every texture the process makes, unlike its address,
+    // which a later texture may take: with the version it tells whether a
+    // texture drawn before is the same picture now.
+    std::uint64_t Serial() const { return m_serial; }
+
+    void AllowPixelRelease() { m_releasable = true; }
+    bool PixelsReleasable() const { return m_releasable; }
+    // Frees the CPU copy (the size stays known); only when releasable.
+    void ReleasePixels();
 
     // Slot for the renderer's uploaded copy; owned and freed by the renderer
     // through the deleter it sets.
@@ -61,9 +74,13 @@ public:
 private:
     // The decoded surface as a texture, or the reason it is none.
     static std::unique_ptr<Texture> FromDecoded(SDL_Surface* surface, std::string& error);
-    explicit Texture(SDL_Surface* surface) : m_surface(surface) {}
+    explicit Texture(SDL_Surface* surface);
     SDL_Surface* m_surface = nullptr;
+    int m_width = 0;
+    int m_height = 0;
     std::uint64_t m_version = 1;
+    std::uint64_t m_serial = 0;
+    bool m_releasable = false;
 };
 
 } // namespace engine

@@ -112,6 +112,8 @@ RasterizedText FontTextRasterizer::Render(const std::vector<TextSpan>& spans, co
     if (block.outline > 0)
         Paint(*result.texture, block, layout, style, true);
     Paint(*result.texture, block, layout, style, false);
+    // A text's image is drawn, never read again (a new text makes a new one).
+    result.texture->AllowPixelRelease();
     return result;
 }
 

@@ -70,6 +70,7 @@ Texture* GGraph::EllipseTexture()
         }
     }
     m_ellipse->MarkChanged();
+    m_ellipse->AllowPixelRelease();
     return m_ellipse.get();
 }
 

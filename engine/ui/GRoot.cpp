@@ -151,4 +151,12 @@ bool GRoot::PressTextKey(TextKey key)
 
 bool GRoot::HasTextFocus() const { return m_context->TextFocus() != nullptr; }
 
+bool GRoot::DropFile(const std::string& path)
+{
+    if (!m_fileDrop)
+        return false;
+    m_fileDrop(path);
+    return true;
+}
+
 } // namespace engine

@@ -14,7 +14,9 @@
 #include "engine/ui/TouchDispatcher.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +82,12 @@ public:
     bool PressTextKey(TextKey key);
     bool HasTextFocus() const;
 
+    // --- Files dropped on the window (their paths), for whoever takes them ---
+    using FileDropHandler = std::function<void(const std::string& path)>;
+    void SetFileDropHandler(FileDropHandler handler) { m_fileDrop = std::move(handler); }
+    // Hands `path` to the handler; false when there is none.
+    bool DropFile(const std::string& path);
+
     // --- Popups: kept above the other children of the root ---
     GObject* ShowPopup(std::unique_ptr<GObject> popup);
     std::unique_ptr<GObject> HidePopup(GObject* popup);
@@ -102,6 +110,7 @@ private:
     Color m_overlay { 0, 0, 0, 0 };
     std::uint64_t m_inputCount = 0;
     std::vector<GObjectRef> m_popups;
+    FileDropHandler m_fileDrop;
     std::vector<LayeredItem> m_items;
 };
 

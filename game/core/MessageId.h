@@ -128,4 +128,7 @@ enum class MessageId : std::uint16_t {
     OpenUnlockWnd = 273,            // SignalMessage; SocialMgr -> none
     GuideStep = 274,                // SignalMessage; PuzzleGame shows the next tutorial step -> none
     GuideUpdate = 275,              // SignalMessage; PuzzleGame updates the tutorial -> none
+
+    // The player's own photos
+    OpenMyPhotosWnd = 276,          // SignalMessage; MyPhotosMgr opens the "My photos" window -> none
 };

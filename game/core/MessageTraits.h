@@ -120,5 +120,6 @@ PUZZLE_MESSAGE(BoardChanged, SignalMessage, void);
 PUZZLE_MESSAGE(OpenUnlockWnd, SignalMessage, void);
 PUZZLE_MESSAGE(GuideStep, SignalMessage, void);
 PUZZLE_MESSAGE(GuideUpdate, SignalMessage, void);
+PUZZLE_MESSAGE(OpenMyPhotosWnd, SignalMessage, void);
 
 #undef PUZZLE_MESSAGE

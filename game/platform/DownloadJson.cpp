@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/res/PictureFit.h"
 #include "engine/res/Texture.h"
 #include "game/platform/AppFolders.h"
 
@@ -22,9 +23,16 @@ struct DecodedPicture {
 
 // Runs on the download worker: no Log here (the callback logs), and SDL's
 // error text is the worker's own, so it is read here.
-void DecodePicture(const std::string& bytes, DecodedPicture& decoded)
+void DecodePicture(const std::string& bytes, PictureBox box, DecodedPicture& decoded)
 {
     decoded.texture = engine::Texture::DecodeBytes(bytes, decoded.error);
+    const bool fits = !decoded.texture || box.width <= 0 || box.height <= 0 ||
+                      (decoded.texture->Width() == box.width && decoded.texture->Height() == box.height);
+    if (fits)
+        return;
+    decoded.texture = engine::PictureFit::Cover(*decoded.texture, box.width, box.height);
+    if (!decoded.texture)
+        decoded.error = "out of memory fitting the picture";
 }
 
 } // namespace
@@ -81,15 +89,15 @@ engine::FetchId DownloadJson::DownJson(const std::string& url, TextCallback call
     });
 }
 
-engine::FetchId DownloadJson::DownImg(const std::string& url, PictureCallback callback)
+engine::FetchId DownloadJson::DownImg(const std::string& url, PictureCallback callback, PictureBox box)
 {
     engine::FetchRequest request = Request(url);
     request.normalize = true;
     // Shared by the worker step and the callback; a cancelled fetch's worker
     // step writes only into it.
     auto decoded = std::make_shared<DecodedPicture>();
-    request.onWorker = [decoded](engine::FetchResult& result) {
-        DecodePicture(result.body, *decoded);
+    request.onWorker = [decoded, box](engine::FetchResult& result) {
+        DecodePicture(result.body, box, *decoded);
         result.body.clear(); // the bytes are not needed past here
     };
     return m_downloader.Fetch(std::move(request), [url, decoded, callback = std::move(callback)](engine::FetchResult& result) {

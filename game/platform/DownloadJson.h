@@ -8,6 +8,8 @@
 //   text    DownJson(url, cb)        cb(body), or cb("") on any failure
 //   file    DownJson(url, cb, name)  cb("11") once saved, or cb("") on failure
 //   picture DownImg(url, cb)         cb(texture), or cb(nullptr) on failure
+//   picture DownImg(url, cb, box)    the same, cut to the box's proportions
+//                                    around the centre and scaled to fill it
 //
 // Local addresses ("file://..." or an absolute path) are read only inside the
 // picture folder and the persistent-data folder (AppFolders). Every failure
@@ -36,6 +38,12 @@ namespace engine {
 class Texture;
 }
 
+// The size a fetched picture is made to fill; zero leaves it as decoded.
+struct PictureBox {
+    int width = 0;
+    int height = 0;
+};
+
 class DownloadJson final : public engine::Component, public engine::ScopedCurrent<DownloadJson> {
 public:
     using TextCallback = std::function<void(const std::string&)>;
@@ -52,7 +60,7 @@ public:
     // separator, "..", or an absolute path is refused). The address of a
     // file fetch is used as given; a text fetch normalises it first.
     engine::FetchId DownJson(const std::string& url, TextCallback callback, const std::string& name = "");
-    engine::FetchId DownImg(const std::string& url, PictureCallback callback);
+    engine::FetchId DownImg(const std::string& url, PictureCallback callback, PictureBox box = {});
     // The fetch's callback will not run (for a caller that goes away first).
     void Cancel(engine::FetchId id) { m_downloader.Cancel(id); }
 

@@ -15,10 +15,12 @@
 #include "game/effects/VictoryRightEffect.h"
 #include "game/progress/DailyChallenge.h"
 #include "game/progress/GameParams.h"
+#include "game/progress/PhotoAlbum.h"
 #include "game/progress/LevelRewardWnd.h"
 #include "game/progress/RewardFlight.h"
 #include "game/ui/LgeText.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -63,6 +65,9 @@ bool GameOverWnd::OnOpen()
     case Play::Special:
         RecordSpecialClear();
         break;
+    case Play::Photo:
+        RecordPhotoClear();
+        break;
     }
 
     PlayVictoryEffects();
@@ -102,6 +107,8 @@ GameOverWnd::Play GameOverWnd::KindOfPlay()
     const int kind = GameParams::_CurSpecialLv();
     if (kind == -1)
         return Play::Normal;
+    if (kind == PhotoAlbum::PlayingKind)
+        return Play::Photo;
     return kind < 0 ? Play::Challenge : Play::Special;
 }
 
@@ -153,6 +160,28 @@ void GameOverWnd::RecordSpecialClear()
         SetUpPanelPage("_Model", 1);
         SetNext(NextAction::Next, NextKey);
     }
+}
+
+void GameOverWnd::RecordPhotoClear()
+{
+    if (PhotoAlbum* album = PhotoAlbum::Current())
+        album->RecordStars(album->Playing(), StarsEarned());
+    if (NextPhoto() != 0)
+        SetNext(NextAction::Next, NextKey);
+    else
+        SetNext(NextAction::Home, FinishKey);
+}
+
+int GameOverWnd::NextPhoto()
+{
+    const PhotoAlbum* album = PhotoAlbum::Current();
+    if (!album)
+        return 0;
+    const int id = album->Playing();
+    if (album->IndexOf(id) >= 0 && album->Stars(id) < 3)
+        return id;
+    const int next = album->IndexOf(id) + 1;
+    return next > 0 && next < static_cast<int>(album->Photos().size()) ? album->Photos()[next].id : 0;
 }
 
 void GameOverWnd::OpenSeriesReward(int series)
@@ -277,6 +306,8 @@ void GameOverWnd::AfterHomeFlight()
     MessageSender::Send<MessageId::LeaveLevel>();
     if (m_play == Play::Challenge)
         MessageSender::Send<MessageId::OpenChallengeWnd>();
+    else if (m_play == Play::Photo)
+        MessageSender::Send<MessageId::OpenMyPhotosWnd>();
     Close();
 }
 
@@ -308,6 +339,15 @@ void GameOverWnd::GoNext()
     case Play::Challenge:
         MessageSender::Send<MessageId::LeaveLevel>();
         break;
+    case Play::Photo: {
+        const PhotoAlbum* album = PhotoAlbum::Current();
+        const int next = NextPhoto();
+        if (album && next != 0)
+            MessageSender::Send<MessageId::StartLevel>(next, std::min(album->Stars(next), 2), PhotoAlbum::PlayKind);
+        else
+            MessageSender::Send<MessageId::LeaveLevel>();
+        break;
+    }
     case Play::Special: {
         const int level = GameParams::_CurSpecialLv();
         const int stars = GameParams::GetSpecialStar(level, 0);

@@ -12,6 +12,13 @@
 //        series reward taken (-1)                     ClaimAndHome "完成"     2
 //        series now complete                          ClaimAndHome "完成"     2, LevelRewardWnd (100) 1 s later
 //        otherwise                                    ClaimAndNext "下一关"   1
+//   -3 the player's own photo      PhotoAlbum         by the photo's stars:
+//        below expert, or a later photo in the album  ClaimAndNext "下一关"   0
+//        otherwise                                    ClaimAndHome "完成"     0
+//
+// "Next" of a photo plays it at the next difficulty until it is cleared at
+// expert, then the next photo of the album; "home" of a photo goes back to
+// the "My photos" window.
 //
 // A claim blocks input, flies the reward from "icon" to the coin counter and
 // pays it when the last item lands (coins with AddCoins, tips with SetTips). The
@@ -71,12 +78,15 @@ public:
 
 private:
     enum class NextAction { Next, Home };
-    enum class Play { Normal, Challenge, Special };
+    enum class Play { Normal, Challenge, Special, Photo };
 
     static Play KindOfPlay();
     void BindButtons();
     void RecordNormalClear();
     void RecordSpecialClear();
+    void RecordPhotoClear();
+    // The photo "next" plays after the photo just cleared, or 0 for none.
+    static int NextPhoto();
     void SetNext(NextAction action, const char* key);
     void PlayVictoryEffects();
     void ShowFrame();

@@ -22,6 +22,7 @@
 #include "game/platform/AppFolders.h"
 #include "game/platform/DownloadJson.h"
 #include "game/progress/GameParams.h"
+#include "game/progress/PhotoAlbum.h"
 #include "game/progress/StoreTransaction.h"
 #include "game/puzzle/BoardStore.h"
 #include "game/puzzle/BuyToolsWnd.h"
@@ -44,6 +45,7 @@ namespace {
 // The badge text of each difficulty.
 const char* const kDifficultyKeys[] = { "普通", "困难", "专家" }; // i18n
 constexpr const char* TitleKey = "关卡.{0}";
+constexpr const char* PhotoTitleKey = "照片.{0}";
 constexpr const char* StartGuideKey = "开始吧!";
 constexpr const char* DragGuideKey = "拖动碎片进行排序!";
 constexpr const char* MoveGuideKey = "移动方块到正确位置!";
@@ -271,7 +273,7 @@ void GameWnd::SetupLevel(int level, int difficulty, int kind, BoardResume resume
     GameParams::Set_CurStar(static_cast<std::uint8_t>(difficulty));
     int titleNumber = 0;
     std::string name = LayoutNameFor(level, difficulty, kind, titleNumber);
-    ShowTitle(titleNumber, difficulty);
+    ShowTitle(kind == PhotoAlbum::PlayKind ? PhotoTitleKey : TitleKey, titleNumber, difficulty);
     m_resume = SavedBoardFor(level, difficulty, kind, name);
     m_resumeMode = resume;
     // A daily challenge is dealt on a random board: the saved one is played on.
@@ -326,6 +328,15 @@ std::optional<SavedBoard> GameWnd::SavedBoardFor(int level, int difficulty, int 
 
 std::string GameWnd::LayoutNameFor(int level, int difficulty, int kind, int& titleNumber)
 {
+    if (kind == PhotoAlbum::PlayKind) {
+        // A photo of the player's own: `level` is its id.
+        PhotoAlbum* album = PhotoAlbum::Current();
+        GameParams::Set_CurSpecialLv(PhotoAlbum::PlayingKind);
+        if (album)
+            album->SetPlaying(level);
+        titleNumber = (album ? album->IndexOf(level) : 0) + 1;
+        return PtLevels::GetUnit(PhotoAlbum::LayoutLine(level), difficulty);
+    }
     if (kind == 1) {
         GameParams::Set_CurSpecialLv(static_cast<std::int16_t>(level & 0xFF));
         titleNumber = level - GameParams::_GameShowLvBegin() + 1;
@@ -346,10 +357,10 @@ std::string GameWnd::LayoutNameFor(int level, int difficulty, int kind, int& tit
     return PtLevels::GetUnit(line, difficulty);
 }
 
-void GameWnd::ShowTitle(int titleNumber, int difficulty)
+void GameWnd::ShowTitle(const char* key, int titleNumber, int difficulty)
 {
     if (m_title)
-        SetLgeTextFormat(m_title, TitleKey, { std::to_string(titleNumber) });
+        SetLgeTextFormat(m_title, key, { std::to_string(titleNumber) });
     if (!m_titleCom || difficulty < 0 || difficulty > 2)
         return;
     SetLgeText(m_titleCom->GetChild("title"), kDifficultyKeys[difficulty]);
@@ -404,13 +415,27 @@ void GameWnd::SetPieces()
         return;
     }
     m_notice.ShowLoading();
-    const std::string name = GameParams::_CurSpecialLv() < 0 ? std::to_string(GameParams::_CurLvImg())
-                                                             : SpecialPictureName(GameParams::_CurSpecialLv());
-    const std::string path = AppFolders::PictureFolder() + "/" + name + ".jpg";
-    m_pictureFetch = downloads->DownImg(path, [this](std::unique_ptr<engine::Texture> texture) {
-        m_pictureFetch = 0;
-        OnPicture(std::move(texture));
-    });
+    const std::string path = PicturePath();
+    // A picture of another shape fills the area too, cut around its centre,
+    // so no piece is cut from outside it.
+    m_pictureFetch = downloads->DownImg(
+        path,
+        [this](std::unique_ptr<engine::Texture> texture) {
+            m_pictureFetch = 0;
+            OnPicture(std::move(texture));
+        },
+        { Piece::PictureWidth, Piece::PictureHeight });
+}
+
+std::string GameWnd::PicturePath()
+{
+    const int kind = GameParams::_CurSpecialLv();
+    if (kind == PhotoAlbum::PlayingKind) {
+        const PhotoAlbum* album = PhotoAlbum::Current();
+        return album ? PhotoAlbum::FileOf(album->Playing()) : std::string();
+    }
+    const std::string name = kind < 0 ? std::to_string(GameParams::_CurLvImg()) : SpecialPictureName(kind);
+    return AppFolders::PictureFolder() + "/" + name + ".jpg";
 }
 
 void GameWnd::OnPicture(std::unique_ptr<engine::Texture> texture)

@@ -75,6 +75,8 @@ public:
     std::string _WndName() const override { return "GameWnd"; }
 
     // --- Called by the puzzle module ---
+    // `kind`: 0 a normal level, 1 a special level, PhotoAlbum::PlayKind the
+    // player's photo of id `level`, any other the daily challenge.
     void SetupLevel(int level, int difficulty, int kind, BoardResume resume = BoardResume::Offer);
     void RefreshTips();
     void RefreshProgress();
@@ -128,11 +130,13 @@ private:
     void BindButtons();
     void BindTouchPanel();
     void BindTools();
-    void ShowTitle(int titleNumber, int difficulty);
+    void ShowTitle(const char* key, int titleNumber, int difficulty);
     void ShowGuideTexts();
     std::string LayoutNameFor(int level, int difficulty, int kind, int& titleNumber);
     void DropLayout();
     void SetPieces();
+    // The file of the picture of the level being set up.
+    static std::string PicturePath();
     void OnPicture(std::unique_ptr<engine::Texture> texture);
     void ShowBoard(bool shown);
     void PopInPieces();

@@ -33,8 +33,10 @@ struct PixelRect;
 
 class Piece {
 public:
-    // Height of the picture area in pixels: converts the layout's rows (down)
-    // to the texture rows the cut is described in (up from the bottom).
+    // The picture area in pixels, the size every level picture is made to
+    // fill. The height converts the layout's rows (down) to the texture rows
+    // the cut is described in (up from the bottom).
+    static constexpr int PictureWidth = 660;
     static constexpr int PictureHeight = 901;
     static constexpr float SwapSeconds = 0.4f;
     static constexpr int RaisedLayer = 9;

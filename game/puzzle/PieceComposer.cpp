@@ -110,7 +110,10 @@ std::unique_ptr<engine::Texture> PieceComposer::Compose(const engine::Texture& p
                                                         const engine::Texture& mask)
 {
     auto out = BlankTexture(block.w, block.h);
-    if (!out || mask.Width() <= 0 || mask.Height() <= 0)
+    // Pieces are drawn and never read: a window keeps only the GPU's copy.
+    if (out)
+        out->AllowPixelRelease();
+    if (!out || !picture.Surface() || !mask.Surface() || mask.Width() <= 0 || mask.Height() <= 0)
         return out;
     SDL_Surface* source = picture.Surface();
     SDL_Surface* maskSurface = mask.Surface();
@@ -149,6 +152,7 @@ std::unique_ptr<engine::Texture> PieceComposer::Compose(const engine::Texture& p
         }
     }
     out->MarkChanged();
+    out->AllowPixelRelease();
     return out;
 }
 
@@ -156,7 +160,7 @@ std::unique_ptr<engine::Texture> PieceComposer::MakeShadow(const engine::Texture
 {
     const int maskWidth = mask.Width();
     const int maskHeight = mask.Height();
-    if (maskWidth <= 0 || maskHeight <= 0)
+    if (maskWidth <= 0 || maskHeight <= 0 || !mask.Surface())
         return nullptr;
     const int width = (maskWidth + ShadowScale - 1) / ShadowScale + 2 * ShadowPad;
     const int height = (maskHeight + ShadowScale - 1) / ShadowScale + 2 * ShadowPad;
@@ -192,5 +196,6 @@ std::unique_ptr<engine::Texture> PieceComposer::MakeShadow(const engine::Texture
         }
     }
     out->MarkChanged();
+    out->AllowPixelRelease();
     return out;
 }

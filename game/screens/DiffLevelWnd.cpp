@@ -80,18 +80,14 @@ bool DiffLevelWnd::OnOpen()
 
 void DiffLevelWnd::ShowLevel(int level, int kind, Completion callback)
 {
-    const bool special = kind == KindSpecial;
-    const int stars = special ? GameParams::GetSpecialStar(level, 0) : GameParams::GetStar(level);
-    const int titleNumber = special ? level - GameParams::_GameShowLvBegin() + 1 : level + 1;
     m_level = level;
     m_kind = kind;
-    m_stars = stars;
-    m_titleNumber = titleNumber;
+    m_stars = StarsOfLevel();
     m_callback = std::move(callback);
     for (int difficulty = 0; difficulty < DifficultyCount; ++difficulty)
-        SetupItem(difficulty, stars);
+        SetupItem(difficulty, m_stars);
     ShowTexts();
-    m_difficulty = DefaultDifficulty(stars);
+    m_difficulty = DefaultDifficulty(m_stars);
 }
 
 void DiffLevelWnd::OpenFor(std::unique_ptr<DiffLevelWnd>& kept, int level, int kind, Completion callback)
@@ -104,7 +100,7 @@ void DiffLevelWnd::OpenFor(std::unique_ptr<DiffLevelWnd>& kept, int level, int k
 
 void DiffLevelWnd::ShowTexts()
 {
-    SetTitleFormat(TitleKey, { std::to_string(m_titleNumber) });
+    ShowTitle();
     SetLgeText(FindChild("_StarsLab"), StarsKey);
     for (int difficulty = 0; difficulty < DifficultyCount; ++difficulty) {
         engine::GButton* item = m_items[difficulty];
@@ -114,6 +110,26 @@ void DiffLevelWnd::ShowTexts()
         SetLgeText(item->GetChild("_DescLab"), RewardKey);
         SetLgeText(item->GetChild("_LockLab"), Locked(difficulty, m_stars) ? UnlockKey(difficulty) : "");
     }
+}
+
+int DiffLevelWnd::StarsOfLevel() const
+{
+    if (m_kind == KindPhoto) {
+        const PhotoAlbum* album = PhotoAlbum::Current();
+        return album ? album->Stars(m_level) : 0;
+    }
+    return m_kind == KindSpecial ? GameParams::GetSpecialStar(m_level, 0) : GameParams::GetStar(m_level);
+}
+
+void DiffLevelWnd::ShowTitle()
+{
+    if (m_kind == KindPhoto) {
+        const PhotoAlbum* album = PhotoAlbum::Current();
+        SetTitleFormat(PhotoTitleKey, { std::to_string((album ? album->IndexOf(m_level) : 0) + 1) });
+        return;
+    }
+    const int titleNumber = m_kind == KindSpecial ? m_level - GameParams::_GameShowLvBegin() + 1 : m_level + 1;
+    SetTitleFormat(TitleKey, { std::to_string(titleNumber) });
 }
 
 void DiffLevelWnd::SetupItem(int difficulty, int stars)
@@ -136,6 +152,8 @@ void DiffLevelWnd::SetupItem(int difficulty, int stars)
 
 int DiffLevelWnd::LayoutPieces(int difficulty) const
 {
+    if (m_kind == KindPhoto)
+        return PieceLayout::PieceCountOf(PtLevels::GetUnit(PhotoAlbum::LayoutLine(m_level), difficulty));
     const std::string layout = m_kind == KindSpecial ? PtLevels::GetSpecialUnit(m_level, difficulty)
                                                      : PtLevels::GetUnit(m_level, difficulty);
     return PieceLayout::PieceCountOf(layout);

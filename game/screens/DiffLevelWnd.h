@@ -1,7 +1,8 @@
 #pragma once
 // DiffLevelWnd (package "PT"): the choice of difficulty before every level,
-// shared by the main window and the special series. ShowLevel fills it for a
-// level; a tap on a difficulty closes it, and once closed it starts the level
+// shared by the main window, the special series and the player's own photos
+// (a photo's "level" is its id). ShowLevel fills it for a level; a tap on a
+// difficulty closes it, and once closed it starts the level
 // (StartLevel with level, difficulty, kind) and calls the completion with
 // true. Closing it by its close button or a tap outside starts nothing.
 //
@@ -17,6 +18,7 @@
 // before). "_StarsLab" says what the stars count.
 
 #include "engine/ui/Forward.h"
+#include "game/progress/PhotoAlbum.h"
 #include "game/ui/BaseWnd.h"
 
 #include <array>
@@ -30,7 +32,9 @@ public:
     static constexpr int DifficultyCount = 3;
     static constexpr int KindMain = 0;
     static constexpr int KindSpecial = 1;
+    static constexpr int KindPhoto = PhotoAlbum::PlayKind;
     static constexpr const char* TitleKey = "关卡.{0}";
+    static constexpr const char* PhotoTitleKey = "照片.{0}";
     static constexpr const char* RewardKey = "奖励[大]";
     static constexpr const char* StarsKey = "每完成一个难度获得一颗星";
 
@@ -51,8 +55,9 @@ public:
     bool OnClose() override;
     void ChangeLge() override;
 
-    // Fills the open window for `level` of the main series (kind 0) or of a
-    // special series (kind 1); `callback` runs after the level was started.
+    // Fills the open window for `level` of the main series (kind 0), of a
+    // special series (kind 1) or for the photo of id `level` (KindPhoto);
+    // `callback` runs after the level was started.
     void ShowLevel(int level, int kind, Completion callback);
     // What a screen's level does: makes the screen's window once (`kept`),
     // opens it and fills it for `level`.
@@ -68,6 +73,8 @@ private:
     void SetupItem(int difficulty, int stars);
     // The title and every text of the buttons, in the current language.
     void ShowTexts();
+    int StarsOfLevel() const;
+    void ShowTitle();
     void OnItemClick(int difficulty);
     int LayoutPieces(int difficulty) const;
 
@@ -75,7 +82,6 @@ private:
     int m_difficulty = 0;
     int m_level = 0;
     int m_stars = 0;
-    int m_titleNumber = 1;
     bool m_chosen = false;
     int m_kind = KindMain;
     Completion m_callback;

@@ -99,6 +99,7 @@ bool MainWnd::Tick(int ms)
 void MainWnd::ChangeLge()
 {
     SetLgeText(FindChild("logo"), LogoKey);
+    SetLgeText(FindChild("_PhotosBtn"), PhotosKey);
     if (m_bar)
         m_bar->ChangeLge();
     BaseWnd::ChangeLge();
@@ -200,6 +201,11 @@ void MainWnd::WireButtons()
         giftBtn->OnClick().Set([](engine::EventContext&) { MessageSender::Send<MessageId::OpenLimitedWnd>(); });
     if (m_bestLvBtn)
         m_bestLvBtn->OnClick().Set([this](engine::EventContext&) { OpenDiffLevel(GameParams::_OpenMaxLv()); });
+    // The player's own photos, until their entry sits beside the special series.
+    if (engine::GObject* photos = FindChild("_PhotosBtn")) {
+        SetLgeText(photos, PhotosKey);
+        photos->OnClick().Set([](engine::EventContext&) { MessageSender::Send<MessageId::OpenMyPhotosWnd>(); });
+    }
     if (m_moreGameBtn)
         m_moreGameBtn->OnClick().Set([this](engine::EventContext&) {
             MessageSender::Send<MessageId::OpenMoreGameWnd>(BoolCallback([this](bool) { Show(); }));

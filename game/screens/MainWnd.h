@@ -2,8 +2,8 @@
 // MainWnd (package "PT"): the home screen. A scrolling map of the main
 // series' levels, the navigation bar on "_BottomBtn", and the buttons for the
 // star collection, the tasks, the settings, the online gift, the furthest
-// level and the other games. Every action is a message, or the difficulty
-// window it keeps.
+// level and the other games, and the player's own photos ("_PhotosBtn").
+// Every action is a message, or the difficulty window it keeps.
 //
 // Level list "_List": virtual, one row per 11 levels, rendered only in view.
 // Row r of R rows holds levels (R - 1 - r) * 11 + i in its cells "0" to "10",
@@ -39,6 +39,7 @@ public:
     static constexpr const char* ClaimKey = "领取";
     static constexpr const char* RankPrefix = "No.";
     static constexpr const char* LogoKey = "图片拼图";
+    static constexpr const char* PhotosKey = "我的照片";
 
     MainWnd();
     ~MainWnd() override;

@@ -267,6 +267,19 @@ TEST_F(EventTranslatorTest, WindowAndApplicationEventsBecomeLifecycleEvents)
         EXPECT_EQ(Kinds(Translate({c.sdl})), c.events) << c.sdl.type << " / " << int(c.sdl.window.event);
 }
 
+TEST_F(EventTranslatorTest, AFileDroppedOnTheWindowGivesItsPath)
+{
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup("/home/ana/Pictures/Sommer 2024/strand.jpg");
+    SDL_Event text{};
+    text.type = SDL_DROPTEXT; // dragged text is no file
+    const std::vector<AppEvent> events = Translate({drop, text});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, AppEvent::FileDropped);
+    EXPECT_EQ(events[0].path, "/home/ana/Pictures/Sommer 2024/strand.jpg");
+}
+
 TEST_F(EventTranslatorTest, AnOutputSizeChangedWithoutASizeEventRaisesOneResize)
 {
     const WindowMapping screen{1280, 1024, 1280, 1024};

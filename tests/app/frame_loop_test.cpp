@@ -19,6 +19,8 @@
 #include <csignal>
 #include <deque>
 #include <string>
+#include <vector>
+#include <string>
 
 namespace {
 
@@ -177,6 +179,21 @@ TEST(FrameLoop, KeysGoToTheScreenAndTheBackKeyIsOfferedToItFirst)
     screenTakesEscape = false;
     run.input.BackKey();
     EXPECT_EQ(backs, 1);
+}
+
+TEST(FrameLoop, AFileDroppedOnTheWindowReachesTheRootsHandler)
+{
+    UiTestRun run;
+    std::vector<std::string> dropped;
+    run.backend.script = {{AppEvent::FileDrop("/tmp/none.jpg")}, {AppEvent::Quit}};
+    FrameLoop before(run.uiStep, &run.input, run.backend, nullptr);
+    before.Run({}); // nobody takes it: nothing happens
+    run.root.SetFileDropHandler([&](const std::string& path) { dropped.push_back(path); });
+    run.backend.script = {{AppEvent::FileDrop("/home/ana/Pictures/cat.jpg"), AppEvent::FileDrop("/home/ana/b.png")},
+                          {AppEvent::Quit}};
+    FrameLoop loop(run.uiStep, &run.input, run.backend, nullptr);
+    loop.Run({});
+    EXPECT_EQ(dropped, (std::vector<std::string>{"/home/ana/Pictures/cat.jpg", "/home/ana/b.png"}));
 }
 
 TEST(FrameLoop, TheBackKeyWithoutAHandlerDoesNothing)

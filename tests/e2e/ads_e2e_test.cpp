@@ -28,8 +28,6 @@
 
 namespace {
 
-bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
 // A returning player at home, past the first level's tutorial.
 engine::MemoryStore& ReturningPlayer(engine::MemoryStore& store, int openLevels = 3)
 {
@@ -42,7 +40,7 @@ engine::MemoryStore& ReturningPlayer(engine::MemoryStore& store, int openLevels 
 
 void BootHome(TestDriver& game)
 {
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
 }
 
 // Home, past the first 15 s of the run (no interstitial comes before), with an interstitial loaded.
@@ -56,7 +54,7 @@ void BootHomeReadyForAnInterstitial(TestDriver& game)
 void OpenShop(TestDriver& game)
 {
     ASSERT_TRUE(game.Tap("MainWnd/_ShopBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ShopWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ShopWnd"); }, 3.0)) << game.TopWindow();
     ASSERT_TRUE(game.RunUntil([] { return MessageSender::VideoReady(); }, 10.0)) << "no rewarded video loaded";
 }
 
@@ -65,7 +63,7 @@ TEST(AdsE2E, AFreshProfileIsAskedForConsentOnceAndDecliningStillShowsAds)
     engine::MemoryStore store;
     {
         TestDriver game({ .store = &store, .consent = "" });
-        ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ConsentWnd"); }, 10.0)) << game.TopWindow();
+        ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ConsentWnd"); }, 10.0)) << game.TopWindow();
         EXPECT_EQ(game.TextOf("ConsentWnd/_AcceptBtn"), "Agree");
         EXPECT_EQ(game.TextOf("ConsentWnd/_DeclineBtn"), "Decline");
         // Nothing loads while the question is open.
@@ -75,7 +73,7 @@ TEST(AdsE2E, AFreshProfileIsAskedForConsentOnceAndDecliningStillShowsAds)
         ASSERT_EQ(game.TopWindow(), "ConsentWnd");
 
         ASSERT_TRUE(game.Tap("ConsentWnd/_DeclineBtn"));
-        ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "GameWnd"); }, 3.0)) << game.TopWindow();
+        ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("GameWnd"); }, 3.0)) << game.TopWindow();
         EXPECT_EQ(store.GetString(ConsentPrompt::AnswerKey), "NON_PERSONALIZED");
         EXPECT_EQ(VtUtilsAds::Current()->_IsChildAds(), 1);
         EXPECT_TRUE(game.RunUntil([&] { return house_ads::BannerShown(game); }, 10.0)) << "no banner after declining";
@@ -112,7 +110,7 @@ TEST(AdsE2E, AShopVideoWatchedToItsEndFliesEightCoinsAndPaysFifty)
     game.RunFor(2.0);
     EXPECT_EQ(MessageSender::CoinCount(), 50) << "paid more than once";
     EXPECT_EQ(game.TextOf("ShopWnd/_CoinBtn"), "50");
-    EXPECT_TRUE(WindowIsUp(game, "ShopWnd")) << game.TopWindow();
+    EXPECT_TRUE(game.WindowIsUp("ShopWnd")) << game.TopWindow();
 }
 
 TEST(AdsE2E, AVideoClosedEarlyPaysNothingAndLeavingTheShopOffersFreeCoins)
@@ -124,17 +122,17 @@ TEST(AdsE2E, AVideoClosedEarlyPaysNothingAndLeavingTheShopOffersFreeCoins)
     OpenShop(game);
 
     ASSERT_TRUE(game.Tap("ShopWnd/_OkBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "HouseAdWnd"); }, 1.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("HouseAdWnd"); }, 1.0)) << game.TopWindow();
     game.RunFor(1.0);
     ASSERT_TRUE(game.Tap("HouseAdWnd/_CloseBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ShopWnd"); }, 2.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ShopWnd"); }, 2.0)) << game.TopWindow();
     game.RunFor(2.0);
     EXPECT_EQ(game.SentCount(MessageId::FlyItem), 0);
     EXPECT_EQ(MessageSender::CoinCount(), 0);
 
     // Home by the bar: no video paid out, so the free-coin offer follows.
     ASSERT_TRUE(game.Tap("ShopWnd/_HomeBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "FreeCoinWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("FreeCoinWnd"); }, 3.0)) << game.TopWindow();
     EXPECT_NE(game.Find("MainWnd"), nullptr) << "home is under the offer";
     EXPECT_EQ(game.TextOf("FreeCoinWnd/_DescLab"), "Watch a video and get 50 diamonds for free!");
 }
@@ -146,7 +144,7 @@ TEST(AdsE2E, TheOnlineGiftPaysOnceAfterTwoHoursAndItsCountdownStartsAgain)
     game.Watch<MessageId::FlyItem>();
     BootHome(game);
     ASSERT_TRUE(game.Tap("MainWnd/_LibaoBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "LimitedWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("LimitedWnd"); }, 3.0)) << game.TopWindow();
     EXPECT_EQ(game.TextOf("LimitedWnd/_TimeLab").substr(0, 5), "01:59");
     EXPECT_FALSE(game.Tap("LimitedWnd/_ClaimBtn")) << "the button took a tap before the gift was due";
     game.RunFor(1.0);
@@ -158,13 +156,13 @@ TEST(AdsE2E, TheOnlineGiftPaysOnceAfterTwoHoursAndItsCountdownStartsAgain)
     ASSERT_TRUE(game.Tap("LimitedWnd/_ClaimBtn"));
     EXPECT_FALSE(game.Tap("LimitedWnd/_ClaimBtn")) << "a second claim reached the button";
     ASSERT_TRUE(game.RunUntil([] { return MessageSender::CoinCount() == 100; }, 5.0));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 3.0)) << game.TopWindow();
     game.RunFor(2.0);
     EXPECT_EQ(MessageSender::CoinCount(), 100);
     EXPECT_EQ(game.SentCount(MessageId::FlyItem), 1);
 
     ASSERT_TRUE(game.Tap("MainWnd/_LibaoBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "LimitedWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("LimitedWnd"); }, 3.0)) << game.TopWindow();
     EXPECT_EQ(game.TextOf("LimitedWnd/_TimeLab").substr(0, 5), "01:59");
     EXPECT_EQ(ui_query::PageOf(game.Find("LimitedWnd"), "_Model"), 0);
 }
@@ -172,7 +170,7 @@ TEST(AdsE2E, TheOnlineGiftPaysOnceAfterTwoHoursAndItsCountdownStartsAgain)
 // Taps the interstitial's close button once it shows, as a player would.
 void CloseInterstitial(TestDriver& game)
 {
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "HouseAdWnd"); }, 2.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("HouseAdWnd"); }, 2.0)) << game.TopWindow();
     engine::GObject* close = game.Find("HouseAdWnd/_CloseBtn");
     ASSERT_NE(close, nullptr);
     EXPECT_FALSE(close->IsShown()) << "an interstitial can be closed at once";
@@ -189,14 +187,14 @@ TEST(AdsE2E, AnInterstitialFollowsTheLevelCompleteWindowOnceLevelsBeyondTheSixth
     PlayBoard board(game);
     BootHomeReadyForAnInterstitial(game);
     ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("DiffLevelWnd"); }, 3.0));
     ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item1"));
     // Level 7 offers the frame of level 5 first.
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "TipsWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("TipsWnd"); }, 3.0)) << game.TopWindow();
     ASSERT_TRUE(game.Tap("TipsWnd/_OkBtn"));
     ASSERT_TRUE(board.WaitUntilAtRest());
     ASSERT_TRUE(board.SolveByDrags());
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "GameOverWnd"); }, 5.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("GameOverWnd"); }, 5.0)) << game.TopWindow();
     ASSERT_TRUE(game.Tap("GameOverWnd/_NextBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "HouseAdWnd"; }, 5.0)) << game.TopWindow();
     CloseInterstitial(game);
@@ -209,7 +207,7 @@ TEST(AdsE2E, TheExitQuestionQuitsOnlyOnceItsInterstitialIsClosed)
     TestDriver game({ .store = &ReturningPlayer(store) });
     BootHomeReadyForAnInterstitial(game);
     MessageSender::Send<MessageId::OpenExitWindow>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ExitWindow"); }, 2.0));
     ASSERT_TRUE(game.Tap("ExitWindow/_OkBtn"));
     game.RunFor(0.5);
     EXPECT_FALSE(game.QuitRequested()) << "quit under the ad";
@@ -224,10 +222,10 @@ TEST(AdsE2E, LeavingTheWelcomeBackShowsAnInterstitialAndTheGameGoesOn)
     TestDriver game({ .store = &ReturningPlayer(store) });
     BootHomeReadyForAnInterstitial(game);
     MessageSender::Send<MessageId::ShowWelcomeBack>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "StopWindow"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("StopWindow"); }, 2.0));
     ASSERT_TRUE(game.Tap("StopWindow/_ContinueBtn"));
     CloseInterstitial(game);
-    EXPECT_TRUE(WindowIsUp(game, "MainWnd")) << game.TopWindow();
+    EXPECT_TRUE(game.WindowIsUp("MainWnd")) << game.TopWindow();
 }
 
 // Restart and home in the pause window wait for the interstitial they ask
@@ -242,12 +240,12 @@ TEST(AdsE2E, RestartAndHomeFromThePauseWindowActOnlyOnceTheirInterstitialIsClose
     PlayBoard board(game);
     BootHomeReadyForAnInterstitial(game);
     ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("DiffLevelWnd"); }, 3.0));
     ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item1"));
     ASSERT_TRUE(board.WaitUntilAtRest()) << game.TopWindow();
 
     ASSERT_TRUE(game.Tap("GameWnd/_SetBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "PauseWnd"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("PauseWnd"); }, 2.0));
     ASSERT_TRUE(game.Tap("PauseWnd/_RestartBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "HouseAdWnd"; }, 2.0)) << game.TopWindow();
     EXPECT_EQ(game.SentCount(MessageId::RestartLevel), 0) << "restarted under the ad";
@@ -256,9 +254,9 @@ TEST(AdsE2E, RestartAndHomeFromThePauseWindowActOnlyOnceTheirInterstitialIsClose
     ASSERT_TRUE(board.WaitUntilAtRest()) << game.TopWindow();
 
     ASSERT_TRUE(game.Tap("GameWnd/_SetBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "PauseWnd"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("PauseWnd"); }, 2.0));
     ASSERT_TRUE(game.Tap("PauseWnd/_HomeBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 3.0)) << game.TopWindow();
     EXPECT_EQ(game.SentCount(MessageId::LeaveLevel), 1);
     EXPECT_EQ(game.Find("HouseAdWnd"), nullptr) << "a second ad within 15 s";
 }

@@ -22,8 +22,6 @@ namespace {
 
 using Language = PictureLanguage;
 
-bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
 engine::GObject* Banner(TestDriver& game, const char* name)
 {
     engine::GObject* layer = game.Session().Root().GetChild("BannerLayer");
@@ -52,7 +50,7 @@ protected:
 TEST_P(AdsScreensE2E, ConsentQuestion)
 {
     TestDriver game({ .language = GetParam().name, .consent = "" });
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ConsentWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ConsentWnd"); }, 10.0)) << game.TopWindow();
     Picture(game, "consent");
     for (const char* button : { "ConsentWnd/_AcceptBtn", "ConsentWnd/_DeclineBtn", "ConsentWnd/_PrivacyBtn" })
         EXPECT_TRUE(game.Reachable(button)) << button;
@@ -62,7 +60,7 @@ TEST_P(AdsScreensE2E, BannersCoverNothingThePlayerNeeds)
 {
     engine::MemoryStore store;
     TestDriver game(ReturningPlayer(store));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     ASSERT_TRUE(game.RunUntil([&] { return Banner(game, "HouseBanner") != nullptr; }, 10.0));
     game.RunFor(0.5);
     Picture(game, "home_banner");
@@ -71,7 +69,7 @@ TEST_P(AdsScreensE2E, BannersCoverNothingThePlayerNeeds)
         EXPECT_TRUE(game.Reachable(button)) << button;
 
     MessageSender::Send<MessageId::OpenExitWindow>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ExitWindow"); }, 2.0));
     // A load without an ad is retried every 15 s.
     ASSERT_TRUE(game.RunUntil([&] { return Banner(game, "HouseBigBanner") != nullptr; }, 60.0));
     game.RunFor(0.5);
@@ -84,23 +82,23 @@ TEST_P(AdsScreensE2E, ARewardedVideoAndAnInterstitial)
 {
     engine::MemoryStore store;
     TestDriver game(ReturningPlayer(store));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     ASSERT_TRUE(game.Tap("MainWnd/_ShopBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ShopWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ShopWnd"); }, 3.0)) << game.TopWindow();
     ASSERT_TRUE(game.RunUntil([] { return MessageSender::VideoReady(); }, 10.0));
     game.RunFor(0.5);
     Picture(game, "shop");
     ASSERT_TRUE(game.Tap("ShopWnd/_OkBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "HouseAdWnd"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("HouseAdWnd"); }, 2.0));
     game.RunFor(1.5);
     Picture(game, "rewarded_video");
     ASSERT_TRUE(game.Tap("HouseAdWnd/_CloseBtn"));
 
     game.RunFor(16.0);
     MessageSender::Send<MessageId::ShowWelcomeBack>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "StopWindow"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("StopWindow"); }, 2.0));
     ASSERT_TRUE(game.Tap("StopWindow/_ContinueBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "HouseAdWnd"); }, 2.0)) << "no interstitial loaded";
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("HouseAdWnd"); }, 2.0)) << "no interstitial loaded";
     game.RunFor(1.0);
     Picture(game, "interstitial");
 }
@@ -109,17 +107,17 @@ TEST_P(AdsScreensE2E, TheFreeCoinOfferAndTheOnlineGift)
 {
     engine::MemoryStore store;
     TestDriver game(ReturningPlayer(store));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     MessageSender::Send<MessageId::OpenFreeCoinWnd>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "FreeCoinWnd"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("FreeCoinWnd"); }, 2.0));
     game.RunFor(1.0);
     Picture(game, "free_coins");
     EXPECT_TRUE(game.Reachable("FreeCoinWnd/_LookAdsBtn"));
     ASSERT_TRUE(game.Tap("FreeCoinWnd/_CloseBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 2.0));
 
     ASSERT_TRUE(game.Tap("MainWnd/_LibaoBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "LimitedWnd"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("LimitedWnd"); }, 2.0));
     game.RunFor(1.0);
     Picture(game, "online_gift");
 }

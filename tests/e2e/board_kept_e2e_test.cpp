@@ -34,8 +34,6 @@
 
 namespace {
 
-bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
 // A profile past its first launch and tutorial, with 3 free tips and no coins.
 void ReturningPlayer(engine::KeyValueStore& store)
 {
@@ -47,9 +45,9 @@ void ReturningPlayer(engine::KeyValueStore& store)
 // From home through the difficulty window onto the furthest level's board, by taps.
 void TapIntoFurthestLevel(TestDriver& game, PlayBoard& board)
 {
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("DiffLevelWnd"); }, 3.0));
     ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item1"));
     ASSERT_TRUE(board.WaitUntilAtRest()) << game.TopWindow();
 }
@@ -136,7 +134,7 @@ TEST(BoardKeptE2E, AGameKilledMidLevelContinuesTheSameBoardWithNothingPaidTwice)
     store.SetInt("AutoFirst", 2);
     TestDriver game({.store = &store});
     PlayBoard board(game);
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ResumeWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ResumeWnd"); }, 10.0)) << game.TopWindow();
     EXPECT_EQ(game.TextOf("ResumeWnd/_LevelLab"), "Level 1");
     ASSERT_TRUE(game.Tap("ResumeWnd/_ContinueBtn"));
     ASSERT_TRUE(board.WaitUntilAtRest()) << game.TopWindow();
@@ -150,7 +148,7 @@ TEST(BoardKeptE2E, AGameKilledMidLevelContinuesTheSameBoardWithNothingPaidTwice)
     EXPECT_TRUE(window->CanUndo()) << "the swap after the hint can still be taken back";
 
     ASSERT_TRUE(board.SolveByDrags());
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "GameOverWnd"); }, 5.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("GameOverWnd"); }, 5.0)) << game.TopWindow();
     ASSERT_TRUE(game.Tap("GameOverWnd/_NextBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Find("GameOverWnd") == nullptr && board.AtRest(); }, 10.0));
     EXPECT_EQ(MessageSender::CoinCount(), 15) << "the level's reward, once";
@@ -206,9 +204,9 @@ TEST(BoardKeptE2E, AWholeLevelIsPlayedWithKeysOnly)
     ReturningPlayer(store);
     TestDriver game({.store = &store});
     PlayBoard board(game);
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     ASSERT_TRUE(PressButtonByKeys(game, "_BestLvBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("DiffLevelWnd"); }, 3.0)) << game.TopWindow();
     ASSERT_TRUE(PressButtonByKeys(game, "_Item1"));
     ASSERT_TRUE(board.WaitUntilAtRest()) << game.TopWindow();
     GameWnd& window = *PlayBoard::Window();
@@ -227,7 +225,7 @@ TEST(BoardKeptE2E, AWholeLevelIsPlayedWithKeysOnly)
         game.RunUntil([&] { return board.AtRest() || game.TopWindow() == "GameOverWnd"; }, 3.0);
         ASSERT_TRUE(loose.IsHome());
     }
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "GameOverWnd"); }, 5.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("GameOverWnd"); }, 5.0)) << game.TopWindow();
     ASSERT_TRUE(PressButtonByKeys(game, "_NextBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Find("GameOverWnd") == nullptr && board.AtRest(); }, 10.0));
     EXPECT_EQ(MessageSender::CoinCount(), 15);
@@ -252,13 +250,13 @@ std::vector<std::string> FocusOrder(TestDriver& game, int presses, bool shift)
 // The difficulty window of level 1 (index 0), cleared with two stars: every difficulty is open.
 void OpenFirstLevelsDifficulties(TestDriver& game)
 {
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     auto* home = dynamic_cast<MainWnd*>(WindowMgr::Current()->Windows().back());
     ASSERT_NE(home, nullptr);
     engine::GObject* row = home->List()->GetItemObject(MainWnd::RowOf(0, MainWnd::RowCount(GameParams::_MaxLv())));
     ASSERT_NE(row, nullptr);
     game.TapAt(TestDriver::CentreOf(*row->AsComponent()->GetChild("0")));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("DiffLevelWnd"); }, 3.0)) << game.TopWindow();
 }
 
 TEST(BoardKeptE2E, TabGoesOverTheButtonsOfAWindowInReadingOrder)
@@ -290,13 +288,13 @@ TEST(BoardKeptE2E, TabGoesOverTheButtonsOfAWindowInReadingOrder)
     MessageSender::Send<MessageId::LeaveLevel>();
     OpenFirstLevelsDifficulties(game);
     ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item2"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ResumeWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ResumeWnd"); }, 10.0)) << game.TopWindow();
     EXPECT_EQ(FocusOrder(game, 4, false),
               (std::vector<std::string>{ "_CloseBtn", "_ContinueBtn", "_OtherBtn", "_CloseBtn" }));
     EXPECT_EQ(FocusOrder(game, 1, true), (std::vector<std::string>{ "_OtherBtn" }));
     const std::vector<int> saved = BoardStore::Load()->slots;
     EXPECT_TRUE(game.PressKey(engine::Key::Space));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "GameWnd") && board.AtRest(); }, 5.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("GameWnd") && board.AtRest(); }, 5.0));
     EXPECT_NE(BoardJournal::SlotsOf(*PlayBoard::Window()->Layout()), saved) << "started over: a new deal";
     EXPECT_FALSE(BoardStore::Load());
 }

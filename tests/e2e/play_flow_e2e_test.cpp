@@ -27,8 +27,6 @@
 
 namespace {
 
-bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
 int Page(engine::GObject* object, const char* controller)
 {
     engine::GComponent* component = object ? object->AsComponent() : nullptr;
@@ -50,7 +48,7 @@ void BootToBoard(TestDriver& game, PlayBoard& board)
 void SolveAndGoNext(TestDriver& game, PlayBoard& board)
 {
     ASSERT_TRUE(board.SolveByDrags());
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "GameOverWnd"); }, 5.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("GameOverWnd"); }, 5.0)) << game.TopWindow();
     ASSERT_TRUE(game.Tap("GameOverWnd/_NextBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Find("GameOverWnd") == nullptr && board.AtRest(); }, 10.0));
 }
@@ -84,7 +82,7 @@ TEST(PlayFlowE2E, AFirstLaunchTeachesLevelZeroAndPaysItsRewardOnTheWayToLevelOne
 
     EXPECT_EQ(MessageSender::CoinCount(), 0);
     ASSERT_TRUE(board.SolveByDrags());
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "GameOverWnd"); }, 5.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("GameOverWnd"); }, 5.0)) << game.TopWindow();
     EXPECT_EQ(game.TextOf("GameOverWnd/_CoinLab"), "15");
     EXPECT_EQ(game.TextOf("GameOverWnd/_NextBtn"), "Next Level");
 
@@ -115,7 +113,7 @@ TEST(PlayFlowE2E, HomeShowsTheStarsAndACellStartsTheChosenDifficulty)
 
     TestDriver game({.store = &store});
     PlayBoard board(game);
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     auto* home = dynamic_cast<MainWnd*>(WindowMgr::Current()->Windows().back());
     ASSERT_NE(home, nullptr);
     const int rows = MainWnd::RowCount(GameParams::_MaxLv());
@@ -129,7 +127,7 @@ TEST(PlayFlowE2E, HomeShowsTheStarsAndACellStartsTheChosenDifficulty)
     EXPECT_EQ(game.TextOf("MainWnd/_BestLvBtn"), "Lv.2");
 
     game.TapAt(TestDriver::CentreOf(*cell0));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("DiffLevelWnd"); }, 3.0)) << game.TopWindow();
     EXPECT_EQ(game.TextOf("DiffLevelWnd/_Item1/title"), "Normal");
     EXPECT_EQ(game.TextOf("DiffLevelWnd/_Item2/title"), "Hard");
     const std::string hardPieces = game.TextOf("DiffLevelWnd/_Item2/pieces");
@@ -170,9 +168,9 @@ TEST_P(HintE2E, TheHintButtonSpendsATipOrCoinsOrOffersMore)
     store.SetInt("VtCoin", c.coins);
     TestDriver game({.store = &store});
     PlayBoard board(game);
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("DiffLevelWnd"); }, 3.0));
     ASSERT_TRUE(game.Tap("DiffLevelWnd/_Item1"));
     ASSERT_TRUE(board.WaitUntilAtRest());
     EXPECT_EQ(game.TextOf("GameWnd/_HelpBtn"), c.shownBefore);
@@ -183,7 +181,7 @@ TEST_P(HintE2E, TheHintButtonSpendsATipOrCoinsOrOffersMore)
     game.RunFor(1.0); // the hint's moves take 0.65 s, a window's opening about as long
 
     if (c.opensPurchase) {
-        EXPECT_TRUE(WindowIsUp(game, "BuyToolsWnd")) << game.TopWindow();
+        EXPECT_TRUE(game.WindowIsUp("BuyToolsWnd")) << game.TopWindow();
         EXPECT_EQ(board.HomeCount(), homeBefore);
     } else {
         EXPECT_EQ(game.TopWindow(), "GameWnd");

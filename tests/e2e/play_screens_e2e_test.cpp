@@ -21,8 +21,6 @@ namespace {
 
 using Language = PictureLanguage;
 
-bool WindowIsUp(TestDriver& game, const char* name) { return game.TopWindow() == name && game.Interactive(); }
-
 class PlayScreensE2E : public ::testing::TestWithParam<Language> {
 protected:
     void Picture(TestDriver& game, const std::string& name)
@@ -61,7 +59,7 @@ TEST_P(PlayScreensE2E, PlayMidGameAndLevelComplete)
         EXPECT_TRUE(game.Reachable(button)) << button;
 
     ASSERT_TRUE(board.SolveByDrags());
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "GameOverWnd"); }, 5.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("GameOverWnd"); }, 5.0)) << game.TopWindow();
     game.RunFor(2.5);
     Picture(game, "level_complete");
     for (const char* button : {"GameOverWnd/_NextBtn", "GameOverWnd/_HomeBtn", "GameOverWnd/_ShareBtn"})
@@ -73,14 +71,14 @@ TEST_P(PlayScreensE2E, HomeAndTheDifficultyWindow)
     engine::MemoryStore store;
     ReturningPlayer(store);
     TestDriver game({.language = {}, .store = &store});
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     game.RunFor(0.5);
     Picture(game, "home");
     for (const char* button : {"MainWnd/_BestLvBtn", "MainWnd/_StarBtn", "MainWnd/_SetBtn"})
         EXPECT_TRUE(game.Reachable(button)) << button;
 
     ASSERT_TRUE(game.Tap("MainWnd/_BestLvBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "DiffLevelWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("DiffLevelWnd"); }, 3.0)) << game.TopWindow();
     game.RunFor(0.5);
     Picture(game, "difficulty");
     // The furthest level is not cleared yet: only the normal difficulty is open.
@@ -92,9 +90,9 @@ TEST_P(PlayScreensE2E, StarCollection)
     engine::MemoryStore store;
     ReturningPlayer(store);
     TestDriver game({.language = {}, .store = &store});
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "MainWnd"); }, 10.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
     ASSERT_TRUE(game.Tap("MainWnd/_StarBtn"));
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "CollectStarsWnd"); }, 3.0)) << game.TopWindow();
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("CollectStarsWnd"); }, 3.0)) << game.TopWindow();
     game.RunFor(0.5);
     Picture(game, "star_collection");
     EXPECT_TRUE(game.Reachable("CollectStarsWnd/_CloseBtn"));

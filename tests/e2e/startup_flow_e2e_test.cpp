@@ -9,11 +9,6 @@
 
 namespace {
 
-bool WindowIsUp(TestDriver& game, const char* name)
-{
-    return game.TopWindow() == name && game.Interactive();
-}
-
 // Boots and plays until the first window after the splash takes touches.
 void BootToFirstWindow(TestDriver& game)
 {
@@ -63,7 +58,7 @@ TEST(StartupE2E, TheExitQuestionClosesOnNoAndQuitsOnOk)
     const std::string below = game.TopWindow();
 
     MessageSender::Send<MessageId::OpenExitWindow>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ExitWindow"); }, 2.0));
     EXPECT_EQ(game.TextOf("ExitWindow/_DescLab"), "Do you want to quit the game?");
     ASSERT_TRUE(game.Tap("ExitWindow/_NoBtn"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Find("ExitWindow") == nullptr; }, 2.0));
@@ -71,7 +66,7 @@ TEST(StartupE2E, TheExitQuestionClosesOnNoAndQuitsOnOk)
     EXPECT_FALSE(game.QuitRequested());
 
     MessageSender::Send<MessageId::OpenExitWindow>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ExitWindow"); }, 2.0));
     ASSERT_TRUE(game.Tap("ExitWindow/_OkBtn"));
     EXPECT_TRUE(game.RunUntil([&] { return game.QuitRequested(); }, 2.0));
 }
@@ -81,7 +76,7 @@ TEST(StartupE2E, WelcomeBackContinuesToTheGame)
     TestDriver game;
     BootToFirstWindow(game);
     MessageSender::Send<MessageId::ShowWelcomeBack>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "StopWindow"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("StopWindow"); }, 2.0));
     EXPECT_EQ(game.TextOf("StopWindow/_TipLab"), "Welcome back!");
     EXPECT_EQ(game.TextOf("StopWindow/_ContinueBtn"), "Continue");
     ASSERT_TRUE(game.Tap("StopWindow/_ContinueBtn"));
@@ -94,9 +89,9 @@ TEST(StartupE2E, AButtonUnderAnotherWindowCannotBeTapped)
     TestDriver game;
     BootToFirstWindow(game);
     MessageSender::Send<MessageId::OpenExitWindow>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "ExitWindow"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("ExitWindow"); }, 2.0));
     MessageSender::Send<MessageId::ShowWelcomeBack>();
-    ASSERT_TRUE(game.RunUntil([&] { return WindowIsUp(game, "StopWindow"); }, 2.0));
+    ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("StopWindow"); }, 2.0));
     // The welcome back covers the exit question: its buttons are out of reach.
     EXPECT_FALSE(game.Tap("ExitWindow/_OkBtn"));
     game.RunFor(0.5);

@@ -3,8 +3,6 @@
 // folder that takes pictures.
 
 #include "engine/res/Texture.h"
-#include "engine/ui/GComponent.h"
-#include "engine/ui/GTextField.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -72,24 +70,6 @@ inline void ExpectScreenLooksRight(const engine::Texture& frame, const std::stri
                            << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b) << "), expected rgb("
                            << int(key.colour.r) << ", " << int(key.colour.g) << ", " << int(key.colour.b) << ")";
     }
-}
-
-// Every shown text of the tree fits the box it was given.
-inline void ExpectTextsFit(const engine::GObject& object, const std::string& file)
-{
-    if (!object.IsShown())
-        return;
-    if (const auto* text = dynamic_cast<const engine::GTextField*>(&object)) {
-        if (!text->Text().empty() && text->AutoSize() == engine::TextAutoSize::None) {
-            const engine::Vec2 need = text->TextSize();
-            EXPECT_LE(need.x, text->Width() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
-            EXPECT_LE(need.y, text->Height() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
-        }
-        return;
-    }
-    if (const auto* component = const_cast<engine::GObject&>(object).AsComponent())
-        for (const auto& child : component->Children())
-            ExpectTextsFit(*child, file);
 }
 
 } // namespace picture

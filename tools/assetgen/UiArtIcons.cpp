@@ -779,6 +779,12 @@ ArtItem Glyph(const std::string& name, int size, std::function<void(cairo_t*)> g
     return item;
 }
 
+ArtItem CentredPicture(const std::string& name, const std::string& folder, int w, int h,
+                       std::function<void(cairo_t*)> draw)
+{
+    return Picture(name, folder, w, h, std::move(draw));
+}
+
 std::vector<ArtItem> IconArt()
 {
     std::vector<ArtItem> items;

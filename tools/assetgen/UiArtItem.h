@@ -1,8 +1,8 @@
 #pragma once
 // One image of the UI art and the catalogues that list them. Each catalogue
 // lives in its own source file (UiArtWidgets, UiArtIcons, UiArtThemes,
-// UiArtLanguages, UiArtBoard, UiArtAds, UiArtServices); UiArt renders them all and writes the
-// package items files.
+// UiArtLanguages, UiArtBoard, UiArtAds, UiArtPhotos, UiArtServices); UiArt renders
+// them all and writes the package items files.
 
 #include <cairo.h>
 
@@ -55,7 +55,13 @@ std::vector<ArtItem> ThemeArt();    // board frames, backgrounds and their thumb
 std::vector<ArtItem> LanguageArt(); // the 13 language badges
 std::vector<ArtItem> BoardArt();    // the play window's undo and peek glyphs
 std::vector<ArtItem> AdArt();       // the pictures of the house ads
+std::vector<ArtItem> PhotoArt();    // the "My photos" icons and the picker's folder
 std::vector<ArtItem> ServicesArt(); // the leaderboard's medals and the name pencil
+
+// A colourful picture centred in its item, drawn in a 100 x 100 box (the
+// icon catalogue's maker, for the other catalogues).
+ArtItem CentredPicture(const std::string& name, const std::string& folder, int w, int h,
+                       std::function<void(cairo_t*)> draw);
 // False (with a log line) when a badge's font lacks one of its letters: it would show a box.
 bool LanguageGlyphsCovered();
 

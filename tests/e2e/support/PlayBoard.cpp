@@ -77,11 +77,22 @@ int PlayBoard::FirstMisplaced() const
 
 int PlayBoard::HolderOfHome(int piece) const
 {
-    for (int i = 0; i < Count(); ++i) {
-        if (PieceAt(i).SlotIndex() == PieceAt(piece).HomeIndex())
-            return i;
+    // A piece at home stays put, so on a picture with look-alike pieces the
+    // partner is a misplaced piece in one of the slots that count as home.
+    std::vector<int> homes = PieceAt(piece).AlikeHomes();
+    homes.insert(homes.begin(), PieceAt(piece).HomeIndex());
+    int strict = -1;
+    for (int slot : homes) {
+        for (int i = 0; i < Count(); ++i) {
+            if (PieceAt(i).SlotIndex() != slot)
+                continue;
+            if (!IsHome(i))
+                return i;
+            if (slot == PieceAt(piece).HomeIndex())
+                strict = i;
+        }
     }
-    return -1;
+    return strict;
 }
 
 engine::Vec2 PlayBoard::SlotOnScreen(int piece) const

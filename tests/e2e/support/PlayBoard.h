@@ -34,7 +34,8 @@ public:
     std::vector<int> HomePieces() const;
     // The first piece in index order that is not home; -1 when all are.
     int FirstMisplaced() const;
-    // The piece that lies in `piece`'s home slot.
+    // The piece that lies in `piece`'s home slot (or, for a piece with
+    // look-alikes, a misplaced one in a slot that counts as its home).
     int HolderOfHome(int piece) const;
     // Where the slot `piece` lies in now is on screen (design units).
     engine::Vec2 SlotOnScreen(int piece) const;

@@ -52,7 +52,7 @@ public:
         // a fresh one of the driver's own.
         engine::KeyValueStore* store = nullptr;
         std::uint64_t seed = 1;
-        // The data folder (analytics, crash records, downloaded icons); empty: none.
+        // The data folder (analytics, crash records, downloads, photos); empty: none.
         std::string dataDir;
         // A folder read before the shipped data, e.g. with a settings.json of the test's.
         std::string assetRoot;
@@ -116,6 +116,8 @@ public:
     // Typing, as the keyboard does: to the input that has the keyboard (Enter
     // ends it: PressKey(engine::Key::Enter)).
     void Type(const std::string& text);
+    // A file dropped on the window; false when nothing takes it.
+    bool DropFile(const std::string& path) { return m_session->Input().DropFile(path); }
 
     // --- Keys ---
     // Down, a frame, up, a frame; whether something on screen took the press.

@@ -1,11 +1,10 @@
+#include "engine/res/JpegDecoder.h"
 #include "engine/res/Texture.h"
+#include "support/TestPictures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <jpeglib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,34 +48,11 @@ std::string SavedBySdlImage()
     return ReadAll(file);
 }
 
-// A picture of `components` channels (1: grey, 4: CMYK) of the value `level`.
-std::string Encoded(J_COLOR_SPACE space, int components, std::uint8_t level)
+// A grey picture of the value `level`.
+std::string Grey(std::uint8_t level)
 {
-    const int w = 16;
-    const int h = 8;
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = w;
-    info.image_height = h;
-    info.input_components = components;
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(w * components), level);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = { row.data() };
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
-    return bytes;
+    const auto picture = test_pictures::Painted(16, 8, [level](int, int) { return test_pictures::Rgb { level, level, level }; });
+    return test_pictures::Jpeg(*picture, 0, test_pictures::Inks::Grey);
 }
 
 // What SDL_image makes of the bytes, as RGBA32.
@@ -140,7 +116,7 @@ TEST(JpegDecodeTest, DamagedDataGivesNoPictureAndAReason)
 TEST(JpegDecodeTest, GreyBecomesOpaqueGreyRgba)
 {
     std::string error;
-    std::unique_ptr<Texture> texture = Texture::DecodeBytes(Encoded(JCS_GRAYSCALE, 1, 100), error);
+    std::unique_ptr<Texture> texture = Texture::DecodeBytes(Grey(100), error);
     ASSERT_NE(texture, nullptr) << error;
     const auto* pixels = static_cast<const std::uint8_t*>(texture->Surface()->pixels);
     for (int i = 0; i < texture->Width() * 4; i += 4) {
@@ -149,18 +125,53 @@ TEST(JpegDecodeTest, GreyBecomesOpaqueGreyRgba)
         EXPECT_EQ(pixels[i + 2], pixels[i]);
         EXPECT_EQ(pixels[i + 3], 255);
     }
-    std::unique_ptr<Texture> reference = BySdlImage(Encoded(JCS_GRAYSCALE, 1, 100));
+    std::unique_ptr<Texture> reference = BySdlImage(Grey(100));
     ASSERT_NE(reference, nullptr);
     EXPECT_EQ(LargestDifference(*texture, *reference), 0);
 }
 
-TEST(JpegDecodeTest, CmykIsLeftToSdlImage)
+// Adobe's programs store CMYK inks inverted; read as stored, an orange turns
+// blue. Every pixel must come out in its true colour, from CMYK and from YCCK.
+TEST(JpegDecodeTest, CmykAndYcckGiveTrueColours)
 {
-    const std::string bytes = Encoded(JCS_CMYK, 4, 60);
+    using test_pictures::Rgb;
+    const std::vector<Rgb> colours { { 255, 140, 0 }, { 30, 90, 200 }, { 250, 250, 250 }, { 20, 20, 20 } };
+    const auto picture = test_pictures::Painted(64, 16, [&](int x, int) { return colours[x / 16]; });
+    for (test_pictures::Inks inks : { test_pictures::Inks::AdobeCmyk, test_pictures::Inks::AdobeYcck }) {
+        std::string error;
+        std::unique_ptr<Texture> decoded = Texture::DecodeBytes(test_pictures::Jpeg(*picture, 0, inks), error);
+        ASSERT_NE(decoded, nullptr) << error;
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const Rgb got = test_pictures::PixelOf(*decoded, static_cast<int>(i) * 16 + 8, 8);
+            EXPECT_TRUE(test_pictures::Near(got, colours[i], 10))
+                << "inks " << static_cast<int>(inks) << " colour " << i << ": " << int(got.r) << "," << int(got.g)
+                << "," << int(got.b);
+        }
+    }
+}
+
+TEST(JpegDecodeTest, DecodesAtAFractionOfTheSizeAndReadsTheHeaderAlone)
+{
+    const auto picture = test_pictures::Painted(100, 60, [](int x, int) {
+        return x < 50 ? test_pictures::Rgb { 200, 30, 30 } : test_pictures::Rgb { 30, 30, 200 };
+    });
+    const std::string bytes = test_pictures::Jpeg(*picture, 6);
+    JpegDecoder::Header header;
     std::string error;
-    std::unique_ptr<Texture> texture = Texture::DecodeBytes(bytes, error);
-    std::unique_ptr<Texture> reference = BySdlImage(bytes);
-    ASSERT_NE(texture, nullptr) << error;
-    ASSERT_NE(reference, nullptr);
-    EXPECT_EQ(LargestDifference(*texture, *reference), 0);
+    ASSERT_TRUE(JpegDecoder::ReadHeader(bytes.data(), bytes.size(), header, error)) << error;
+    EXPECT_EQ(header.width, 100);
+    EXPECT_EQ(header.height, 60);
+    EXPECT_EQ(header.orientation, 6);
+    struct Case { int shrink; int width; int height; };
+    for (const Case c : { Case { 1, 100, 60 }, Case { 2, 50, 30 }, Case { 4, 25, 15 }, Case { 8, 13, 8 } }) {
+        JpegDecoder::Result decoded = JpegDecoder::Decode(bytes.data(), bytes.size(), Texture::MaxDecodedPixels, c.shrink);
+        std::unique_ptr<Texture> small = Texture::FromSurface(decoded.surface);
+        ASSERT_NE(small, nullptr) << decoded.error;
+        EXPECT_EQ(small->Width(), c.width) << c.shrink;
+        EXPECT_EQ(small->Height(), c.height) << c.shrink;
+        EXPECT_TRUE(test_pictures::Near(test_pictures::PixelOf(*small, 0, 0), { 200, 30, 30 }, 16)) << c.shrink;
+    }
+    JpegDecoder::Result refused = JpegDecoder::Decode(bytes.data(), bytes.size(), 100 * 60 - 1);
+    EXPECT_EQ(refused.surface, nullptr);
+    EXPECT_TRUE(refused.tooLarge);
 }

@@ -19,6 +19,7 @@
 #include "game/progress/TipsWnd.h"
 #include "game/puzzle/TipToolsWnd.h"
 #include "game/ui/support/ScreenShot.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,42 @@ TEST(GameWndPicture, ALoadedPictureShowsTheBoardAndHidesThePictureUnderThePieces
     for (int i = 0; i < run.Layout().Count(); ++i) {
         EXPECT_NE(run.PieceAt(i).Image(), nullptr);
         EXPECT_EQ(run.PieceAt(i).View()->Scale().x, 1.0f) << "popped in";
+    }
+}
+
+// Pictures as they come from outside: a landscape one and one in Adobe's
+// inverted CMYK. Each fills the picture area, cut around its centre, in its
+// true colours, so every piece is cut from the picture and none shows the
+// board through.
+TEST(GameWndPicture, APictureOfAnyShapeAndInksFillsTheAreaInItsColours)
+{
+    using test_pictures::Rgb;
+    const std::filesystem::path folder = std::filesystem::path(PUZZLE_TEST_OUTPUT_DIR) / "odd_pictures";
+    const Rgb orange { 250, 140, 20 }, blue { 30, 80, 210 };
+    // Level 0: twice as wide as the area, orange in the middle half, blue at the sides.
+    const auto landscape = test_pictures::Painted(1320, 600, [&](int x, int) { return x >= 330 && x < 990 ? orange : blue; });
+    test_pictures::WriteFile(folder / "imgs" / "1.jpg", test_pictures::Jpeg(*landscape));
+    // Level 1: the area's shape, all orange, in CMYK.
+    const auto cmyk = test_pictures::Painted(660, 901, [&](int, int) { return orange; });
+    test_pictures::WriteFile(folder / "imgs" / "2.jpg", test_pictures::Jpeg(*cmyk, 0, test_pictures::Inks::AdobeCmyk));
+    AppFolders folders(folder.string(), folder.string());
+    PlayRun run;
+    for (int level : { 0, 1 }) {
+        ASSERT_TRUE(run.Start(level)) << level;
+        const std::shared_ptr<engine::Texture> picture = GameParams::_IconTex();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Width(), Piece::PictureWidth);
+        EXPECT_EQ(picture->Height(), Piece::PictureHeight);
+        for (int i = 0; i < run.Layout().Count(); ++i) {
+            const engine::Texture* piece = run.PieceAt(i).Image()->GetTexture();
+            const SDL_Surface* pixels = piece->Surface();
+            const auto* centre = static_cast<const std::uint8_t*>(pixels->pixels) + (pixels->h / 2) * pixels->pitch +
+                                 (pixels->w / 2) * 4;
+            EXPECT_EQ(centre[3], 255) << "level " << level << " piece " << i << " is cut from the picture";
+            EXPECT_TRUE(test_pictures::Near({ centre[0], centre[1], centre[2] }, orange, 16))
+                << "level " << level << " piece " << i << ": " << int(centre[0]) << "," << int(centre[1]) << ","
+                << int(centre[2]);
+        }
     }
 }
 

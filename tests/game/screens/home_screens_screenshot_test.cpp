@@ -11,6 +11,7 @@
 #include "game/screens/MainWnd.h"
 
 #include "game/screens/support/HomeRun.h"
+#include "game/screens/support/TextsFit.h"
 #include "game/ui/support/ScreenShot.h"
 
 #include <SDL.h>
@@ -47,7 +48,7 @@ TEST_P(HomeScreens, TheHomeScreenAndTheDifficultyWindowAreDrawn)
     run.Run(800);
     ASSERT_TRUE(home.IsOpen());
     const std::string suffix = std::string("_") + language.code;
-    picture::ExpectTextsFit(*home.GetContent(), "home" + suffix);
+    screens::ExpectTextsFit(*home.GetContent(), "home" + suffix);
     Shoot(run, "home" + suffix);
 
     // Level 3, cleared at hard: every difficulty open, expert offered.
@@ -59,7 +60,7 @@ TEST_P(HomeScreens, TheHomeScreenAndTheDifficultyWindowAreDrawn)
     run.Tap(*firstRow->AsComponent()->GetChild("2"));
     run.Run(800);
     ASSERT_TRUE(home.DiffLevel() && home.DiffLevel()->IsOpen());
-    picture::ExpectTextsFit(*home.DiffLevel()->GetContent(), "difficulty" + suffix);
+    screens::ExpectTextsFit(*home.DiffLevel()->GetContent(), "difficulty" + suffix);
     Shoot(run, "difficulty" + suffix);
 }
 

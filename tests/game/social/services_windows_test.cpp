@@ -11,6 +11,7 @@
 #include "engine/ui/GList.h"
 #include "engine/ui/GTextInput.h"
 #include "game/config/LanguageMgr.h"
+#include "game/screens/support/TextsFit.h"
 #include "game/social/AchievementsWnd.h"
 #include "game/social/LeaderboardWnd.h"
 #include "game/social/PlayerNameWnd.h"
@@ -241,21 +242,21 @@ TEST_P(ServicesScreens, TheLeaderboardTheNameWindowAndTheAchievementsAreDrawn)
     LeaderboardWnd* board = run.Sdk().Leaderboard();
     ASSERT_TRUE(run.RunUntil([&] { return board->GetState() == LeaderboardWnd::State::Shown; }));
     run.Run(600);
-    picture::ExpectTextsFit(*board->GetContent(), "leaderboard" + suffix);
+    screens::ExpectTextsFit(*board->GetContent(), "leaderboard" + suffix);
     uirun::ShootScreen(*run.root, "leaderboard" + suffix);
 
     services.SetDown(true);
     board->Choose(LeaderboardTimeSpan::Weekly, LeaderboardStart::PlayerCentered);
     run.Step(3);
     ASSERT_EQ(board->GetState(), LeaderboardWnd::State::Offline);
-    picture::ExpectTextsFit(*board->GetContent(), "leaderboard_offline" + suffix);
+    screens::ExpectTextsFit(*board->GetContent(), "leaderboard_offline" + suffix);
     uirun::ShootScreen(*run.root, "leaderboard_offline" + suffix);
     services.SetDown(false);
 
     run.Tap(*board->FindChild("_NameBtn"));
     run.Run(600);
     ASSERT_TRUE(board->NameWindow()->IsOpen());
-    picture::ExpectTextsFit(*board->NameWindow()->GetContent(), "player_name" + suffix);
+    screens::ExpectTextsFit(*board->NameWindow()->GetContent(), "player_name" + suffix);
     uirun::ShootScreen(*run.root, "player_name" + suffix);
     board->NameWindow()->Close();
     board->Close();
@@ -264,7 +265,7 @@ TEST_P(ServicesScreens, TheLeaderboardTheNameWindowAndTheAchievementsAreDrawn)
     run.Sdk().ShowAchievementsUI();
     ASSERT_TRUE(run.RunUntil([&] { return !run.Sdk().Achievements()->Loading(); }));
     run.Run(600);
-    picture::ExpectTextsFit(*run.Sdk().Achievements()->GetContent(), "achievements" + suffix);
+    screens::ExpectTextsFit(*run.Sdk().Achievements()->GetContent(), "achievements" + suffix);
     uirun::ShootScreen(*run.root, "achievements" + suffix);
     EXPECT_EQ(text.MissingGlyphTexts(), 0);
 }

@@ -28,8 +28,11 @@ test-all: test-build test-asan test-fuzz test-window
 deps:
 	sh scripts/install-deps.sh
 
+# The game as it ships. Its test programs are built and run in the sanitizer
+# tree only (the whole suite, once); this tree checks the generated content,
+# plays levels, kills the game at random and opens a window.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPUZZLE_UNIT_TESTS=OFF
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 test-build: build

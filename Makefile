@@ -28,8 +28,11 @@ test-all: test-build test-asan test-fuzz test-window
 deps:
 	sh scripts/install-deps.sh
 
+# The game as it ships. Its test programs are built and run in the sanitizer
+# tree only (the whole suite, once); this tree checks the generated content,
+# plays levels, kills the game at random and opens a window.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPUZZLE_UNIT_TESTS=OFF
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 test-build: build
@@ -52,7 +55,8 @@ test-asan: build configure-asan
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS)
 
-# Every fuzz target runs for a short, fixed time from a fresh corpus; seeds in
+# Every fuzz target runs for a short, fixed time from a fresh corpus (an input
+# that takes over 25 s counts as a hang and fails the run); seeds in
 # tests/fuzz/corpus/<target>/ are read when that folder exists.
 test-fuzz: configure-asan
 	@if cmake --build $(ASAN_DIR) --target help | grep -w fuzzers >/dev/null; then \
@@ -64,7 +68,7 @@ test-fuzz: configure-asan
 	        rm -rf "$$corpus" && mkdir -p "$$corpus"; \
 	        seeds=""; [ -d tests/fuzz/corpus/$$name ] && seeds=tests/fuzz/corpus/$$name; \
 	        echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	        "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -print_final_stats=1 \
+	        "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
 	            -artifact_prefix=$(ASAN_DIR)/ "$$corpus" $$seeds || exit 1; \
 	    done; \
 	else \

@@ -75,7 +75,7 @@ public:
         int levels = 1;
         std::string screenshotDir;      // empty: no pictures of the solved boards
         LineSink onLevel;               // each level's line as it is solved; may be empty
-        LineSink onBoard;               // the "resumed" and "saved" lines; may be empty
+        LineSink onBoard {};              // the "resumed" and "saved" lines; may be empty
         double stuckSeconds = StuckSeconds;
     };
 

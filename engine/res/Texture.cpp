@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <mutex>
 #include <string>
 
 namespace engine {
@@ -169,7 +168,8 @@ std::unique_ptr<Texture> Texture::DecodeBytes(const std::string& bytes, std::str
         error = "not a PNG or JPEG picture";
         return nullptr;
     }
-    // JPEGs decode straight to RGBA, PNGs go through SDL_image.
+    // Both decode straight to RGBA with error checks of their own: SDL_image's
+    // PNG reader ignores a short read, so a cut-off file can spin forever.
     if (jpeg) {
         JpegDecoder::Result decoded = JpegDecoder::Decode(bytes.data(), bytes.size(), MaxDecodedPixels);
         if (!decoded.surface)
@@ -182,28 +182,10 @@ std::unique_ptr<Texture> Texture::DecodeBytes(const std::string& bytes, std::str
         error = "picture too large: " + std::to_string(width) + "x" + std::to_string(height) + " pixels";
         return nullptr;
     }
-    // SDL_image sets its decoders up on first use without a lock; once here,
-    // whichever thread decodes first, so workers never race on it.
-    static std::once_flag decodersReady;
-    std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG); });
-    SDL_Surface* surface = nullptr;
-    if (SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
-        surface = IMG_LoadPNG_RW(source);
-        SDL_RWclose(source);
-    }
-    return FromDecoded(surface, error);
-}
-
-std::unique_ptr<Texture> Texture::FromDecoded(SDL_Surface* surface, std::string& error)
-{
-    std::unique_ptr<Texture> texture = FromSurface(surface);
-    if (texture)
-        return texture;
-    error = IMG_GetError();
-    // SDL keeps the text in storage of the failing thread that it frees only
-    // on threads it started itself; the decoding thread may be a worker.
-    SDL_TLSCleanup();
-    return nullptr;
+    PngDecoder::Result decoded = PngDecoder::Decode(bytes.data(), bytes.size(), MaxDecodedPixels);
+    if (!decoded.surface)
+        error = decoded.error;
+    return decoded.surface ? FromSurface(decoded.surface) : nullptr;
 }
 
 Texture::Texture(SDL_Surface* surface) : m_surface(surface), m_width(surface->w), m_height(surface->h)

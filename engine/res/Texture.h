@@ -72,8 +72,6 @@ public:
     void (*gpuDeleter)(void*) = nullptr;
 
 private:
-    // The decoded surface as a texture, or the reason it is none.
-    static std::unique_ptr<Texture> FromDecoded(SDL_Surface* surface, std::string& error);
     explicit Texture(SDL_Surface* surface);
     SDL_Surface* m_surface = nullptr;
     int m_width = 0;

@@ -153,8 +153,9 @@ TEST_P(TextFitE2E, EveryTextOfEveryWindowFitsAndHasItsGlyphs)
 
     ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "SplashWnd"; }, 1.0));
     game.RunFor(1.0);
-    if (engine::GObject* splash = game.Find("SplashWnd"))
+    if (engine::GObject* splash = game.Find("SplashWnd")) {
         EXPECT_TRUE(textfit::Check(*splash, fonts).empty()) << GetParam() << ", splash:" << Describe(textfit::Check(*splash, fonts));
+    }
     ASSERT_TRUE(game.RunUntil([&] { return game.TopWindow() == "MainWnd" && game.Interactive(); }, 10.0));
 
     Owned owned;

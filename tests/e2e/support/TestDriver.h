@@ -53,9 +53,9 @@ public:
         engine::KeyValueStore* store = nullptr;
         std::uint64_t seed = 1;
         // The data folder (analytics, crash records, downloads, photos); empty: none.
-        std::string dataDir;
+        std::string dataDir {};
         // A folder read before the shipped data, e.g. with a settings.json of the test's.
-        std::string assetRoot;
+        std::string assetRoot {};
         // The local date and time of the first frame (as --start-time takes it).
         std::string startTime = "2026-01-01T00:00:00";
         // Stored as the ads' consent answer before the boot; empty leaves the

@@ -104,6 +104,30 @@ TEST(PictureImportTest, RefusesWhatItMustNotDecodeWithTheReason)
 
 // A picture many times the box is decoded small (libjpeg's scaling, a PNG
 // averaged row by row) and still comes out in its colours.
+// A 16 x 12 PNG whose pixel chunk claims 117 MB in a file of 150 bytes: a
+// reader that ignores short reads skips that length over and over for ever.
+TEST(PictureImportTest, APngThatClaimsMoreThanItHoldsGivesNoPictureAndAReason)
+{
+    const std::string bytes(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52"
+        "\x00\x00\x00\x10\x00\x00\x00\x0c\x10\x02\x00\x00\x00\xb4\x15\x76"
+        "\x95\x10\x00\x00\x06\x74\x52\x4e\x53\x00\x00\x00\x00\x00\x00\x91"
+        "\x00\x6e\x00\x07\x00\xa6\x80\x49\x44\x41\x54\x36\xcb\xc5\x90\xb1"
+        "\x0d\x80\x20\x10\x45\x1f\x86\x1d\xe8\x1d\x40\x06\xb0\xd6\x0d\x58"
+        "\xce\x2d\xd4\xda\x01\xb0\xb7\xc7\x2d\x2c\xb4\x20\x84\xd5\x7f\x5d"
+        "\x5a\x0e\x33\xc1\xc1\x94\x14\x2b\x5a\x3c\x8c\x4f\x7e\xcd\x5b\x92"
+        "\xe4\xb7\x65\x6b\x0d\x47\x2f\x1a\x37\x42\x9a\x15\x2b\xd2\x5b\x7d"
+        "\xeb\x02\x0b\x2e\x3a\x12\x92\x2d\x9c\xe4\x00\x00\x00\x00\x49\x45"
+        "\x4e\x44\xae\x42\x60\x82",
+        150);
+    std::string error;
+    EXPECT_EQ(Texture::DecodeBytes(bytes, error), nullptr);
+    EXPECT_FALSE(error.empty());
+    const PictureImport::Result imported = PictureImport::FromBytes(bytes, kLimits);
+    EXPECT_EQ(imported.picture, nullptr);
+    EXPECT_NE(imported.refusal, PictureImport::Refusal::None);
+}
+
 TEST(PictureImportTest, ShrinksLargePicturesWhileDecodingThem)
 {
     EXPECT_EQ(PictureImport::ShrinkFor(4000, 3000, 660, 901, true), 2);
@@ -180,7 +204,7 @@ TEST(PictureFitTest, CoverKeepsTheCentreOfAPictureOfAnotherShape)
     }
     // A landscape in thirds: the box shows the middle third, edge to edge, in full colour.
     const auto thirds = test_pictures::Painted(300, 100, [](int x, int) { return x < 100 ? kRed : x < 200 ? kGreen : kBlue; });
-    for (const auto [w, h] : { std::pair { 33, 33 }, std::pair { 250, 250 } }) {
+    for (const auto& [w, h] : { std::pair { 33, 33 }, std::pair { 250, 250 } }) {
         std::unique_ptr<Texture> fitted = PictureFit::Cover(*thirds, w, h);
         ASSERT_NE(fitted, nullptr);
         EXPECT_EQ(fitted->Width(), w);

@@ -48,7 +48,7 @@ TEST(TextureShrink, FitsTheBoxKeepingTheAspectAndAveragesWhatItDrops)
     }
     // Stripes of 0 and 200 a pixel wide become their average, 100.
     std::unique_ptr<engine::Texture> quarter = picture->ShrunkToFit(100, 150);
-    for (const auto [x, y] : { std::pair { 0, 0 }, std::pair { 50, 75 }, std::pair { 99, 149 } }) {
+    for (const auto& [x, y] : { std::pair { 0, 0 }, std::pair { 50, 75 }, std::pair { 99, 149 } }) {
         const SDL_Color c = At(*quarter, x, y);
         EXPECT_NEAR(c.r, 100, 2) << x << "," << y;
         EXPECT_EQ(c.a, 255);

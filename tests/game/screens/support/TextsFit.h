@@ -21,8 +21,9 @@ inline void ExpectTextsFit(const engine::GObject& object, const std::string& fil
         if (!text->Text().empty() && text->AutoSize() == engine::TextAutoSize::None) {
             const engine::Vec2 need = text->TextSize();
             EXPECT_LE(need.x, text->Width() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
-            if (checkHeight)
+            if (checkHeight) {
                 EXPECT_LE(need.y, text->Height() + 1) << file << ": " << object.Name() << " '" << text->Text() << "'";
+            }
         }
         return;
     }

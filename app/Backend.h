@@ -29,12 +29,20 @@ struct AppEvent {
         TouchMove,
         TouchEnd,
         BackKey,    // Escape: the phone's back key
+        TextTyped,  // text typed on the keyboard, in `text` (UTF-8)
+        Backspace,  // Enter reaches a typed input as the KeyPress it is
         KeyPress,   // any other key the game plays with, down or up: `key`
         FileDropped, // a file dropped on the window; `path` says which
     };
 
     AppEvent(Kind kind, engine::Vec2 point = {}) : kind(kind), point(point) {}
     explicit AppEvent(engine::KeyEvent key) : kind(KeyPress), key(key) {}
+    static AppEvent Typed(std::string text)
+    {
+        AppEvent event(TextTyped);
+        event.text = std::move(text);
+        return event;
+    }
     static AppEvent FileDrop(std::string path)
     {
         AppEvent event(FileDropped);
@@ -45,6 +53,7 @@ struct AppEvent {
 
     Kind kind;
     engine::Vec2 point;
+    std::string text;
     engine::KeyEvent key;
     std::string path;
 };

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/LocalDateTime.h"
+#include "game/social/ServicesEndpoint.h"
 
 #include <charconv>
 #include <cmath>
@@ -161,6 +162,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
                 result.error = "--seed needs a whole number of 0 or more, not '" + value + "'";
             else
                 options.seed = seed;
+        } else if (arg.name == "--services") {
+            if (!takeValue(value))
+                break;
+            if (!ServicesEndpoint::IsAllowedAddress(value))
+                result.error = "--services needs an https:// address, or http:// to this machine (127.0.0.1, localhost)";
+            else
+                options.servicesUrl = value;
         } else if (arg.name == "--start-time") {
             if (!takeValue(value))
                 break;
@@ -204,6 +212,9 @@ std::string CommandLine::Usage()
            "  --log-board          with --autoplay: a line for each save of the board in play\n"
            "                       and for a board continued from the save\n"
            "  --size WxH           headless: the size of the picture in pixels (720x1280)\n"
+           "  --services URL       the game services (puzzle-services) at URL: https, or\n"
+           "                       http to this machine; default: settings.json, else the\n"
+           "                       game runs them itself on a file in the data folder\n"
            "  --start-time YYYY-MM-DDTHH:MM:SS\n"
            "                       headless: the local date and time the run starts at\n"
            "                       (default: now)\n"

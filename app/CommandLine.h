@@ -20,6 +20,7 @@ struct AppOptions {
     bool stats = false;                      // print the run's figures at exit
     std::optional<int> autoplayLevels;       // play this many levels by itself, then stop
     std::string screenshotDir;               // with autoplay: a picture of each solved board
+    std::string servicesUrl;                 // the game services' address; empty: settings.json, else in-process
     bool logBoard = false;                   // with autoplay: a line per save of the board in play
     int width = 0;                           // headless output size; 0: the default
     int height = 0;

@@ -55,6 +55,9 @@ WindowRequest EventTranslator::Translate(const SDL_Event& event, const WindowMap
     case SDL_APP_DIDENTERFOREGROUND:
         events.push_back(AppEvent::Resumed);
         break;
+    case SDL_TEXTINPUT:
+        events.push_back(AppEvent::Typed(event.text.text));
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         return TranslateKey(event.key, events);
@@ -100,6 +103,12 @@ WindowRequest EventTranslator::TranslateKey(const SDL_KeyboardEvent& key, std::v
     const bool press = key.type == SDL_KEYDOWN && !key.repeat;
     if (key.keysym.sym == SDLK_F11)
         return press ? WindowRequest::ToggleFullScreen : WindowRequest::None;
+    // Backspace goes to the typed input, repeats too (a held key deletes on).
+    if (key.keysym.sym == SDLK_BACKSPACE) {
+        if (key.type == SDL_KEYDOWN)
+            events.push_back(AppEvent::Backspace);
+        return WindowRequest::None;
+    }
     if (IsBackKey(key.keysym.sym)) {
         if (press)
             events.push_back(AppEvent::BackKey);

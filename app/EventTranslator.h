@@ -8,6 +8,8 @@
 //   first finger down / motion / up the same; other fingers are ignored while it is down
 //   mouse made from a finger        ignored (the finger counts)
 //   Escape, AC Back (not repeats)   BackKey
+//   text input (typed characters)   TextTyped with the text
+//   Backspace (repeats too), Enter  Backspace, Enter
 //   F11 (not repeats)               none; Translate asks the window to toggle full screen
 //   arrows, Return, keypad Enter,   KeyPress, down and up (repeats of a held
 //   Space, Tab, letters             key too, marked), with Shift and Ctrl

@@ -67,6 +67,11 @@ bool FrameLoop::Dispatch(const std::vector<AppEvent>& events)
             if (m_input)
                 m_input->BackKey();
             break;
+        case AppEvent::TextTyped:
+        case AppEvent::Backspace:
+            if (m_input)
+                m_input->Keyboard(event);
+            break;
         case AppEvent::KeyPress:
             if (m_input)
                 m_input->Key(event.key);

@@ -28,6 +28,14 @@ bool InputRouter::Key(const engine::KeyEvent& key)
 {
     if (key.down)
         m_root.NoteInput();
+    // While an input has the keyboard, letters and spaces are its text (they
+    // arrive as typed text too) and Enter ends its typing: no button hears them.
+    const bool typing = key.Is(engine::Key::Enter) || key.Is(engine::Key::Letter) || key.Is(engine::Key::Space);
+    if (typing && m_root.HasTextFocus()) {
+        if (key.Is(engine::Key::Enter) && key.down && !key.repeat)
+            m_root.PressTextKey(engine::GRoot::TextKey::Enter);
+        return true;
+    }
     return m_root.Keys().Dispatch(key);
 }
 
@@ -47,6 +55,14 @@ void InputRouter::BackKey()
         return;
     if (m_backKey)
         m_backKey();
+}
+
+void InputRouter::Keyboard(const AppEvent& event)
+{
+    if (event.kind == AppEvent::TextTyped)
+        m_root.TypeText(event.text);
+    else if (event.kind == AppEvent::Backspace)
+        m_root.PressTextKey(engine::GRoot::TextKey::Backspace);
 }
 
 bool InputRouter::DropFile(const std::string& path) { return m_root.DropFile(path); }

@@ -11,6 +11,7 @@
 // (GRoot::NoteInput).
 // A file dropped on the window goes to the UI root's drop handler.
 
+#include "app/Backend.h"
 #include "engine/core/Geometry.h"
 #include "engine/ui/Forward.h"
 #include "engine/ui/KeyEvent.h"
@@ -36,6 +37,8 @@ public:
     // A press and a release of `key`.
     void PressKey(const engine::KeyEvent& key);
     void BackKey();
+    // Typed text and Backspace, for the input that has the keyboard.
+    void Keyboard(const AppEvent& event);
     // False when nothing takes dropped files.
     bool DropFile(const std::string& path);
     void SetBackKeyHandler(BackKeyHandler handler) { m_backKey = std::move(handler); }

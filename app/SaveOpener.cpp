@@ -8,10 +8,26 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The save holds the player's token for the game services: only the player may read it.
+void KeepPrivate(const std::string& path)
+{
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(path + suffix, error))
+            fs::permissions(path + suffix, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
+    }
+}
+
+} // namespace
+
 bool SaveOpener::Open(engine::SqliteStore& store, const std::string& path)
 {
-    if (store.Open(path))
+    if (store.Open(path)) {
+        KeepPrivate(path);
         return true;
+    }
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return false; // no file to keep aside: the folder itself is the trouble
@@ -20,7 +36,10 @@ bool SaveOpener::Open(engine::SqliteStore& store, const std::string& path)
         return false;
     engine::Log::Warning("the save file " + path + " could not be read; it is kept as " + aside +
                          " and a fresh save is started");
-    return store.Open(path);
+    if (!store.Open(path))
+        return false;
+    KeepPrivate(path);
+    return true;
 }
 
 std::string SaveOpener::AsideName(const std::string& path)

@@ -18,12 +18,14 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/kv/SqliteStore.h"
 #include "engine/render/Renderer.h"
+#include "game/social/ServicesEndpoint.h"
 #include "game/ads/VtUtilsAds.h"
 
 #include <chrono>
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -133,6 +135,9 @@ int Play(const AppOptions& options)
         return ExitFailure;
     }
     std::unique_ptr<engine::AudioBackend> audio = OpenAudio(options.headless);
+    std::optional<ServicesEndpoint> services;
+    if (!options.servicesUrl.empty())
+        services.emplace(options.servicesUrl);
 
     GameSession session(SessionSetup{
         .clock = backend->GetClock(),

@@ -20,6 +20,7 @@
 #include "game/settings/SocialMgr.h"
 #include "game/settings/SoundMgr.h"
 #include "game/settings/VibrateMgr.h"
+#include "game/social/RankMgr.h"
 #include "game/social/UserSdkMgr.h"
 #include "game/tasks/AchievementTipMgr.h"
 #include "game/tasks/TaskMgr.h"
@@ -69,7 +70,7 @@ ModuleHost::StageTable GameModules::SecondStage()
         Module<AdsMgr>("AdsMgr"),
         Module<PauseMgr>("PauseMgr"),
         Module<ButtonFlashEffect>("ButtonFlashEffect"),
-        // RankMgr
+        Module<RankMgr>("RankMgr"),
         Module<ShopMgr>("ShopMgr"),
         // Not one of the design's modules: the challenge window shows the
         // screens' navigation bar, so its module lives with the screens.

@@ -105,6 +105,8 @@ bool Downloader::WaitUntilIdle(std::chrono::milliseconds cap)
 
 FetchResult Downloader::Run(const FetchRequest& request) const
 {
+    if (request.answer)
+        return request.answer();
     if (!request.saveName.empty() && !FileSaver::IsSafeName(request.saveName)) {
         FetchResult result;
         result.status = FetchStatus::Refused;
@@ -122,11 +124,9 @@ FetchResult Downloader::Run(const FetchRequest& request) const
         }
         url = *normalized;
     }
-    if (HttpClient::IsHttpAddress(url) && request.post)
-        return m_http.Post(url, request.postBody, request.contentType, request.limits, m_stopping);
     if (HttpClient::IsHttpAddress(url))
-        return m_http.Get(url, request.limits, m_stopping);
-    if (LocalFileReader::IsLocalAddress(url) && !request.post)
+        return m_http.Send(url, request.http, request.limits, m_stopping);
+    if (LocalFileReader::IsLocalAddress(url) && request.http.method == "GET" && request.http.body.empty())
         return LocalFileReader(request.localFolders).Read(url, request.limits.maxBytes);
     FetchResult result;
     result.status = FetchStatus::BadAddress;

@@ -19,14 +19,18 @@ struct FetchLimits {
     long maxRedirects = 5;
 };
 
+// What a request to an http(s) address sends besides the address: a GET
+// with no header lines of its own unless said otherwise.
+struct HttpCall {
+    std::string method = "GET";
+    std::vector<std::string> headers; // "Name: value"
+    std::string body;
+};
+
 struct FetchRequest {
     std::string url;
     FetchLimits limits;
-    // An http or https address is sent `postBody` as a POST of `contentType`
-    // instead of asked with a GET (reports to a server: analytics batches).
-    bool post = false;
-    std::string postBody;
-    std::string contentType = "application/octet-stream";
+    HttpCall http;
     // Bring the address to its absolute, escaped form before fetching; an
     // address that cannot be read as one fails with BadAddress.
     bool normalize = false;
@@ -43,6 +47,11 @@ struct FetchRequest {
     // transfer ran, so it must use only what it owns (values, shared_ptr),
     // never the caller's objects, the UI or the Log.
     std::function<void(FetchResult&)> onWorker;
+    // In place of an address: work that runs on the download worker and makes
+    // the result itself (a service the game runs in-process answers there, in
+    // order with the fetches, as a server would over the network). It must use
+    // only what outlives the downloader's Shutdown.
+    std::function<FetchResult()> answer;
 };
 
 } // namespace engine

@@ -70,6 +70,38 @@ void SetUp(const CurlFunctions& lib, CURL* curl, const std::string& url, const F
     lib.EasySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
 }
 
+// The method and the body; curl reads the body from `call` until the transfer ends.
+void SetUpMethod(const CurlFunctions& lib, CURL* curl, const HttpCall& call)
+{
+    if (call.method == "GET" && call.body.empty())
+        return;
+    lib.EasySetopt(curl, CURLOPT_POSTFIELDS, call.body.c_str());
+    lib.EasySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(call.body.size()));
+    if (call.method != "POST")
+        lib.EasySetopt(curl, CURLOPT_CUSTOMREQUEST, call.method.c_str());
+}
+
+// The header lines as curl's list, with no "Expect: 100-continue" wait before
+// a body; null when there are none, or when curl could not make the list.
+curl_slist* HeaderList(const CurlFunctions& lib, const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return nullptr;
+    curl_slist* list = nullptr;
+    for (const std::string& line : lines) {
+        curl_slist* longer = lib.SlistAppend(list, line.c_str());
+        if (!longer) {
+            lib.SlistFreeAll(list);
+            return nullptr;
+        }
+        list = longer;
+    }
+    curl_slist* withExpect = lib.SlistAppend(list, "Expect:");
+    if (!withExpect)
+        lib.SlistFreeAll(list);
+    return withExpect;
+}
+
 } // namespace
 
 bool HttpClient::IsHttpAddress(const std::string& url)
@@ -77,19 +109,7 @@ bool HttpClient::IsHttpAddress(const std::string& url)
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
-FetchResult HttpClient::Get(const std::string& url, const FetchLimits& limits, const std::atomic<bool>& cancel) const
-{
-    return Perform(url, limits, cancel, {});
-}
-
-FetchResult HttpClient::Post(const std::string& url, const std::string& body, const std::string& contentType,
-                             const FetchLimits& limits, const std::atomic<bool>& cancel) const
-{
-    return Perform(url, limits, cancel, {&body, &contentType});
-}
-
-FetchResult HttpClient::Perform(const std::string& url, const FetchLimits& limits, const std::atomic<bool>& cancel,
-                                const Upload& upload) const
+FetchResult HttpClient::Send(const std::string& url, const HttpCall& call, const FetchLimits& limits, const std::atomic<bool>& cancel) const
 {
     FetchResult result;
     const CurlFunctions* lib = CurlLibrary::Get(result.error);
@@ -108,15 +128,14 @@ FetchResult HttpClient::Perform(const std::string& url, const FetchLimits& limit
     transfer.cancel = &cancel;
     char errorText[CURL_ERROR_SIZE] = {};
     SetUp(*lib, curl.get(), url, limits, transfer, errorText);
-    std::unique_ptr<curl_slist, decltype(lib->SlistFreeAll)> headers(nullptr, lib->SlistFreeAll);
-    if (upload.body) {
-        const std::string type = "Content-Type: " + *upload.contentType;
-        headers.reset(lib->SlistAppend(nullptr, type.c_str()));
-        lib->EasySetopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
-        lib->EasySetopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.body->size()));
-        lib->EasySetopt(curl.get(), CURLOPT_POSTFIELDS, upload.body->data());
-        lib->EasySetopt(curl.get(), CURLOPT_FOLLOWLOCATION, 0L);
+    SetUpMethod(*lib, curl.get(), call);
+    std::unique_ptr<curl_slist, decltype(lib->SlistFreeAll)> headers(HeaderList(*lib, call.headers), lib->SlistFreeAll);
+    if (!call.headers.empty() && !headers) {
+        result.error = "cannot set up the request's header lines";
+        return result;
     }
+    if (headers)
+        lib->EasySetopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
 
     const CURLcode code = lib->EasyPerform(curl.get());
     lib->EasyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.httpStatus);

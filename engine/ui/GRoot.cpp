@@ -1,6 +1,7 @@
 #include "engine/ui/GRoot.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/GTextInput.h"
 #include "engine/ui/TweenManager.h"
 #include "engine/ui/UIContext.h"
 
@@ -129,6 +130,26 @@ int GRoot::TopInsertIndex() const
     }
     return NumChildren();
 }
+
+void GRoot::TypeText(std::string_view text)
+{
+    if (GTextInput* input = m_context->TextFocus())
+        input->Type(text);
+}
+
+bool GRoot::PressTextKey(TextKey key)
+{
+    GTextInput* input = m_context->TextFocus();
+    if (!input)
+        return false;
+    if (key == TextKey::Backspace)
+        input->Backspace();
+    else
+        input->Submit();
+    return true;
+}
+
+bool GRoot::HasTextFocus() const { return m_context->TextFocus() != nullptr; }
 
 bool GRoot::DropFile(const std::string& path)
 {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -73,6 +74,13 @@ public:
 
     // --- Keys ---
     KeyDispatcher& Keys() { return m_keys; }
+
+    // --- Typing: goes to the input that has the keyboard (with none, nowhere) ---
+    enum class TextKey { Backspace, Enter };
+    void TypeText(std::string_view text);
+    // False when no input has the keyboard.
+    bool PressTextKey(TextKey key);
+    bool HasTextFocus() const;
 
     // --- Files dropped on the window (their paths), for whoever takes them ---
     using FileDropHandler = std::function<void(const std::string& path)>;

@@ -10,6 +10,7 @@
 #include "engine/ui/GLoader.h"
 #include "engine/ui/GProgressBar.h"
 #include "engine/ui/GTextField.h"
+#include "engine/ui/GTextInput.h"
 #include "engine/ui/Gear.h"
 #include "engine/ui/PackageItem.h"
 #include "engine/ui/PackageRegistry.h"
@@ -328,8 +329,8 @@ std::unique_ptr<GObject> ObjectBuilder::BuildChild(UIPackage& package, const jso
         object = BuildImage(package, child);
     else if (type == "graph")
         object = BuildGraph(child);
-    else if (type == "text" || type == "richtext")
-        object = BuildText(child);
+    else if (type == "text" || type == "richtext" || type == "input")
+        object = BuildText(child, type == "input");
     else if (type == "component" || type == "button" || type == "progress")
         object = BuildComponentChild(package, child, type);
     else if (type == "loader")
@@ -388,9 +389,9 @@ std::unique_ptr<GObject> ObjectBuilder::BuildGraph(const json& child)
     return graph;
 }
 
-std::unique_ptr<GObject> ObjectBuilder::BuildText(const json& child)
+std::unique_ptr<GObject> ObjectBuilder::BuildText(const json& child, bool input)
 {
-    auto text = Make<GTextField>();
+    std::unique_ptr<GTextField> text = input ? std::unique_ptr<GTextField>(Make<GTextInput>()) : Make<GTextField>();
     // The sizing mode comes first: a style change re-measures an auto-sized
     // text, which would collapse a boxed text to the size of its empty string.
     const std::string fallbackSize = Field(child, "size") ? "none" : "both";
@@ -405,8 +406,15 @@ std::unique_ptr<GObject> ObjectBuilder::BuildText(const json& child)
     text->SetLineSpacing(static_cast<int>(Number(child, "lineSpacing", 0.0f)));
     text->SetOutline(static_cast<int>(Number(child, "outline", 0.0f)),
                      ColorField(child, "outlineColor", { 0, 0, 0, 255 }));
-    text->SetMarkup(Flag(child, "markup", true));
     ApplyCommon(*text, child);
+    if (auto* typed = dynamic_cast<GTextInput*>(text.get())) {
+        typed->SetTouchable(Flag(child, "touchable", true));
+        typed->SetMaxLength(static_cast<int>(Number(child, "maxLength", 32.0f)));
+        typed->SetPromptColor(ColorField(child, "promptColor", { 160, 140, 120, 255 }));
+        typed->SetPrompt(Text(child, "prompt"));
+        return text;
+    }
+    text->SetMarkup(Flag(child, "markup", true));
     text->SetText(Text(child, "text"));
     return text;
 }

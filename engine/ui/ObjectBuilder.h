@@ -51,7 +51,8 @@ private:
                                                  std::string_view type);
     std::unique_ptr<GObject> BuildImage(UIPackage& package, const nlohmann::json& child);
     std::unique_ptr<GObject> BuildGraph(const nlohmann::json& child);
-    std::unique_ptr<GObject> BuildText(const nlohmann::json& child);
+    // A text, or with `input` a text the player types into.
+    std::unique_ptr<GObject> BuildText(const nlohmann::json& child, bool input);
     std::unique_ptr<GObject> BuildLoader(UIPackage& package, const nlohmann::json& child);
     std::unique_ptr<GObject> BuildList(UIPackage& package, const nlohmann::json& child);
     void ApplyCommon(GObject& object, const nlohmann::json& child);

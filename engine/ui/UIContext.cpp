@@ -1,5 +1,6 @@
 #include "engine/ui/UIContext.h"
 
+#include "engine/ui/GTextInput.h"
 #include "engine/ui/PackageRegistry.h"
 #include "engine/ui/TweenManager.h"
 
@@ -25,6 +26,17 @@ void UIContext::SetTextLanguage(std::string language)
         return;
     m_textLanguage = std::move(language);
     ++m_textGeneration;
+}
+
+GTextInput* UIContext::TextFocus() const { return dynamic_cast<GTextInput*>(m_textFocus.Get()); }
+
+void UIContext::SetTextFocus(GTextInput* input)
+{
+    GTextInput* before = TextFocus();
+    m_textFocus = input ? input->WeakRef() : GObjectRef();
+    // The input that lost the keyboard drops its caret.
+    if (before && before != input)
+        before->Blur();
 }
 
 } // namespace engine

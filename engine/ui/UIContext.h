@@ -7,12 +7,14 @@
 // (ScopedCurrent).
 
 #include "engine/core/ScopedCurrent.h"
+#include "engine/ui/GObjectRef.h"
 
 #include <memory>
 #include <string>
 
 namespace engine {
 
+class GTextInput;
 class PackageRegistry;
 class Resources;
 class TextRasterizer;
@@ -35,6 +37,10 @@ public:
     // Bumped whenever texts must be laid out again (rasterizer or language changed).
     int TextGeneration() const { return m_textGeneration; }
 
+    // The input that has the keyboard (GTextInput::Focus), or null; it never outlives the input.
+    GTextInput* TextFocus() const;
+    void SetTextFocus(GTextInput* input);
+
     // Seconds of UI time (the sum of the root's updates).
     double Time() const { return m_time; }
     void AdvanceTime(float dt) { m_time += dt; }
@@ -45,6 +51,7 @@ private:
     std::string m_textLanguage = "en";
     int m_textGeneration = 0;
     double m_time = 0.0;
+    GObjectRef m_textFocus;
     std::unique_ptr<TweenManager> m_tweens;
     std::unique_ptr<PackageRegistry> m_packages;
 };

@@ -144,10 +144,10 @@ void AnalyseUtils::Upload()
     m_uploading = std::min(m_waiting.size(), BatchLines);
     engine::FetchRequest request;
     request.url = m_address;
-    request.post = true;
-    request.contentType = "application/x-ndjson";
+    request.http.method = "POST";
+    request.http.headers = {"Content-Type: application/x-ndjson"};
     for (std::size_t i = 0; i < m_uploading; ++i)
-        request.postBody += m_waiting[i];
+        request.http.body += m_waiting[i];
     m_uploadId = downloads->ServiceFetch(std::move(request), [this](engine::FetchResult& result) {
         if (!result.Ok())
             engine::Log::Warning("analytics: batch not taken by " + m_address + " (" + result.Describe() + ")");

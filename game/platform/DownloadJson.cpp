@@ -128,9 +128,7 @@ engine::FetchId DownloadJson::ServicePost(const std::string& url, std::string bo
 {
     engine::FetchRequest request;
     request.url = url;
-    request.post = true;
-    request.postBody = std::move(body);
-    request.contentType = std::move(contentType);
+    request.http = {"POST", {"Content-Type: " + contentType}, std::move(body)};
     return ServiceAnswer(std::move(request), std::move(callback));
 }
 

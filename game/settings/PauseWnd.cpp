@@ -14,6 +14,11 @@ bool PauseWnd::OnOpen()
     bind("_ContinueBtn", CloseAction::Continue);
     bind("_RestartBtn", CloseAction::Restart);
     bind("_HomeBtn", CloseAction::Home);
+    if (engine::GObject* rank = FindChild("_RankBtn"))
+        rank->OnClick().Set([this](engine::EventContext&) {
+            if (TakesTouches())
+                MessageSender::Send<MessageId::OpenLeaderboardUI>();
+        });
     SoundSwitches::Bind(*GetContent());
     return BaseWnd::OnOpen();
 }
@@ -63,6 +68,7 @@ void PauseWnd::ChangeLge()
     SetLgeText(FindChild("_ContinueBtn"), ContinueKey);
     SetLgeText(FindChild("_RestartBtn"), RestartKey);
     SetLgeText(FindChild("_HomeBtn"), HomeKey);
+    SetLgeText(FindChild("_RankBtn"), RankKey);
     if (IsOpen())
         SoundSwitches::ChangeLge(*GetContent());
     BaseWnd::ChangeLge();

@@ -11,6 +11,9 @@
 //                                                       its answer) RestartLevel
 //   "_HomeBtn"                           Home           ShowInterstitial, then LeaveLevel
 //
+// "_RankBtn" asks for the leaderboard (OpenLeaderboardUI) over the pause,
+// which stays open beneath it.
+//
 // Each show starts again from Continue. An interstitial that cannot show
 // answers at once, so restart and home always go on.
 
@@ -24,6 +27,7 @@ public:
     static constexpr const char* ContinueKey = "继续[大]";
     static constexpr const char* RestartKey = "重新开始";
     static constexpr const char* HomeKey = "主页[大]";
+    static constexpr const char* RankKey = "排行榜";
 
     std::string _PkgName() const override { return "PT"; }
     std::string _WndName() const override { return "PauseWnd"; }

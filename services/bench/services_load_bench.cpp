@@ -18,6 +18,7 @@
 #include "services/redis/RedisKeys.h"
 #include "services/redis/RedisStorage.h"
 #include "services/core/support/RedisServer.h"
+#include "support/ServicesServer.h"
 
 #include "engine/core/Log.h"
 
@@ -33,14 +34,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -72,51 +69,6 @@ void PrintFigure(const std::string& what, int requests, double seconds, std::vec
                 failures ? ("   FAILED " + std::to_string(failures)).c_str() : "");
     std::fflush(stdout);
 }
-
-// A puzzle-services process on a free loopback port.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::string& binary, std::vector<std::string> arguments)
-    {
-        int output[2];
-        if (pipe(output) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        arguments.insert(arguments.begin(), binary);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, binary.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        // "puzzle-services listening on 127.0.0.1:PORT, storage NAME"
-        std::string line;
-        char c = 0;
-        while (m_pid > 0 && read(output[0], &c, 1) == 1 && c != '\n')
-            line += c;
-        close(output[0]);
-        const std::size_t colon = line.rfind(':');
-        if (colon != std::string::npos)
-            m_port = std::atoi(line.c_str() + colon + 1);
-    }
-    ~ServerProcess()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    int Port() const { return m_port; }
-
-private:
-    pid_t m_pid = -1;
-    int m_port = 0;
-};
 
 // One phase: every client sends its share of `total` requests made by `make`.
 template <class MakeRequest>
@@ -151,10 +103,10 @@ void RunPhase(const std::string& what, std::vector<std::unique_ptr<httplib::Clie
 
 void LoadServer(const Options& options, const std::string& name, const std::vector<std::string>& storageArguments)
 {
-    std::vector<std::string> arguments = {"--port", "0", "--threads", std::to_string(options.clients + 8), "--rate", "0",
+    std::vector<std::string> arguments = {"--threads", std::to_string(options.clients + 8), "--rate", "0",
                                           "--signup-rate", "0", "--burst-levels", "1000000"};
     arguments.insert(arguments.end(), storageArguments.begin(), storageArguments.end());
-    ServerProcess server(options.server, arguments);
+    servicetest::ServicesServer server(options.server, arguments);
     if (server.Port() <= 0) {
         std::printf("%s: the server did not start\n", name.c_str());
         return;
@@ -187,6 +139,8 @@ void LoadServer(const Options& options, const std::string& name, const std::vect
 
 void RedisBenchmark(const Options& options, int port, const std::string& command, int requests)
 {
+    if (requests <= 0)
+        return; // redis-benchmark takes -n 0 as "for ever"
     const std::string line = "redis-benchmark -h 127.0.0.1 -p " + std::to_string(port) + " -c " +
                              std::to_string(options.clients) + " -n " + std::to_string(requests) +
                              " -r 1000000 --csv " + command + " 2>/dev/null";
@@ -368,9 +322,10 @@ int main(int argc, char** argv)
     std::printf("%d clients, %d reports, %d page loads, on %u processors\n", options.clients, options.reports, options.pages,
                 std::thread::hardware_concurrency());
 
-    if (options.Runs("sqlite"))
+    const bool load = options.reports > 0 || options.pages > 0;
+    if (load && options.Runs("sqlite"))
         LoadServer(options, "sqlite", {"--storage", "sqlite", "--db", folder + "/load.db"});
-    if (options.Runs("redis"))
+    if (load && options.Runs("redis"))
         LoadServer(options, "redis", {"--storage", "redis", "--redis", "127.0.0.1:" + std::to_string(redis.Port())});
     RedisBenchmark(options, redis.Port(), "ZADD bench __rand_int__ member:__rand_int__", options.reports);
     RedisBenchmark(options, redis.Port(), "ZREVRANGE bench 0 29 WITHSCORES", options.pages);

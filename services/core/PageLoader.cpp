@@ -14,12 +14,12 @@ std::optional<nlohmann::json> PageLoader::FirstPage(const BoardPeriod& collectio
     const std::optional<OwnEntry> own = m_storage.FindEntry(collection, userId);
     if (!own)
         return std::nullopt;
-    std::int64_t first = 1;
-    if (centred && own->found) {
-        first = std::min(own->row.rank - rows / 2, own->total - rows + 1);
-        first = std::max<std::int64_t>(1, first);
-    }
-    return Build(collection, first, rows, *own);
+    if (!centred || !own->found)
+        return Build(collection, 1, m_storage.LoadRows(collection, 1, rows), *own);
+    std::int64_t first = std::min(own->row.rank - rows / 2, own->total - rows + 1);
+    first = std::max<std::int64_t>(1, first);
+    const int above = static_cast<int>(own->row.rank - first);
+    return Build(collection, first, m_storage.LoadRowsAround(collection, *own, above, rows - above - 1), *own);
 }
 
 std::optional<nlohmann::json> PageLoader::PageAt(const std::string& board, const PageToken& token, const std::string& userId, int rows)
@@ -29,18 +29,19 @@ std::optional<nlohmann::json> PageLoader::PageAt(const std::string& board, const
     if (!own)
         return std::nullopt;
     if (token.direction == PageDirection::Next)
-        return Build(collection, token.rank, rows, *own);
+        return Build(collection, token.rank, m_storage.LoadRows(collection, token.rank, rows), *own);
     // The rows that end just above the token's rank, without overlapping the page it came from.
     const std::int64_t first = std::max<std::int64_t>(1, token.rank - rows);
-    return Build(collection, first, static_cast<int>(std::min<std::int64_t>(rows, token.rank - first)), *own);
+    const int count = static_cast<int>(std::min<std::int64_t>(rows, token.rank - first));
+    return Build(collection, first, m_storage.LoadRows(collection, first, count), *own);
 }
 
-std::optional<nlohmann::json> PageLoader::Build(const BoardPeriod& collection, std::int64_t firstRank, int count, const OwnEntry& own)
+std::optional<nlohmann::json> PageLoader::Build(const BoardPeriod& collection, std::int64_t firstRank,
+                                                const std::optional<std::vector<RankedRow>>& rows, const OwnEntry& own)
 {
-    const std::int64_t total = own.total;
-    const std::optional<std::vector<RankedRow>> rows = m_storage.LoadRows(collection, firstRank, count);
     if (!rows)
         return std::nullopt;
+    const std::int64_t total = own.total;
     nlohmann::json page = {{"leaderboard", collection.board}, {"span", TimeSpanName(collection.span)},
                            {"period", collection.period}, {"total", total}, {"rows", nlohmann::json::array()},
                            {"player", own.found ? RowJson(own.row) : nlohmann::json()},

@@ -29,7 +29,9 @@ public:
     static nlohmann::json RowJson(const RankedRow& row);
 
 private:
-    std::optional<nlohmann::json> Build(const BoardPeriod& collection, std::int64_t firstRank, int count, const OwnEntry& own);
+    // The page of `rows` (nullopt when the storage failed), which start at `firstRank`.
+    std::optional<nlohmann::json> Build(const BoardPeriod& collection, std::int64_t firstRank,
+                                        const std::optional<std::vector<RankedRow>>& rows, const OwnEntry& own);
 
     Storage& m_storage;
 };

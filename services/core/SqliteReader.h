@@ -32,6 +32,7 @@ public:
     std::optional<BestScore> FindBest(const BoardPeriod& collection, const std::string& userId);
     std::optional<OwnEntry> FindEntry(const BoardPeriod& collection, const std::string& userId);
     std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count);
+    std::optional<std::vector<RankedRow>> LoadRowsAround(const BoardPeriod& collection, const OwnEntry& own, int above, int below);
 
 private:
     struct Closer {
@@ -40,6 +41,14 @@ private:
 
     SqliteReader() = default;
     bool Prepare(sqlite3* db);
+    // How many players with the player's score come before the player; `sharing` hold that score.
+    std::optional<std::int64_t> CountAheadWithSameScore(const BoardPeriod& collection, const BestScore& best,
+                                                         const std::string& userId, std::int64_t sharing);
+    // Whether the player's time lies in the later half of the times of the players sharing the score.
+    bool InLaterHalfOfTies(const BoardPeriod& collection, const BestScore& best);
+    // Appends the rows `statement` gives from the player's place on, until `rows` holds `limit`.
+    bool AppendNeighbours(SqliteStatement& statement, const BoardPeriod& collection, const OwnEntry& own,
+                          std::size_t limit, std::vector<RankedRow>& rows);
 
     // Declared before the statements, so it closes after they are finalised.
     std::unique_ptr<sqlite3, Closer> m_owned;
@@ -48,7 +57,11 @@ private:
 
     SqliteStatement m_beginRead, m_endRead;
     SqliteStatement m_findPlayer, m_findName, m_loadAchievements, m_findEntry;
-    SqliteStatement m_countAllAndAbove, m_countAheadWithSameScore, m_scoresDescending, m_rowsFrom;
+    SqliteStatement m_countAllAndAbove, m_countAheadWithSameScore, m_countBehindWithSameScore, m_scoresDescending, m_rowsFrom;
+    SqliteStatement m_earliestWithScore, m_latestWithScore;
+    // The rows before a player's place, nearest first, and after it: among equal
+    // times, then among equal scores, then among the other scores.
+    SqliteStatement m_rowsBefore[3], m_rowsAfter[3];
 };
 
 // Binds a collection to ?1 (board), ?2 (span) and ?3 (period).

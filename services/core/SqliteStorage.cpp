@@ -341,4 +341,9 @@ std::optional<std::vector<RankedRow>> SqliteStorage::LoadRows(const BoardPeriod&
     return WithReader([&](SqliteReader& reader) { return reader.LoadRows(collection, firstRank, count); });
 }
 
+std::optional<std::vector<RankedRow>> SqliteStorage::LoadRowsAround(const BoardPeriod& collection, const OwnEntry& own, int above, int below)
+{
+    return WithReader([&](SqliteReader& reader) { return reader.LoadRowsAround(collection, own, above, below); });
+}
+
 } // namespace services

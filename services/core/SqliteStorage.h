@@ -52,6 +52,7 @@ public:
     bool RecordScore(const ScoreRecord& record) override;
     std::optional<OwnEntry> FindEntry(const BoardPeriod& collection, const std::string& userId) override;
     std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count) override;
+    std::optional<std::vector<RankedRow>> LoadRowsAround(const BoardPeriod& collection, const OwnEntry& own, int above, int below) override;
 
 private:
     struct Closer {

@@ -44,6 +44,11 @@ public:
     virtual std::optional<OwnEntry> FindEntry(const BoardPeriod& collection, const std::string& userId) = 0;
     // Up to `count` rows from rank `firstRank` on.
     virtual std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count) = 0;
+    // The rows around a player's own row `own` (as FindEntry found it): up to
+    // `above` rows before it, the row itself, up to `below` rows after it. The
+    // same rows as LoadRows from rank own.row.rank - above, found from the
+    // player's place rather than by counting down from the top.
+    virtual std::optional<std::vector<RankedRow>> LoadRowsAround(const BoardPeriod& collection, const OwnEntry& own, int above, int below) = 0;
 };
 
 } // namespace services

@@ -68,6 +68,7 @@ struct RankedRow {
 struct OwnEntry {
     bool found = false;
     RankedRow row;
+    std::int64_t reachedAt = 0; // when the row's score was first reached: where the row sits among equal scores
     std::int64_t total = 0;
 };
 

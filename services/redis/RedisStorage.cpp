@@ -236,9 +236,10 @@ std::optional<OwnEntry> RedisStorage::FindEntry(const BoardPeriod& collection, c
     const std::optional<std::vector<std::optional<std::string>>> name = Names({userId});
     if (!name)
         return std::nullopt;
+    const BestScore best = RedisKeys::FromOrdering(static_cast<std::int64_t>(*ordering));
     entry.found = true;
-    entry.row = RankedRow{*position + 1, userId, name->front().value_or(""),
-                          RedisKeys::FromOrdering(static_cast<std::int64_t>(*ordering)).score};
+    entry.row = RankedRow{*position + 1, userId, name->front().value_or(""), best.score};
+    entry.reachedAt = best.reachedAt;
     return entry;
 }
 
@@ -264,6 +265,11 @@ std::optional<std::vector<RankedRow>> RedisStorage::LoadRows(const BoardPeriod& 
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i].name = (*names)[i].value_or("");
     return rows;
+}
+
+std::optional<std::vector<RankedRow>> RedisStorage::LoadRowsAround(const BoardPeriod& collection, const OwnEntry& own, int above, int below)
+{
+    return LoadRows(collection, own.row.rank - above, above + 1 + below);
 }
 
 } // namespace services

@@ -32,6 +32,8 @@ public:
     bool RecordScore(const ScoreRecord& record) override;
     std::optional<OwnEntry> FindEntry(const BoardPeriod& collection, const std::string& userId) override;
     std::optional<std::vector<RankedRow>> LoadRows(const BoardPeriod& collection, std::int64_t firstRank, int count) override;
+    // A sorted set finds rows by rank as fast as by place: the rows from the top.
+    std::optional<std::vector<RankedRow>> LoadRowsAround(const BoardPeriod& collection, const OwnEntry& own, int above, int below) override;
 
 private:
     explicit RedisStorage(std::unique_ptr<RedisRouter> router) : m_router(std::move(router)) {}

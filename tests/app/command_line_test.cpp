@@ -59,6 +59,12 @@ TEST(CommandLine, AutoplayTakesALevelCountAndAPictureFolder)
     EXPECT_FALSE(Parse({}).options.autoplayLevels);
 }
 
+TEST(CommandLine, ServicesTakeAnAddressThatKeepsThePlayersTokenSafe)
+{
+    EXPECT_EQ(Parse({"--services", "https://games.example.org"}).options.servicesUrl, "https://games.example.org");
+    EXPECT_EQ(Parse({"--services=http://127.0.0.1:8470"}).options.servicesUrl, "http://127.0.0.1:8470");
+}
+
 // The start is local time counted as if it were UTC, the clock's own terms.
 TEST(CommandLine, StartTimeIsALocalDateAndTime)
 {
@@ -121,6 +127,8 @@ TEST(CommandLine, BadArgumentsGiveAnErrorNamingThem)
         {{"--autoplay", "100001"}, "100001"},
         {{"--screenshot-dir", "/tmp/shots"}, "--autoplay"},
         {{"--autoplay", "3", "--screenshot-dir="}, "--screenshot-dir"},
+        {{"--services"}, "--services"},
+        {{"--services", "http://games.example.org"}, "--services"},
         {{"--headless", "--start-time"}, "--start-time"},
         {{"--headless", "--start-time", "2025-12-31"}, "2025-12-31"},
         {{"--headless", "--start-time", "2025-12-31 23:59:00"}, "2025-12-31 23:59:00"},

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <vector>
 
 namespace {
@@ -190,6 +192,9 @@ TEST_F(EventTranslatorTest, KeysGiveTheBackKeyOncePerPressAndF11AsksForFullScree
         {Key(SDLK_ESCAPE, 1), WindowRequest::None, {}},
         {Key(SDLK_F11), WindowRequest::ToggleFullScreen, {}},
         {Key(SDLK_F11, 1), WindowRequest::None, {}},
+        {Key(SDLK_BACKSPACE), WindowRequest::None, {AppEvent::Backspace}},
+        {Key(SDLK_BACKSPACE, 1), WindowRequest::None, {AppEvent::Backspace}},
+        {Key(SDLK_BACKSPACE, 0, SDL_KEYUP), WindowRequest::None, {}},
         {Key(SDLK_ESCAPE, 0, SDL_KEYUP), WindowRequest::None, {}},
         {Key(SDLK_F1), WindowRequest::None, {}},
     };
@@ -198,6 +203,16 @@ TEST_F(EventTranslatorTest, KeysGiveTheBackKeyOncePerPressAndF11AsksForFullScree
         EXPECT_EQ(translator.Translate(c.key, Wide, events), c.request) << c.key.key.keysym.sym;
         EXPECT_EQ(Kinds(events), c.events) << c.key.key.keysym.sym;
     }
+}
+
+TEST_F(EventTranslatorTest, TypedTextArrivesAsItsText)
+{
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "名a");
+    std::vector<AppEvent> events;
+    translator.Translate(typed, Wide, events);
+    EXPECT_EQ(events, std::vector<AppEvent>{AppEvent::Typed("名a")});
 }
 
 TEST_F(EventTranslatorTest, TheKeysOfPlayPassDownAndUpWithTheirModifiersAndRepeats)

@@ -44,6 +44,8 @@ TEST(SaveOpener, AHealthySaveIsOpenedAsItIs)
     ASSERT_TRUE(SaveOpener::Open(store, folder.Save()));
     EXPECT_EQ(store.GetInt("VtCoin"), 120);
     EXPECT_FALSE(fs::exists(folder.Save() + ".damaged-1"));
+    // It holds the player's services token: nobody else may read it.
+    EXPECT_EQ(fs::status(folder.Save()).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
 TEST(SaveOpener, ADamagedSaveIsKeptAsideAndAFreshOneStarts)

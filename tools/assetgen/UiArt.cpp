@@ -119,7 +119,7 @@ bool GenerateUiArt(const std::string& outDir, unsigned threads)
 std::vector<ArtItem> uiart::AllUiArt()
 {
     std::vector<ArtItem> all;
-    for (auto* catalogue : { &WidgetArt, &IconArt, &ThemeArt, &LanguageArt, &BoardArt, &AdArt, &PhotoArt }) {
+    for (auto* catalogue : { &WidgetArt, &IconArt, &ThemeArt, &LanguageArt, &BoardArt, &AdArt, &PhotoArt, &ServicesArt }) {
         std::vector<ArtItem> part = catalogue();
         all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }

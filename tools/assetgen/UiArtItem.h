@@ -1,8 +1,8 @@
 #pragma once
 // One image of the UI art and the catalogues that list them. Each catalogue
 // lives in its own source file (UiArtWidgets, UiArtIcons, UiArtThemes,
-// UiArtLanguages, UiArtBoard, UiArtAds, UiArtPhotos); UiArt renders them all
-// and writes the package items files.
+// UiArtLanguages, UiArtBoard, UiArtAds, UiArtPhotos, UiArtServices); UiArt renders
+// them all and writes the package items files.
 
 #include <cairo.h>
 
@@ -56,6 +56,7 @@ std::vector<ArtItem> LanguageArt(); // the 13 language badges
 std::vector<ArtItem> BoardArt();    // the play window's undo and peek glyphs
 std::vector<ArtItem> AdArt();       // the pictures of the house ads
 std::vector<ArtItem> PhotoArt();    // the "My photos" icons and the picker's folder
+std::vector<ArtItem> ServicesArt(); // the leaderboard's medals and the name pencil
 
 // A colourful picture centred in its item, drawn in a 100 x 100 box (the
 // icon catalogue's maker, for the other catalogues).

@@ -28,6 +28,8 @@ TestDriver::TestDriver(const Options& options)
 {
     if (!options.language.empty())
         m_store->SetString("lge", options.language);
+    if (!options.servicesUrl.empty())
+        m_services = std::make_unique<ServicesEndpoint>(options.servicesUrl);
     std::vector<std::string> roots = {PUZZLE_ASSETS_DIR, PUZZLE_GEN_ASSETS_DIR};
     if (!options.assetRoot.empty())
         roots.insert(roots.begin(), options.assetRoot);
@@ -219,3 +221,9 @@ std::vector<int> TestDriver::DrawnFrames(int frames)
 bool TestDriver::Screenshot(const std::string& file) { return m_session->Screenshot(file); }
 
 bool TestDriver::QuitRequested() const { return m_session->GetRuntime().QuitRequested(); }
+
+void TestDriver::Type(const std::string& text)
+{
+    m_session->Input().Keyboard(AppEvent::Typed(text));
+    Step();
+}

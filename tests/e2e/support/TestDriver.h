@@ -17,6 +17,7 @@
 //   game.PressKey(engine::Key::Tab);      // keys go in where the window's keyboard does
 
 #include "app/GameSession.h"
+#include "game/social/ServicesEndpoint.h"
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Clock.h"
@@ -60,6 +61,8 @@ public:
         // Stored as the ads' consent answer before the boot; empty leaves the
         // question to be asked, as on a fresh install.
         std::string consent = "PERSONALIZED";
+        // The game services' address; empty: the game runs its own, in memory.
+        std::string servicesUrl = {};
     };
 
     TestDriver();
@@ -110,6 +113,9 @@ public:
     void DragPath(engine::Vec2 from, engine::Vec2 to, int frames = 10);
     // The text of a text field, or a button's title; empty when missing.
     std::string TextOf(std::string_view path) const;
+    // Typing, as the keyboard does: to the input that has the keyboard (Enter
+    // ends it: PressKey(engine::Key::Enter)).
+    void Type(const std::string& text);
     // A file dropped on the window; false when nothing takes it.
     bool DropFile(const std::string& path) { return m_session->Input().DropFile(path); }
 
@@ -162,6 +168,7 @@ private:
     engine::SilentAudio m_audio;
     engine::RecordingSystemServices m_system;
     std::unique_ptr<engine::Renderer> m_renderer;
+    std::unique_ptr<ServicesEndpoint> m_services;
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<MessageRecorder> m_watch;
 };

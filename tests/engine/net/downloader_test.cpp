@@ -95,6 +95,55 @@ TEST(Downloader, NormalizesTheAddressOnlyWhenAsked)
     EXPECT_EQ(FetchNow(downloader, request).status, FetchStatus::BadAddress);
 }
 
+TEST(Downloader, SendsTheMethodHeaderLinesAndBodyOfARequest)
+{
+    LocalHttpServer server;
+    engine::Downloader downloader;
+    struct CallCase {
+        std::string method;
+        std::string body;
+    };
+    for (const CallCase& c : {CallCase{"POST", R"({"score": 3})"}, CallCase{"PUT", "name"}, CallCase{"GET", ""}, CallCase{"POST", ""}}) {
+        SCOPED_TRACE(c.method + " " + c.body);
+        FetchRequest request = Request(server.Url("/echo"));
+        request.http = {c.method, {"X-Test: yes", "Content-Type: application/json"}, c.body};
+        const FetchResult result = FetchNow(downloader, request);
+        EXPECT_EQ(result.status, FetchStatus::Ok) << result.error;
+        EXPECT_EQ(result.body, c.method + "|yes|" + c.body);
+    }
+    // A request that may not be redirected fails at the redirect instead of following it.
+    FetchRequest moved = Request(server.Url("/echo/moved"));
+    moved.http = {"POST", {"X-Test: secret"}, "{}"};
+    moved.limits.maxRedirects = 0;
+    const FetchResult refused = FetchNow(downloader, moved);
+    EXPECT_EQ(refused.status, FetchStatus::NetworkError);
+    EXPECT_EQ(refused.httpStatus, 302);
+}
+
+// Work in place of an address answers on the worker, in order with the fetches around it.
+TEST(Downloader, AnAnswerMadeOnTheWorkerArrivesInOrderWithTheFetches)
+{
+    LocalHttpServer server;
+    engine::Downloader downloader;
+    std::vector<std::string> arrived;
+    auto workerThread = std::make_shared<std::thread::id>();
+    downloader.Fetch(Request(server.Url("/text")), [&](FetchResult& result) { arrived.push_back(result.body); });
+    FetchRequest made;
+    made.answer = [workerThread] {
+        *workerThread = std::this_thread::get_id();
+        FetchResult result;
+        result.status = FetchStatus::HttpError;
+        result.httpStatus = 422;
+        result.body = "made";
+        return result;
+    };
+    downloader.Fetch(made, [&](FetchResult& result) { arrived.push_back(result.body + " " + std::to_string(result.httpStatus)); });
+    downloader.Fetch(Request(server.Url("/path/last")), [&](FetchResult& result) { arrived.push_back(result.body); });
+    ASSERT_TRUE(nettest::PollUntil([&] { return downloader.Poll(); }, [&] { return arrived.size() == 3; }));
+    EXPECT_EQ(arrived, (std::vector<std::string>{"hello", "made 422", "/path/last"}));
+    EXPECT_NE(*workerThread, std::this_thread::get_id());
+}
+
 TEST(Downloader, CallsBackOnlyFromPollOnTheCallingThread)
 {
     LocalHttpServer server;

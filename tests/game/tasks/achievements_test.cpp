@@ -18,7 +18,7 @@ namespace {
 
 class RecordingServices final : public UserSDK {
 public:
-    void SetAchievement(std::string_view id, float percent) override { reports.emplace_back(std::string(id), percent); }
+    void SetAchievement(const std::string& id, float percent) override { reports.emplace_back(std::string(id), percent); }
     std::vector<std::pair<std::string, float>> reports;
 };
 

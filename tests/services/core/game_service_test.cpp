@@ -134,6 +134,41 @@ TEST_P(GameServiceTest, PagesCentreOnThePlayerAndPageOnByTokens)
     EXPECT_EQ(top["player"]["rank"], 50) << "every page tells the player's own row";
 }
 
+TEST_P(GameServiceTest, ACentredPageAmongManyEqualScoresHoldsTheRowsOfItsRanks)
+{
+    // 300 players share one score, reported a few to a second (ties of time
+    // too), between a few players above and below them.
+    std::vector<Player> players;
+    for (int i = 0; i < 310; ++i) {
+        players.push_back(SignUp("p" + std::to_string(i)));
+        const int score = i < 5 ? 9 : i < 305 ? 5 : 2;
+        ASSERT_EQ(Report(players.back(), score), 200);
+        if (i % 7 == 0)
+            m_clock.Advance(1);
+    }
+    // The whole order, page by page from the top.
+    std::vector<std::string> order;
+    json page = Call("GET", Page("start=top"), players[0].token).body;
+    for (;;) {
+        const std::vector<std::string> names = RowNames(page);
+        order.insert(order.end(), names.begin(), names.end());
+        if (page["next"].is_null())
+            break;
+        page = Call("GET", Page("page=" + page["next"].get<std::string>()), players[0].token).body;
+    }
+    ASSERT_EQ(order.size(), players.size());
+    for (std::size_t i = 0; i < players.size(); i += 11) {
+        SCOPED_TRACE("player p" + std::to_string(i));
+        const json centred = Call("GET", Page("start=player&rows=9"), players[i].token).body;
+        const std::int64_t rank = centred["player"]["rank"];
+        ASSERT_EQ(order[static_cast<std::size_t>(rank - 1)].substr(0, order[rank - 1].find(':')), "p" + std::to_string(i));
+        const std::int64_t first = centred["rows"][0]["rank"];
+        const std::vector<std::string> rows = RowNames(centred);
+        EXPECT_EQ(rows, std::vector<std::string>(order.begin() + (first - 1), order.begin() + (first - 1) + rows.size()));
+        EXPECT_EQ(rows.size(), 9u);
+    }
+}
+
 TEST_P(GameServiceTest, DailyAndWeeklyBoardsRollOverAtMidnightAndOnMonday)
 {
     const Player ann = SignUp("Ann");

@@ -10,6 +10,7 @@
 //   /redirect       302 to /text;  /loop  302 to itself
 //   /picture.png    a 4 x 3 PNG;   /bad.png  bytes that are no picture
 //   /path/...       answers with the path it received, as sent
+//   /echo           any method: "METHOD|X-Test header|body"; /echo/moved 302 to /echo
 
 #include <httplib.h>
 
@@ -122,6 +123,13 @@ private:
         m_server.Get(R"(/path/.*)", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.target, "text/plain");
         });
+        const auto echo = [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.method + "|" + req.get_header_value("X-Test") + "|" + req.body, "text/plain");
+        };
+        m_server.Get("/echo", echo);
+        m_server.Post("/echo", echo);
+        m_server.Put("/echo", echo);
+        m_server.Post("/echo/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo"); });
     }
 
     httplib::Server m_server;

@@ -82,7 +82,8 @@ void PuzzleGame::RegisterHandlers()
             window->SendHomePiecesBack();
     });
     RegisterHandler<MessageId::GuideStep>([this](SignalMessage&) {
-        if (m_gameWnd)
+        // A step that comes during a pause shows when the play goes on (OnResume).
+        if (m_gameWnd && Status() != GameCoreStatus::STOP)
             m_gameWnd->ShowGuideStep();
     });
     RegisterHandler<MessageId::GuideUpdate>([this](SignalMessage&) {

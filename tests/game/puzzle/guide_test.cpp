@@ -87,6 +87,26 @@ TEST(Tutorial, TheFirstLevelIsDealtWithFourPiecesHomeAndTheHandShowsTheNextMove)
     EXPECT_EQ(run.game->Guide()._Step(), 2);
 }
 
+// The first step comes a second after the level starts; a player who pauses
+// before that must not see the hand slide over the pause window.
+TEST(Tutorial, AStepThatComesDuringAPauseShowsOnlyWhenThePlayGoesOn)
+{
+    PlayRun run(Tutorial::FirstLaunch);
+    MessageSender::Send<MessageId::StartLevel>(0, 0, 0);
+    MessageSender::Send<MessageId::GamePause>();
+    ASSERT_EQ(run.log->Count(MessageId::OpenPauseWnd), 1);
+    run.Run(3000);
+    ASSERT_EQ(run.log->Count(MessageId::GuideStep), 1);
+    const engine::GComponent* hand = FingerGuide::_Hand();
+    EXPECT_TRUE(!hand || hand->Position() == FingerGuide::HandPark) << "the hand shows over the pause";
+
+    MessageSender::Send<MessageId::GameResume>();
+    run.Run(1000);
+    hand = FingerGuide::_Hand();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_NE(hand->Position(), FingerGuide::HandPark);
+}
+
 TEST(Tutorial, LaterLevelsDealNormallyAndTheTutorialEndsFromTheThirdLevel)
 {
     struct Case {

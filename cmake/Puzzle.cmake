@@ -38,9 +38,7 @@ function(puzzle_tests name dir)
     # Tests are compiled without optimisation, the code they test with it: an
     # optimised test file takes several times longer to compile and the tests
     # spend their time in the libraries anyway.
-    if(NOT PUZZLE_SANITIZE)
-        target_compile_options(${name} PRIVATE -O0)
-    endif()
+    target_compile_options(${name} PRIVATE -O0)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${PUZZLE_COMMON_HEADERS})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)

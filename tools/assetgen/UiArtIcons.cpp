@@ -356,7 +356,6 @@ void RankGlyph(cairo_t* cr)
     cairo_fill(cr);
 }
 
-// A white glyph with a soft shadow, for the coloured round buttons.
 // ---- Colourful items.
 
 void GemShape(cairo_t* cr)

@@ -43,7 +43,7 @@ test-build: build
 # counters, which the tests ignore). It reads the art that the normal build
 # generated rather than drawing it a second time. Lightly optimised (-O1, the
 # test files themselves -O0), with line tables for the sanitizers' traces:
-# the suite runs three times faster than unoptimised for a little more
+# the suite runs more than twice as fast as unoptimised for a little more
 # building, and the sanitizers find the same faults.
 SANITIZE_FLAGS := -O1 -gline-tables-only
 configure-asan: deps

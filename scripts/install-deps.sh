@@ -9,7 +9,7 @@ libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg62-turbo-
 libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libcairo2-dev libfontconfig-dev
 fonts-noto-core fonts-wqy-microhei
 libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-libssl-dev libhiredis-dev redis-server redis-tools
+libssl-dev zlib1g-dev libbrotli-dev libhiredis-dev redis-server redis-tools
 xvfb xauth clang libclang-rt-14-dev
 "
 

@@ -18,6 +18,12 @@ const char* KindName(PendingReport::Kind kind)
     return "";
 }
 
+std::int64_t IntegerOf(const nlohmann::json& entry, const char* key)
+{
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
+}
+
 std::optional<PendingReport> ReadReport(const nlohmann::json& entry)
 {
     if (!entry.is_object() || !entry.value("kind", nlohmann::json()).is_string() || !entry.value("id", nlohmann::json()).is_string())
@@ -37,6 +43,12 @@ std::optional<PendingReport> ReadReport(const nlohmann::json& entry)
     }
     if (report.id.empty() || report.amount < 0 || report.amount > ReportOutbox::MaxWaitingAmount)
         return std::nullopt;
+    if (report.kind == PendingReport::Kind::Steps) {
+        report.number = IntegerOf(entry, "number");
+        report.sending = IntegerOf(entry, "sending");
+        if (report.number <= 0 || report.sending <= 0 || report.sending > report.amount)
+            report.number = report.sending = 0;
+    }
     return report;
 }
 
@@ -45,6 +57,7 @@ std::optional<PendingReport> ReadReport(const nlohmann::json& entry)
 void ReportOutbox::Load()
 {
     m_reports.clear();
+    m_lastNumber = std::max<std::int64_t>(0, PlayerPrefsMgr::GetInt(NumberKey, 0));
     const nlohmann::json stored = nlohmann::json::parse(PlayerPrefsMgr::GetString(Key), nullptr, false);
     if (!stored.is_array())
         return;
@@ -74,16 +87,23 @@ void ReportOutbox::Add(const PendingReport& report)
     Save();
 }
 
-std::optional<PendingReport> ReportOutbox::Next(bool skipScores) const
+std::optional<PendingReport> ReportOutbox::Next(bool skipScores)
 {
     const auto first = std::find_if(m_reports.begin(), m_reports.end(), [skipScores](const PendingReport& report) {
         return !skipScores || report.kind != PendingReport::Kind::Score;
     });
     if (first == m_reports.end())
         return std::nullopt;
+    if (first->kind == PendingReport::Kind::Steps && first->number == 0) {
+        // Numbered before it leaves, and both kept, so a lost answer cannot make it count twice.
+        first->number = ++m_lastNumber;
+        first->sending = std::min(first->amount, MaxStepsPerReport);
+        PlayerPrefsMgr::SetInt(NumberKey, static_cast<int>(std::min<std::int64_t>(m_lastNumber, INT32_MAX)), true);
+        Save();
+    }
     PendingReport next = *first;
     if (next.kind == PendingReport::Kind::Steps)
-        next.amount = std::min(next.amount, MaxStepsPerReport);
+        next.amount = next.sending;
     return next;
 }
 
@@ -92,6 +112,10 @@ void ReportOutbox::Delivered(const PendingReport& sent)
     const auto waiting = Find(sent.kind, sent.id);
     if (waiting == m_reports.end())
         return;
+    if (sent.kind == PendingReport::Kind::Steps && waiting->number != sent.number)
+        return;
+    if (sent.kind == PendingReport::Kind::Steps)
+        waiting->number = waiting->sending = 0;
     const bool done = sent.kind == PendingReport::Kind::Steps ? (waiting->amount -= sent.amount) <= 0
                       : sent.kind == PendingReport::Kind::Score ? waiting->amount <= sent.amount
                                                                 : waiting->percent <= sent.percent;
@@ -117,6 +141,10 @@ void ReportOutbox::Save() const
             entry["percent"] = report.percent;
         else
             entry["amount"] = report.amount;
+        if (report.number > 0) {
+            entry["number"] = report.number;
+            entry["sending"] = report.sending;
+        }
         stored.push_back(std::move(entry));
     }
     PlayerPrefsMgr::SetString(Key, stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), true);

@@ -6,7 +6,9 @@
 // best), so does a percent; steps add up. A report leaves the outbox when the
 // services have taken it (Delivered: what was added meanwhile stays) or have
 // refused it for good (Drop), and not before, so each is sent until it
-// arrives and never again after.
+// arrives and never again after. Steps are not idempotent: a steps report
+// gets a number when it is first sent and goes again with that number and
+// amount (the services count a number once); steps added meanwhile wait.
 
 #include <cstdint>
 #include <optional>
@@ -20,11 +22,16 @@ struct PendingReport {
     std::string id;          // the leaderboard or the achievement
     std::int64_t amount = 0; // the score, or the steps
     double percent = 0.0;
+    // Steps: the number and amount of the report on its way (0: none yet).
+    std::int64_t number = 0;
+    std::int64_t sending = 0;
 };
 
 class ReportOutbox {
 public:
     static constexpr const char* Key = "_ServicesOutbox";
+    // The last number given to a steps report.
+    static constexpr const char* NumberKey = "_ServicesReportNumber";
     // The most steps one report carries: the rest waits for the next.
     static constexpr std::int64_t MaxStepsPerReport = 1'000'000;
     // Steps stop adding up past this (a save cannot make them overflow).
@@ -37,7 +44,8 @@ public:
     void Add(const PendingReport& report);
     // The oldest waiting report, as it is to be sent now; the scores passed
     // over when `skipScores` (while the services refuse them as too fast).
-    std::optional<PendingReport> Next(bool skipScores = false) const;
+    // A steps report gets its number here, and keeps it until Delivered.
+    std::optional<PendingReport> Next(bool skipScores = false);
     void Delivered(const PendingReport& sent);
     void Drop(const PendingReport& sent);
     bool Empty() const { return m_reports.empty(); }
@@ -48,4 +56,5 @@ private:
     void Save() const;
 
     std::vector<PendingReport> m_reports; // in the order they first came
+    std::int64_t m_lastNumber = 0;
 };

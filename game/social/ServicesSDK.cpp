@@ -231,7 +231,7 @@ void ServicesSDK::SendNextReport()
     switch (next->kind) {
     case PendingReport::Kind::Score: request = requests.ReportScore(next->id, next->amount); break;
     case PendingReport::Kind::Percent: request = requests.SetAchievementPercent(next->id, next->percent); break;
-    case PendingReport::Kind::Steps: request = requests.IncrementAchievement(next->id, next->amount); break;
+    case PendingReport::Kind::Steps: request = requests.IncrementAchievement(next->id, next->amount, next->number); break;
     }
     m_reportInFlight = true;
     SendSigned(request, [this, sent = *next](const ServiceResponse& response) { OnReportAnswer(sent, response); });

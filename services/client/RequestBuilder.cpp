@@ -61,9 +61,12 @@ ServiceRequest RequestBuilder::SetAchievementPercent(const std::string& id, doub
     return Make("POST", "/v1/achievements/" + Escape(id) + "/progress", Body({{"percent", percent}}));
 }
 
-ServiceRequest RequestBuilder::IncrementAchievement(const std::string& id, std::int64_t steps) const
+ServiceRequest RequestBuilder::IncrementAchievement(const std::string& id, std::int64_t steps, std::int64_t report) const
 {
-    return Make("POST", "/v1/achievements/" + Escape(id) + "/steps", Body({{"steps", steps}}));
+    nlohmann::json body = {{"steps", steps}};
+    if (report > 0)
+        body["report"] = report;
+    return Make("POST", "/v1/achievements/" + Escape(id) + "/steps", Body(body));
 }
 
 ServiceRequest RequestBuilder::ReportScore(const std::string& leaderboard, std::int64_t score) const

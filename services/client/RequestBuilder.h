@@ -27,7 +27,8 @@ public:
     ServiceRequest Profiles(const std::vector<std::string>& userIds) const;
     ServiceRequest Achievements() const;
     ServiceRequest SetAchievementPercent(const std::string& id, double percent) const;
-    ServiceRequest IncrementAchievement(const std::string& id, std::int64_t steps) const;
+    // `report` above 0 numbers it, so that sending it again counts it once.
+    ServiceRequest IncrementAchievement(const std::string& id, std::int64_t steps, std::int64_t report = 0) const;
     ServiceRequest ReportScore(const std::string& leaderboard, std::int64_t score) const;
     ServiceRequest LoadScores(const std::string& leaderboard, LeaderboardStart start, TimeSpan span, int rows = 30) const;
     // The next or previous page: a token of an earlier ScorePage.

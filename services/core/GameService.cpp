@@ -302,9 +302,13 @@ ServiceResponse GameService::AchievementSteps(const Call& call)
         return Error(400, "malformed achievement id");
     if (!steps)
         return Error(400, "steps: a whole number from 1 to 1000000");
+    // Optional: numbered reports count once however often they are sent.
+    const std::optional<std::int64_t> report = IntegerField(call.body, "report", 1, MaxReportNumber);
+    if (call.body.contains("report") && !report)
+        return Error(400, "report: a whole number from 1");
     if (std::optional<ServiceResponse> refusal = RefuseNewAchievement(call, id))
         return *refusal;
-    const std::optional<AchievementState> state = m_storage->AddAchievementSteps(call.player.userId, id, *steps);
+    const std::optional<AchievementState> state = m_storage->AddAchievementSteps(call.player.userId, id, *steps, report.value_or(0));
     return state ? Answer(200, AchievementJson(*state)) : StorageFailed();
 }
 

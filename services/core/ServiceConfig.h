@@ -26,5 +26,7 @@ constexpr std::size_t MaxBodyBytes = 64 * 1024;
 constexpr int MaxPageRows = 30;
 constexpr std::size_t MaxProfilesPerRequest = 50;
 constexpr std::int64_t MaxStepsPerCall = 1'000'000;
+// A steps report's number stays exact in a JSON number of any reader.
+constexpr std::int64_t MaxReportNumber = (std::int64_t{1} << 53) - 1;
 
 } // namespace services

@@ -25,6 +25,8 @@ CREATE TABLE IF NOT EXISTS players (
 CREATE TABLE IF NOT EXISTS achievements (
     user_id TEXT NOT NULL, achievement TEXT NOT NULL, percent REAL NOT NULL, steps INTEGER NOT NULL,
     PRIMARY KEY (user_id, achievement)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS step_reports (
+    user_id TEXT PRIMARY KEY NOT NULL, last_report INTEGER NOT NULL) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS entries (
     board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER NOT NULL, user_id TEXT NOT NULL,
     score INTEGER NOT NULL, reached_at INTEGER NOT NULL,
@@ -107,6 +109,10 @@ bool SqliteStorage::Configure()
            m_addSteps.Prepare(db, "INSERT INTO achievements (user_id, achievement, percent, steps) VALUES (?1, ?2, ?3, ?4) "
                                   "ON CONFLICT (user_id, achievement) DO UPDATE SET steps = min(steps + excluded.steps, ?5) "
                                   "RETURNING percent, steps") &&
+           // A player's steps reports come one at a time, numbered upwards.
+           m_markStepReport.Prepare(db, "INSERT INTO step_reports (user_id, last_report) VALUES (?1, ?2) "
+                                        "ON CONFLICT (user_id) DO UPDATE SET last_report = excluded.last_report "
+                                        "WHERE excluded.last_report > last_report") &&
            m_upsertEntry.Prepare(db, "INSERT INTO entries (board, span, period, user_id, score, reached_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
                                      "ON CONFLICT (board, span, period, user_id) DO UPDATE SET score = excluded.score, reached_at = excluded.reached_at") &&
            m_countDown.Prepare(db, "UPDATE score_counts SET players = players - 1 WHERE board = ?1 AND span = ?2 AND period = ?3 AND score = ?4") &&
@@ -175,6 +181,12 @@ std::optional<AchievementState> SqliteStorage::UpsertAchievement(SqliteStatement
                                                                  const std::string& id, double percent, std::int64_t steps)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    return UpsertAchievementLocked(statement, userId, id, percent, steps);
+}
+
+std::optional<AchievementState> SqliteStorage::UpsertAchievementLocked(SqliteStatement& statement, const std::string& userId,
+                                                                       const std::string& id, double percent, std::int64_t steps)
+{
     auto use = statement.Use();
     statement.Bind(1, userId);
     statement.Bind(2, id);
@@ -193,9 +205,37 @@ std::optional<AchievementState> SqliteStorage::RaiseAchievementPercent(const std
     return UpsertAchievement(m_raisePercent, userId, id, percent, 0);
 }
 
-std::optional<AchievementState> SqliteStorage::AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps)
+std::optional<AchievementState> SqliteStorage::AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps,
+                                                                  std::int64_t report)
 {
-    return UpsertAchievement(m_addSteps, userId, id, 0.0, steps);
+    if (report <= 0)
+        return UpsertAchievement(m_addSteps, userId, id, 0.0, steps);
+    // The report's mark and its steps in one transaction: both or neither.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    bool written = false;
+    {
+        auto use = m_begin.Use();
+        written = m_begin.Run();
+    }
+    if (written) {
+        auto use = m_markStepReport.Use();
+        m_markStepReport.Bind(1, userId);
+        m_markStepReport.Bind(2, report);
+        written = m_markStepReport.Run();
+    }
+    if (written && sqlite3_changes(m_db.get()) == 0)
+        steps = 0; // counted when it first came
+    std::optional<AchievementState> state = written ? UpsertAchievementLocked(m_addSteps, userId, id, 0.0, steps) : std::nullopt;
+    if (state) {
+        auto use = m_commit.Use();
+        if (!m_commit.Run())
+            state.reset();
+    }
+    if (!state && !sqlite3_get_autocommit(m_db.get())) {
+        auto use = m_rollback.Use();
+        m_rollback.Run();
+    }
+    return state;
 }
 
 std::optional<std::vector<AchievementState>> SqliteStorage::LoadAchievements(const std::string& userId)

@@ -46,7 +46,8 @@ public:
     bool SetName(const std::string& userId, const std::string& name) override;
     std::optional<std::vector<Profile>> LoadProfiles(const std::vector<std::string>& userIds) override;
     std::optional<AchievementState> RaiseAchievementPercent(const std::string& userId, const std::string& id, double percent) override;
-    std::optional<AchievementState> AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps) override;
+    std::optional<AchievementState> AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps,
+                                                        std::int64_t report) override;
     std::optional<std::vector<AchievementState>> LoadAchievements(const std::string& userId) override;
     std::optional<BestScore> FindBest(const std::string& board, const std::string& userId) override;
     bool RecordScore(const ScoreRecord& record) override;
@@ -75,6 +76,9 @@ private:
     auto WithReader(Read read);
     std::optional<AchievementState> UpsertAchievement(SqliteStatement& statement, const std::string& userId,
                                                       const std::string& id, double percent, std::int64_t steps);
+    // The same, with m_mutex held.
+    std::optional<AchievementState> UpsertAchievementLocked(SqliteStatement& statement, const std::string& userId,
+                                                            const std::string& id, double percent, std::int64_t steps);
     // The caller holds the lock in these.
     bool KeepBetter(const BoardPeriod& collection, const ScoreRecord& record);
     bool Count(const BoardPeriod& collection, std::int64_t score, bool up);
@@ -86,7 +90,7 @@ private:
     // Declared before the statements and readers, so it closes after them.
     std::unique_ptr<sqlite3, Closer> m_db;
     SqliteStatement m_begin, m_commit, m_rollback;
-    SqliteStatement m_insertPlayer, m_setName, m_raisePercent, m_addSteps;
+    SqliteStatement m_insertPlayer, m_setName, m_raisePercent, m_addSteps, m_markStepReport;
     SqliteStatement m_upsertEntry, m_countDown, m_dropEmptyCount, m_countUp;
     SqliteStatement m_boards, m_pruneEntries, m_pruneCounts;
     // Reads on the writer's connection (under m_mutex).

@@ -33,9 +33,12 @@ public:
     // The profiles of the ids that exist, in the order asked.
     virtual std::optional<std::vector<Profile>> LoadProfiles(const std::vector<std::string>& userIds) = 0;
 
-    // Achievements. The percent never goes down; steps add up.
+    // Achievements. The percent never goes down; steps add up. A report
+    // number above 0 makes a steps report count once: the same number sent
+    // again (its answer was lost) only reads the state.
     virtual std::optional<AchievementState> RaiseAchievementPercent(const std::string& userId, const std::string& id, double percent) = 0;
-    virtual std::optional<AchievementState> AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps) = 0;
+    virtual std::optional<AchievementState> AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps,
+                                                                std::int64_t report) = 0;
     virtual std::optional<std::vector<AchievementState>> LoadAchievements(const std::string& userId) = 0;
 
     // Scores. FindBest reads the player's all-time best of a board.

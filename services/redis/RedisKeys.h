@@ -26,6 +26,11 @@ public:
     static std::string User(const std::string& userId) { return "ps:user:{" + userId + "}"; }
     static std::string Percents(const std::string& userId) { return "ps:achp:{" + userId + "}"; }
     static std::string Steps(const std::string& userId) { return "ps:achs:{" + userId + "}"; }
+    // One per steps report counted, kept a month (a report is sent again within days).
+    static std::string StepReport(const std::string& userId, std::int64_t report)
+    {
+        return "ps:achr:{" + userId + "}:" + std::to_string(report);
+    }
     static std::string Board(const BoardPeriod& collection)
     {
         return "ps:lb:{" + collection.board + "}:" + std::to_string(static_cast<int>(collection.span)) + ":" +

@@ -14,6 +14,8 @@ namespace services {
 
 namespace {
 
+constexpr int StepReportSeconds = 30 * 24 * 3600;
+
 std::string_view TextOf(const redisReply* reply)
 {
     if (!reply || (reply->type != REDIS_REPLY_STRING && reply->type != REDIS_REPLY_STATUS))
@@ -163,8 +165,17 @@ std::optional<AchievementState> RedisStorage::RaiseAchievementPercent(const std:
     return ReadAchievement(id, (*replies)[1].get(), (*replies)[2].get());
 }
 
-std::optional<AchievementState> RedisStorage::AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps)
+std::optional<AchievementState> RedisStorage::AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps,
+                                                                 std::int64_t report)
 {
+    if (report > 0) {
+        const std::optional<std::vector<RedisReply>> marked =
+            Run({{"SET", RedisKeys::StepReport(userId, report), "1", "NX", "EX", std::to_string(StepReportSeconds)}});
+        if (!marked)
+            return std::nullopt;
+        if ((*marked)[0]->type == REDIS_REPLY_NIL)
+            steps = 0; // counted when it first came
+    }
     const std::optional<std::vector<RedisReply>> replies =
         Run({{"HINCRBY", RedisKeys::Steps(userId), id, std::to_string(steps)}, {"ZSCORE", RedisKeys::Percents(userId), id}});
     if (!replies)

@@ -26,7 +26,8 @@ public:
     bool SetName(const std::string& userId, const std::string& name) override;
     std::optional<std::vector<Profile>> LoadProfiles(const std::vector<std::string>& userIds) override;
     std::optional<AchievementState> RaiseAchievementPercent(const std::string& userId, const std::string& id, double percent) override;
-    std::optional<AchievementState> AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps) override;
+    std::optional<AchievementState> AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps,
+                                                        std::int64_t report) override;
     std::optional<std::vector<AchievementState>> LoadAchievements(const std::string& userId) override;
     std::optional<BestScore> FindBest(const std::string& board, const std::string& userId) override;
     bool RecordScore(const ScoreRecord& record) override;

@@ -181,6 +181,25 @@ TEST(UserServices, AReportTheServicesCannotTakeWaitsInTheSaveAndArrivesOnce)
         << "the name settings.json maps to the services' id";
 }
 
+// Steps add up on the services, so a report whose answer is lost goes again
+// under the number it had, and the steps that came meanwhile wait for it.
+TEST(UserServices, StepsWhoseAnswerWasLostGoAgainAndCountOnce)
+{
+    TestServices services;
+    SocialRun run(services);
+    run.Start();
+    ASSERT_TRUE(run.SignIn());
+    services.LoseAnswers(1);
+    run.Sdk().SetAchievementStep("ach_levels", 2);
+    ASSERT_TRUE(run.RunUntil([&] { return services.Count("/steps") == 1; }));
+    run.Sdk().SetAchievementStep("ach_levels", 3);
+    EXPECT_TRUE(run.RunUntil([&] { return run.Sdk().Outbox().Empty(); }, 60000));
+    run.Step(600);
+    EXPECT_EQ(services.Count("/steps"), 3) << "the lost one, the same again, then the 3";
+    const std::string token = ServicesIdentity::Load("test services").token;
+    EXPECT_EQ(services.Call("GET", "/v1/achievements", token)["achievements"][0]["steps"], 5);
+}
+
 TEST(UserServices, ReportsLeftWaitingWhenTheGameEndsGoAtTheNextLaunch)
 {
     TestServices services;

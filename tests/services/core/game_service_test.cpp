@@ -350,6 +350,27 @@ TEST_P(GameServiceTest, AchievementsKeepTheHighestPercentAndAddUpSteps)
     EXPECT_TRUE(Call("GET", "/v1/achievements", bob.token).body["achievements"].empty());
 }
 
+TEST_P(GameServiceTest, ANumberedStepsReportCountsOnceHoweverOftenItComes)
+{
+    const Player ann = SignUp("Ann");
+    const auto steps = [&](int count, json report) {
+        json body = {{"steps", count}};
+        if (!report.is_null())
+            body["report"] = report;
+        return Call("POST", "/v1/achievements/levels/steps", ann.token, body.dump());
+    };
+    EXPECT_EQ(steps(2, 1).body["steps"], 2);
+    EXPECT_EQ(steps(2, 1).body["steps"], 2) << "sent again: its answer was lost";
+    EXPECT_EQ(steps(3, 2).body["steps"], 5);
+    EXPECT_EQ(steps(3, 2).body["steps"], 5);
+    EXPECT_EQ(steps(1, nullptr).body["steps"], 6) << "unnumbered reports add up as before";
+    EXPECT_EQ(steps(1, 0).status, 400);
+    EXPECT_EQ(steps(1, "7").status, 400);
+    const Player bob = SignUp("Bob");
+    EXPECT_EQ(Call("POST", "/v1/achievements/levels/steps", bob.token, R"({"steps": 4, "report": 1})").body["steps"], 4)
+        << "each player numbers his own";
+}
+
 TEST_P(GameServiceTest, ProfilesAnswerTheKnownIdsInTheOrderAsked)
 {
     const Player ann = SignUp("Ann");

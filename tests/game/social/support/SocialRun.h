@@ -63,7 +63,12 @@ public:
                 return services::ServiceResponse{0, ""};
             m_seen.push_back(request.method + " " + request.target);
             m_tokens.push_back(request.token);
-            return service.Handle(request);
+            services::ServiceResponse response = service.Handle(request);
+            if (m_answersToLose > 0) {
+                --m_answersToLose;
+                return services::ServiceResponse{0, ""};
+            }
+            return response;
         };
     }
 
@@ -72,6 +77,13 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_down = down;
+    }
+    // The next `count` requests reach the services, which act on them, but
+    // their answers are lost on the way back.
+    void LoseAnswers(int count)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_answersToLose = count;
     }
     // The requests that reached the services, "METHOD target", in order.
     std::vector<std::string> Seen() const
@@ -115,6 +127,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     bool m_down = false;
+    int m_answersToLose = 0;
     std::vector<std::string> m_seen;
     std::vector<std::string> m_tokens;
 };

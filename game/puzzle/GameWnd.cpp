@@ -178,6 +178,7 @@ void GameWnd::BindTools()
         return;
     }
     engine::GComponent* added = GetContent()->AddChild(std::move(tools))->AsComponent();
+    m_tools = added;
     m_undoBtn = added->GetChildAs<engine::GButton>("_UndoBtn");
     if (m_undoBtn)
         m_undoBtn->OnClick().Add([this](engine::EventContext&) { Undo(); });
@@ -474,6 +475,9 @@ void GameWnd::ShowBoard(bool shown)
 {
     if (m_root)
         m_root->SetVisible(shown);
+    // The tools are not in the package's board: they come and go with it.
+    if (m_tools)
+        m_tools->SetVisible(shown);
     for (engine::GLoader* frame : m_frames) {
         if (frame)
             frame->SetVisible(shown);

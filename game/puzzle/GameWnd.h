@@ -187,6 +187,7 @@ private:
     engine::GProgressBar* m_bar = nullptr;
     engine::GButton* m_helpBtn = nullptr;
     engine::GButton* m_themeBtn = nullptr;
+    engine::GComponent* m_tools = nullptr; // the undo and peek buttons, beside the board
     engine::GButton* m_undoBtn = nullptr;
     engine::GObject* m_guideLab = nullptr;
     engine::GObject* m_guideLab2 = nullptr;

@@ -368,6 +368,8 @@ TEST(GameWndPicture, TheBoardShowsALoadingMarkThenANoticeWithAWayHome)
     EXPECT_TRUE(window.LoadNotice().IsShown());
     EXPECT_EQ(run.Page("_LoadPanel", "state"), 0);
     EXPECT_FALSE(window.FindChild("_Root")->Visible());
+    ASSERT_NE(window.FindChild("_UndoBtn"), nullptr);
+    EXPECT_FALSE(window.FindChild("_UndoBtn")->Parent()->Visible()) << "the board's tools go with it";
 
     EXPECT_FALSE(run.WaitForBoard());
     EXPECT_EQ(run.Page("_LoadPanel", "state"), 1);
@@ -390,6 +392,7 @@ TEST(GameWndPicture, ALoadedPictureShowsTheBoardAndHidesThePictureUnderThePieces
     ASSERT_TRUE(run.Start(0));
     GameWnd& window = *run.Window();
     EXPECT_TRUE(window.FindChild("_Root")->Visible());
+    EXPECT_TRUE(window.FindChild("_UndoBtn")->Parent()->Visible());
     EXPECT_FALSE(window.LayoutComponent()->GetChild("_PtBg")->Visible());
     EXPECT_NE(GameParams::_IconTex(), nullptr);
     EXPECT_EQ(run.Layout().HomeCount(), 0);

@@ -15,8 +15,6 @@ namespace {
 // marks; white space and other neutrals.
 enum class Type { L, R, AL, EN, AN, ES, ET, CS, NSM, WS, ON };
 
-bool InRange(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
-
 bool IsOdd(std::uint8_t level) { return (level & 1) != 0; }
 
 bool IsStrong(Type type) { return type == Type::L || type == Type::R || type == Type::AL; }

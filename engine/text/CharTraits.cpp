@@ -6,8 +6,6 @@ namespace engine {
 
 namespace {
 
-bool InRange(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
-
 bool IsArabicDigit(char32_t code) { return InRange(code, 0x0660, 0x0669) || InRange(code, 0x06F0, 0x06F9); }
 
 bool Contains(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }

@@ -14,6 +14,9 @@ enum class BidiClass {
 
 BidiClass BidiClassOf(char32_t code);
 
+// `code` lies in the block from `first` to `last`, both included.
+constexpr bool InRange(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
+
 // Combining marks, joiners and variation selectors: they belong to the
 // character before them (same font, same run, never a line break between).
 bool ClingsToPrevious(char32_t code);

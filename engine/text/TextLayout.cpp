@@ -16,8 +16,6 @@ namespace {
 
 constexpr size_t kWidthCacheLimit = 8192;
 
-bool InRange(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
-
 // The OpenType script of a run, from its first letter.
 const char* ScriptOf(const std::string& text, bool rightToLeft)
 {

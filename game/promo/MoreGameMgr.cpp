@@ -23,12 +23,6 @@ engine::KeyValueStore* Store()
     return run ? &run->Store() : nullptr;
 }
 
-bool Installed(const MoreGame& game)
-{
-    ISDKUtils* bridge = ISDKUtils::Current();
-    return bridge && bridge->CheckAppInstalled(game.pkg_name);
-}
-
 // What the worker made of an icon's bytes.
 struct IconOutcome {
     bool saved = false;
@@ -99,7 +93,7 @@ void MoreGameMgr::CheckInstalls()
 {
     int found = 0;
     for (MoreGame& game : m_stored) {
-        if (game._ClickNum <= 0 || !Installed(game))
+        if (game._ClickNum <= 0 || !IsInstalled(game))
             continue;
         game._ClickNum = 0;
         ++found;
@@ -167,7 +161,7 @@ void MoreGameMgr::OnList(const MoreGameList::Parsed& parsed)
     if (const std::string refused = MoreGameList::Refusals(parsed, "the server's list"); !refused.empty())
         engine::Log::Warning(refused);
     for (const MoreGame& record : parsed.games) {
-        if (Installed(record))
+        if (IsInstalled(record))
             continue;
         const auto known = std::find_if(m_stored.begin(), m_stored.end(),
                                         [&](const MoreGame& game) { return game.id == record.id; });
@@ -287,6 +281,12 @@ void MoreGameMgr::ReportNewUsers(int newUsers)
         if (engine::KeyValueStore* saved = Store())
             saved->SetInt(NewUsersKey, acknowledged ? 0 : owed);
     });
+}
+
+bool MoreGameMgr::IsInstalled(const MoreGame& game)
+{
+    ISDKUtils* bridge = ISDKUtils::Current();
+    return bridge && bridge->CheckAppInstalled(game.pkg_name);
 }
 
 std::string MoreGameMgr::Referrer(const std::string& ownPackage)

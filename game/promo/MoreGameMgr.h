@@ -71,6 +71,8 @@ public:
     void ReportNewUsers(int newUsers);
     // The referrer the store page of a promoted game gets.
     static std::string Referrer(const std::string& ownPackage);
+    // The platform says the game is on this device.
+    static bool IsInstalled(const MoreGame& game);
 
 private:
     void Load();

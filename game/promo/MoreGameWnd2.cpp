@@ -19,12 +19,6 @@
 
 namespace {
 
-bool Installed(const MoreGame& game)
-{
-    ISDKUtils* bridge = ISDKUtils::Current();
-    return bridge && bridge->CheckAppInstalled(game.pkg_name);
-}
-
 bool CoinFlip()
 {
     engine::Runtime* run = engine::Runtime::Current();
@@ -95,7 +89,7 @@ void MoreGameWnd2::Fill()
     int newInstalls = 0;
     m_shown.clear();
     for (MoreGame* game : m_games.Ready()) {
-        if (Installed(*game)) {
+        if (MoreGameMgr::IsInstalled(*game)) {
             ++m_installed;
             if (game->_ClickNum > 0) {
                 game->_ClickNum = 0;

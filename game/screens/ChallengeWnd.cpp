@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int HomePage = 2;
 enum DayModel { Later = 0, Done = 1, Today = 2 };
 
 } // namespace
@@ -75,7 +74,7 @@ bool ChallengeWnd::OnBackKey()
 {
     if (!IsOpen() || !TakesTouches() || !m_bar)
         return false;
-    m_bar->SetPage(HomePage);
+    m_bar->SetPage(BottomBar::HomePage);
     return true;
 }
 

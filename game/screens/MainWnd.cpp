@@ -19,12 +19,6 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-constexpr int HomePage = 2;
-
-} // namespace
-
 MainWnd::MainWnd() = default;
 
 MainWnd::~MainWnd() = default;
@@ -63,7 +57,7 @@ void MainWnd::Opened()
 bool MainWnd::OnShow()
 {
     if (m_bar)
-        m_bar->SetPage(HomePage);
+        m_bar->SetPage(BottomBar::HomePage);
     SetLgeTextFormat(m_bestLvBtn, BestLevelKey, { std::to_string(GameParams::_OpenMaxLv() + 1) });
     if (m_redModel)
         m_redModel->SetSelectedIndex(GameParams::CanClaimStar() ? 1 : 0);

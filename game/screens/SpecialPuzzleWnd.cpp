@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int HomePage = 2;
 constexpr int AnimalPuzzlesShown = 15; // what the card says; the series holds 16
 constexpr int AnimalFrames = 1;
 
@@ -98,7 +97,7 @@ bool SpecialPuzzleWnd::OnBackKey()
 {
     if (!IsOpen() || !TakesTouches() || !m_bar)
         return false;
-    m_bar->SetPage(HomePage);
+    m_bar->SetPage(BottomBar::HomePage);
     return true;
 }
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* ListNames[2] = { "_List0", "_List1" };
 constexpr const char* TabNames[2] = { "_FrameTab", "_BgTab" };
-constexpr int HomePage = 2;
 
 const OrderedIntMap& Owned(int kind)
 {
@@ -131,7 +130,7 @@ bool ThemeWnd::OnBackKey()
     if (m_closeMode == FromBoard)
         Close();
     else if (m_bar)
-        m_bar->SetPage(HomePage);
+        m_bar->SetPage(BottomBar::HomePage);
     return true;
 }
 

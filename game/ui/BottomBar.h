@@ -30,6 +30,7 @@ class BaseWnd;
 
 class BottomBar {
 public:
+    static constexpr int HomePage = 2;
     static constexpr int NoPage = 5;
     static constexpr int PageCount = 5;
 

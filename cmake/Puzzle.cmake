@@ -1,4 +1,5 @@
 # The standard headers nearly every file includes, parsed once per target.
+set(PUZZLE_TEST_UNITY_BATCH 0 CACHE STRING "Test files to a compiler run (0: a folder's all)")
 set(PUZZLE_COMMON_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
 
 # One static library per source folder: every .cpp in the folder belongs to it.
@@ -35,6 +36,11 @@ function(puzzle_tests name dir)
     endif()
     file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/support/*.cpp")
     add_executable(${name} ${sources} ${support})
+    # The test files of a folder in one compiler run: they instantiate the
+    # same test-framework and library templates, which a run of their own
+    # each would compile again (a fresh build of the tests took four times
+    # longer that way). Their private helpers therefore need distinct names.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PUZZLE_TEST_UNITY_BATCH})
     # Tests are compiled without optimisation, the code they test with it: an
     # optimised test file takes several times longer to compile and the tests
     # spend their time in the libraries anyway.

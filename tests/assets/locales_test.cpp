@@ -43,13 +43,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kData = PUZZLE_ASSETS_DIR;
-const fs::path kGenerated = PUZZLE_GEN_ASSETS_DIR;
-const fs::path kCode = kData.parent_path() / "game";
+const fs::path kDataDir = PUZZLE_ASSETS_DIR;
+const fs::path kGeneratedDir = PUZZLE_GEN_ASSETS_DIR;
+const fs::path kCode = kDataDir.parent_path() / "game";
 
 using LocaleMap = std::map<std::string, std::string, std::less<>>;
 
-std::string ReadFile(const fs::path& path)
+std::string ReadWholeFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -69,10 +69,10 @@ std::vector<std::string> Codes()
 // order the game reads them.
 std::string LocaleText(const std::string& code)
 {
-    std::string text = ReadFile(kData / "cfg/locales" / code);
+    std::string text = ReadWholeFile(kDataDir / "cfg/locales" / code);
     std::set<std::string> parts;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(kData / "cfg/locales", ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(kDataDir / "cfg/locales", ec), end; !ec && it != end; it.increment(ec)) {
         const std::string file = it->path().filename().string();
         if (file.starts_with(code + "@"))
             parts.insert(file);
@@ -81,7 +81,7 @@ std::string LocaleText(const std::string& code)
         // Each file's lines stay whole; a file that ends with a line break adds no empty line.
         if (!text.empty() && text.back() != '\n')
             text += '\n';
-        text += ReadFile(kData / "cfg/locales" / part);
+        text += ReadWholeFile(kDataDir / "cfg/locales" / part);
     }
     return text;
 }
@@ -234,7 +234,7 @@ void AddLiterals(const std::string& code, size_t begin, size_t end, const std::s
 
 void ScanSource(const fs::path& file, std::vector<SourceText>& out)
 {
-    const std::string source = ReadFile(file);
+    const std::string source = ReadWholeFile(file);
     const std::string code = WithoutComments(source);
     const std::string name = fs::relative(file, kCode.parent_path()).string();
 
@@ -308,13 +308,13 @@ void CollectUiTexts(const nlohmann::json& node, const std::string& where, std::v
 std::vector<SourceText> UiTexts()
 {
     std::vector<SourceText> texts;
-    for (const fs::path& root : { kData, kGenerated }) {
+    for (const fs::path& root : { kDataDir, kGeneratedDir }) {
         if (!fs::is_directory(root / "UI"))
             continue;
         for (const auto& entry : fs::directory_iterator(root / "UI")) {
             if (entry.path().extension() != ".json")
                 continue;
-            nlohmann::json package = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+            nlohmann::json package = nlohmann::json::parse(ReadWholeFile(entry.path()), nullptr, false);
             EXPECT_FALSE(package.is_discarded()) << entry.path() << " is not valid JSON";
             CollectUiTexts(package, "UI/" + entry.path().filename().string(), texts);
         }
@@ -325,7 +325,7 @@ std::vector<SourceText> UiTexts()
 std::vector<SourceText> TaskTexts()
 {
     std::vector<SourceText> texts;
-    std::optional<RecordList> rows = TableParser::ParseText(Task::Type(), "Task", ReadFile(kData / "cfg/Task"));
+    std::optional<RecordList> rows = TableParser::ParseText(Task::Type(), "Task", ReadWholeFile(kDataDir / "cfg/Task"));
     EXPECT_TRUE(rows && !rows->empty()) << "cfg/Task has no rows";
     if (!rows)
         return texts;

@@ -35,7 +35,7 @@
 namespace {
 
 // A profile past its first launch and tutorial, with 3 free tips and no coins.
-void ReturningPlayer(engine::KeyValueStore& store)
+void PastTheTutorial(engine::KeyValueStore& store)
 {
     store.SetInt("FirstLogin", 1);
     store.SetInt("PuzzleGuideKey", 1);
@@ -78,7 +78,7 @@ std::vector<int> Split(const std::string& text)
     engine::SqliteStore store;
     std::string line = "error";
     if (store.Open(saveFile)) {
-        ReturningPlayer(store);
+        PastTheTutorial(store);
         TestDriver game({.store = &store});
         PlayBoard board(game);
         TapIntoFurthestLevel(game, board);
@@ -201,7 +201,7 @@ bool RingTo(TestDriver& game, const GameWnd& window, int slot)
 TEST(BoardKeptE2E, AWholeLevelIsPlayedWithKeysOnly)
 {
     engine::MemoryStore store;
-    ReturningPlayer(store);
+    PastTheTutorial(store);
     TestDriver game({.store = &store});
     PlayBoard board(game);
     ASSERT_TRUE(game.RunUntil([&] { return game.WindowIsUp("MainWnd"); }, 10.0)) << game.TopWindow();
@@ -262,7 +262,7 @@ void OpenFirstLevelsDifficulties(TestDriver& game)
 TEST(BoardKeptE2E, TabGoesOverTheButtonsOfAWindowInReadingOrder)
 {
     engine::MemoryStore store;
-    ReturningPlayer(store);
+    PastTheTutorial(store);
     store.SetInt("_OpenMaxLvKey", 1);
     store.SetString("_KeyStarLv", R"({"keys":[0],"values":[2]})");
     TestDriver game({.store = &store});

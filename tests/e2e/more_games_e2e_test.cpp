@@ -60,10 +60,7 @@ std::map<std::string, ServiceServer::Handler> ThreeGames()
              { MoreGameMgr::CounterPath, ServiceServer::Text("Ok") } };
 }
 
-struct Language {
-    const char* name;
-    const char* tag;
-};
+using Language = PictureLanguage;
 
 class MoreGamesE2E : public testing::TestWithParam<Language> {};
 

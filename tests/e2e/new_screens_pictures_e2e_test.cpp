@@ -19,10 +19,7 @@
 
 namespace {
 
-struct Language {
-    const char* name; // the stored "lge"
-    const char* tag;  // in the file names
-};
+using Language = PictureLanguage;
 
 class NewScreensPictures : public ::testing::TestWithParam<Language> {
 protected:

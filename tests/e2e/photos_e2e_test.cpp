@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ReturningPlayer(engine::MemoryStore& store)
+void ReturningEnglishPlayer(engine::MemoryStore& store)
 {
     store.SetString("lge", "English");
     store.SetInt("FirstLogin", 1);
@@ -40,7 +40,7 @@ TEST(PhotosE2E, ADroppedPhotoIsPlayedFromItsCardAndKeepsItsStarsForTheNextLaunch
     const auto stored = test_pictures::Painted(640, 480, [&](int x, int) { return x < 320 ? sky : grass; });
     test_pictures::WriteFile(folder / "camera.jpg", test_pictures::Jpeg(*stored, 6));
     engine::MemoryStore store;
-    ReturningPlayer(store);
+    ReturningEnglishPlayer(store);
     TestDriver::Options options;
     options.store = &store;
     options.dataDir = (folder / "data").string();

@@ -179,7 +179,7 @@ TEST_F(SpecialSeriesE2E, AnAnimalLevelStartsAtNormalWithItsOwnPicture)
         engine::Texture::Load(std::string(PUZZLE_GEN_ASSETS_DIR) + "/imgs/dongwu1.jpg");
     const std::shared_ptr<engine::Texture> shown = GameParams::_IconTex();
     ASSERT_TRUE(expected && shown);
-    for (const auto [x, y] : { std::pair { 100, 100 }, std::pair { 330, 450 }, std::pair { 600, 800 } }) {
+    for (const auto& [x, y] : { std::pair { 100, 100 }, std::pair { 330, 450 }, std::pair { 600, 800 } }) {
         const SDL_Color a = picture::PixelAt(*expected, x, y), b = picture::PixelAt(*shown, x, y);
         EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y;
     }

@@ -27,7 +27,7 @@
 namespace {
 
 // A returning player: no first level, no tutorial, no launch prompt.
-void ReturningPlayer(engine::MemoryStore& store)
+void ReturningPlayerUnasked(engine::MemoryStore& store)
 {
     store.SetInt("FirstLogin", 1);
     store.SetInt("PuzzleGuideKey", 1);
@@ -36,7 +36,7 @@ void ReturningPlayer(engine::MemoryStore& store)
 
 class TasksFlowE2E : public ::testing::Test {
 protected:
-    TasksFlowE2E() { ReturningPlayer(m_store); }
+    TasksFlowE2E() { ReturningPlayerUnasked(m_store); }
 
     void Home()
     {
@@ -146,7 +146,7 @@ TEST_F(TasksFlowE2E, ThreeStarsAskForFeedbackAndKeepTheStoreShut)
 TEST(RatingE2E, APlayerWhoRatedIsNotAskedAgainAtLaterLaunches)
 {
     engine::MemoryStore store;
-    ReturningPlayer(store);
+    ReturningPlayerUnasked(store);
     store.SetInt("AutoFirst", 1); // odd: the launch that asks
     for (const bool rated : { false, true }) {
         if (rated)

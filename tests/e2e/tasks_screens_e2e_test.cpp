@@ -18,10 +18,7 @@
 
 namespace {
 
-struct Language {
-    const char* name; // the stored "lge"
-    const char* tag;  // in the file names
-};
+using Language = PictureLanguage;
 
 class TasksScreensE2E : public ::testing::TestWithParam<Language> {
 protected:

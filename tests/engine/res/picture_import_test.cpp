@@ -34,7 +34,7 @@ std::unique_ptr<Texture> RedLeftBlueRight(int width, int height)
     return test_pictures::Painted(width, height, [width](int x, int) { return x < width / 2 ? kRed : kBlue; });
 }
 
-Rgb At(const Texture& picture, float fx, float fy)
+Rgb ColourAt(const Texture& picture, float fx, float fy)
 {
     return test_pictures::PixelOf(picture, static_cast<int>(fx * picture.Width()), static_cast<int>(fy * picture.Height()));
 }
@@ -53,14 +53,14 @@ TEST(PictureImportTest, TurnsAPhotoUprightByItsExifOrientation)
         ASSERT_NE(result.picture, nullptr) << result.detail;
         EXPECT_EQ(result.picture->Width(), 66);
         EXPECT_EQ(result.picture->Height(), 90);
-        EXPECT_TRUE(test_pictures::Near(At(*result.picture, 0.5f, 0.15f), c.top)) << c.orientation;
-        EXPECT_TRUE(test_pictures::Near(At(*result.picture, 0.5f, 0.85f), c.bottom)) << c.orientation;
+        EXPECT_TRUE(test_pictures::Near(ColourAt(*result.picture, 0.5f, 0.15f), c.top)) << c.orientation;
+        EXPECT_TRUE(test_pictures::Near(ColourAt(*result.picture, 0.5f, 0.85f), c.bottom)) << c.orientation;
     }
     // Without EXIF the same landscape keeps its centre: the seam between red and blue.
     PictureImport::Result plain = PictureImport::FromBytes(test_pictures::Jpeg(*RedLeftBlueRight(300, 200)), kLimits);
     ASSERT_NE(plain.picture, nullptr);
-    EXPECT_TRUE(test_pictures::Near(At(*plain.picture, 0.1f, 0.5f), kRed));
-    EXPECT_TRUE(test_pictures::Near(At(*plain.picture, 0.9f, 0.5f), kBlue));
+    EXPECT_TRUE(test_pictures::Near(ColourAt(*plain.picture, 0.1f, 0.5f), kRed));
+    EXPECT_TRUE(test_pictures::Near(ColourAt(*plain.picture, 0.9f, 0.5f), kBlue));
 }
 
 TEST(PictureImportTest, RefusesWhatItMustNotDecodeWithTheReason)
@@ -141,8 +141,8 @@ TEST(PictureImportTest, ShrinksLargePicturesWhileDecodingThem)
     for (const std::string& bytes : { test_pictures::Jpeg(*stripes), png }) {
         PictureImport::Result result = PictureImport::FromBytes(bytes, { kLimits.maxFileBytes, 12000, 100, 100 });
         ASSERT_NE(result.picture, nullptr) << result.detail;
-        EXPECT_TRUE(test_pictures::Near(At(*result.picture, 0.5f, 0.2f), kGreen));
-        EXPECT_TRUE(test_pictures::Near(At(*result.picture, 0.5f, 0.8f), kRed));
+        EXPECT_TRUE(test_pictures::Near(ColourAt(*result.picture, 0.5f, 0.2f), kGreen));
+        EXPECT_TRUE(test_pictures::Near(ColourAt(*result.picture, 0.5f, 0.8f), kRed));
     }
 }
 
@@ -209,7 +209,7 @@ TEST(PictureFitTest, CoverKeepsTheCentreOfAPictureOfAnotherShape)
         ASSERT_NE(fitted, nullptr);
         EXPECT_EQ(fitted->Width(), w);
         for (float fx : { 0.15f, 0.5f, 0.85f })
-            EXPECT_TRUE(test_pictures::Near(At(*fitted, fx, 0.5f), kGreen, 4)) << w << " at " << fx;
+            EXPECT_TRUE(test_pictures::Near(ColourAt(*fitted, fx, 0.5f), kGreen, 4)) << w << " at " << fx;
         EXPECT_EQ(fitted->Surface() ? static_cast<const std::uint8_t*>(fitted->Surface()->pixels)[3] : 0, 255);
     }
 }

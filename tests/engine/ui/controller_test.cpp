@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-const char* kPackage = R"({ "components": {
+const char* kControllerPackage = R"({ "components": {
   "Badge": {
     "size": [200, 100],
     "controllers": { "_Model": ["normal", "hard", "expert"], "isRed": { "pages": 2, "selected": 1 } },
@@ -31,7 +31,7 @@ class ControllerTest : public uitest::UiFixture {
 protected:
     void SetUp() override
     {
-        m_resources.SetText("UI/C.json", kPackage);
+        m_resources.SetText("UI/C.json", kControllerPackage);
         ASSERT_NE(UIPackage::AddPackage("UI/C"), nullptr);
         m_badge = UIPackage::CreateObject("C", "Badge");
         ASSERT_NE(m_badge, nullptr);

@@ -22,7 +22,7 @@ using namespace engine;
 
 namespace {
 
-const char* kPackage = R"({
+const char* kArtPackage = R"({
   "name": "PT",
   "items": {
     "zhuans": "art/zhuans.png",
@@ -81,7 +81,7 @@ class PackageTest : public uitest::UiFixture {
 protected:
     void SetUp() override
     {
-        WriteFile("UI/PT.json", kPackage);
+        WriteFile("UI/PT.json", kArtPackage);
         WritePng("art/zhuans.png", 16, 8);
         WritePng("art/panel.png", 64, 64);
     }

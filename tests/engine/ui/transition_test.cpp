@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-const char* kPackage = R"({ "components": {
+const char* kTransitionPackage = R"({ "components": {
   "Wnd": {
     "size": [720, 1280],
     "children": [ { "type": "graph", "name": "bg", "size": [100, 100], "alpha": 0.3 },
@@ -32,7 +32,7 @@ class TransitionTest : public uitest::UiFixture {
 protected:
     void SetUp() override
     {
-        m_resources.SetText("UI/T.json", kPackage);
+        m_resources.SetText("UI/T.json", kTransitionPackage);
         UIPackage::AddPackage("UI/T");
         m_window = static_cast<GComponent*>(m_root->AddChild(UIPackage::CreateObject("T", "Wnd")));
         ASSERT_NE(m_window, nullptr);

@@ -118,7 +118,7 @@ TEST(SimulatedAds, TheSameSeedFillsTheSameLoads)
         std::mutex lock;
         for (int i = 0; i < 40; ++i) {
             service.Load(AdFormat::Interstitial, "unit", AdRequest {},
-                         [&, i](std::shared_ptr<IFullScreenAd> ad, std::optional<AdError>) {
+                         [&](std::shared_ptr<IFullScreenAd> ad, std::optional<AdError>) {
                              std::lock_guard guard(lock);
                              pattern += ad ? 'x' : '.';
                          });

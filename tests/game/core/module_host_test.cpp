@@ -21,9 +21,9 @@ namespace {
 using Log = std::vector<std::string>;
 
 // A module that writes "<name>.init", "<name>.tick" and, on AppFocused, "<name>.focused".
-class TestModule : public MessageModule, public IModule, public ITickable {
+class LoggingModule : public MessageModule, public IModule, public ITickable {
 public:
-    TestModule(std::string name, Log& log, bool tickable = true)
+    LoggingModule(std::string name, Log& log, bool tickable = true)
         : m_name(std::move(name)), m_log(log), m_tickable(tickable)
     {
         RegisterHandler<MessageId::AppFocused>([this](SignalMessage&) {
@@ -53,12 +53,12 @@ public:
 };
 
 // Stands in for the splash: in the tick of frame `sendOnTick` it sends InitModules.
-class SplashStandIn : public TestModule {
+class SplashStandIn : public LoggingModule {
 public:
-    SplashStandIn(Log& log, int sendOnTick, int& answer) : TestModule("splash", log), m_sendOn(sendOnTick), m_answer(answer) {}
+    SplashStandIn(Log& log, int sendOnTick, int& answer) : LoggingModule("splash", log), m_sendOn(sendOnTick), m_answer(answer) {}
     bool Tick(int ms) override
     {
-        TestModule::Tick(ms);
+        LoggingModule::Tick(ms);
         if (++m_ticks == m_sendOn)
             m_answer = MessageSender::Send<MessageId::InitModules>()->AsInt();
         return true;
@@ -86,13 +86,13 @@ struct HostRun {
             ModuleHost::StageTable{
                 {"MessageDispatcher", [] { return std::unique_ptr<IModule>(std::make_unique<MessageDispatcher>()); }},
                 {"splash", [this, splashSendsOnTick] { return std::unique_ptr<IModule>(std::make_unique<SplashStandIn>(log, splashSendsOnTick, answerInitModules)); }},
-                {"counter", [this] { return std::unique_ptr<IModule>(std::make_unique<TestModule>("counter", log)); }},
+                {"counter", [this] { return std::unique_ptr<IModule>(std::make_unique<LoggingModule>("counter", log)); }},
             },
             ModuleHost::StageTable{
-                {"a", [this] { return std::unique_ptr<IModule>(std::make_unique<TestModule>("a", log)); }},
+                {"a", [this] { return std::unique_ptr<IModule>(std::make_unique<LoggingModule>("a", log)); }},
                 {"quiet", [] { return std::unique_ptr<IModule>(std::make_unique<QuietModule>()); }},
-                {"b", [this] { return std::unique_ptr<IModule>(std::make_unique<TestModule>("b", log, false)); }},
-                {"c", [this] { return std::unique_ptr<IModule>(std::make_unique<TestModule>("c", log)); }},
+                {"b", [this] { return std::unique_ptr<IModule>(std::make_unique<LoggingModule>("b", log, false)); }},
+                {"c", [this] { return std::unique_ptr<IModule>(std::make_unique<LoggingModule>("c", log)); }},
             });
     }
 

@@ -29,8 +29,8 @@ namespace {
 
 constexpr double kNow = 1767225600.0; // the stepped clock's wall time at its start
 
-struct ShopRun : rewardrun::RewardRun {
-    explicit ShopRun(engine::KeyValueStore& save) : RewardRun(save)
+struct ShopWindowsRun : rewardrun::RewardRun {
+    explicit ShopWindowsRun(engine::KeyValueStore& save) : RewardRun(save)
     {
         log->Watch<MessageId::ShowRewardedVideo>([](CallbackMessage&) -> IntResult* { return IntResult::True(); });
         log->Watch<MessageId::OpenFreeCoinWnd>();
@@ -61,7 +61,7 @@ struct ShopRun : rewardrun::RewardRun {
 TEST(ShopWnd, AWatchedVideoPaysFiftyWhenTheCoinsLandAndTheOfferStaysOpen)
 {
     engine::MemoryStore save;
-    ShopRun run(save);
+    ShopWindowsRun run(save);
     ShopWnd* shop = run.OpenWith<ShopWnd>(MessageId::OpenShopWnd);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(ui_query::PageOf(shop->FindChild("_BottomBtn"), "_Model"), ShopWnd::ShopPage);
@@ -97,7 +97,7 @@ TEST(ShopWnd, LeavingWithoutAGainOffersFreeCoinsATenthOfASecondLater)
                            Case { "close after a gain", "_CloseBtn", true, 0 } }) {
         SCOPED_TRACE(c.how);
         engine::MemoryStore save;
-        ShopRun run(save);
+        ShopWindowsRun run(save);
         ShopWnd* shop = run.OpenWith<ShopWnd>(MessageId::OpenShopWnd);
         ASSERT_NE(shop, nullptr);
         if (c.gained) {
@@ -119,7 +119,7 @@ TEST(ShopWnd, LeavingWithoutAGainOffersFreeCoinsATenthOfASecondLater)
 TEST(FreeCoinWnd, PaysFiftyAndClosesAfterAWatchedVideoAndStaysForOneLeftEarly)
 {
     engine::MemoryStore save;
-    ShopRun run(save);
+    ShopWindowsRun run(save);
     FreeCoinWnd* window = run.OpenWith<FreeCoinWnd>(MessageId::OpenFreeCoinWnd);
     ASSERT_NE(window, nullptr);
     run.Tap(*window->FindChild("_LookAdsBtn"));
@@ -146,7 +146,7 @@ TEST(LimitedWnd, TheGiftWaitsForItsTwoHoursAndAClaimStartsThemAgain)
 {
     engine::MemoryStore save;
     LastClaim(save, 7200 - 10);
-    ShopRun run(save);
+    ShopWindowsRun run(save);
     LimitedWnd* gift = run.OpenWith<LimitedWnd>(MessageId::OpenLimitedWnd);
     ASSERT_NE(gift, nullptr);
     engine::GObject* claim = gift->FindChild("_ClaimBtn");
@@ -179,14 +179,14 @@ TEST(LimitedWnd, AClaimIsPaidExactlyOnceWhateverWriteThePowerCutStops)
         LastClaim(disk, 7300);
         {
             store_test::StoreWithPowerCut save(disk);
-            ShopRun run(save);
+            ShopWindowsRun run(save);
             LimitedWnd* gift = run.OpenWith<LimitedWnd>(MessageId::OpenLimitedWnd);
             ASSERT_NE(gift, nullptr);
             save.writesLeft = writes;
             gift->OnClaim();
             run.Step(100); // the coins are still flying when the power goes
         }
-        ShopRun next(disk);
+        ShopWindowsRun next(disk);
         next.Step(16);
         const bool paid = next.Coins() == 100;
         EXPECT_TRUE(paid || next.Coins() == 0) << next.Coins();
@@ -200,7 +200,7 @@ TEST(ShowCoinWnd, TheCallbackComesOnceWhenTheLastPictureArrivesOrWhenTheWindowCl
     for (const bool closeEarly : { false, true }) {
         SCOPED_TRACE(closeEarly ? "closed early" : "played out");
         engine::MemoryStore save;
-        ShopRun run(save);
+        ShopWindowsRun run(save);
         std::vector<bool> calls;
         MessageSender::Send<MessageId::OpenShowCoinWnd>(BoolCallback([&](bool done) { calls.push_back(done); }),
                                                         std::string_view("+30"));
@@ -221,7 +221,7 @@ TEST(ShowCoinWnd, TheCallbackComesOnceWhenTheLastPictureArrivesOrWhenTheWindowCl
 TEST(ShopMgr, EachWindowIsMadeOnceAndBuiltAgainAtEveryOpening)
 {
     engine::MemoryStore save;
-    ShopRun run(save);
+    ShopWindowsRun run(save);
     ShopWnd* first = run.OpenWith<ShopWnd>(MessageId::OpenShopWnd);
     ASSERT_NE(first, nullptr);
     first->Close();

@@ -234,10 +234,7 @@ TEST(LevelRewardWnd, AGameClosedBeforeTheTapStillPaysTheRewardOnce)
 
 // --- Pictures for people to look at
 
-struct Language {
-    const char* name;
-    const char* code;
-};
+using Language = uirun::ShotLanguage;
 
 class StarPictures : public ::testing::TestWithParam<Language> {};
 

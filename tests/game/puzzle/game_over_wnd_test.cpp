@@ -401,10 +401,7 @@ INSTANTIATE_TEST_SUITE_P(ByFurthestLevel, Interstitials,
 
 // --- Pictures for people to look at
 
-struct Language {
-    const char* name;
-    const char* code;
-};
+using Language = uirun::ShotLanguage;
 
 class GameOverPictures : public ::testing::TestWithParam<Language> {};
 

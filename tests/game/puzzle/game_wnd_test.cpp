@@ -33,7 +33,7 @@ namespace {
 using playrun::PlayRun;
 
 // Every piece away from home: group 0 and group 1 each turned by one slot.
-const std::vector<int> kAllMisplaced = { 2, 3, 4, 5, 6, 7, 0, 1 };
+const std::vector<int> kEveryPieceAway = { 2, 3, 4, 5, 6, 7, 0, 1 };
 
 bool Near(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.5f; }
 
@@ -75,7 +75,7 @@ TEST_F(GameWndTest, ATapMayJitterUnderTheSlopButAWiderMoveIsADrag)
     for (const Case& c : { Case { { 0, 0 }, true }, Case { { 3, 4 }, true }, Case { { 5, 5 }, true },
                            Case { { 0, -7.9f }, true }, Case { { 6, 6 }, false }, Case { { 0, 30 }, false } }) {
         SCOPED_TRACE(testing::Message() << "jitter " << c.jitter.x << "," << c.jitter.y);
-        run.Arrange(kAllMisplaced);
+        run.Arrange(kEveryPieceAway);
         run.log->Clear();
         Piece& first = run.PieceAt(0);
         const engine::Vec2 at = run.SlotOnScreen(0);
@@ -145,7 +145,7 @@ TEST_F(GameWndTest, ADropSwapsOnlyWithAFreePieceOfItsGroupNearerThanItsStartAndW
                            Case { "onto the other group's piece", { 296, 0 }, 2 },
                            Case { "beyond the board's last slot", { 0, 700 }, 2 } }) {
         SCOPED_TRACE(c.what);
-        run.Arrange(kAllMisplaced);
+        run.Arrange(kEveryPieceAway);
         run.Run(100);
         const engine::Vec2 at = run.SlotOnScreen(0);
         run.DragTo(at, at + c.by);

@@ -196,10 +196,7 @@ TEST(TipToolsWnd, ATipGiftAddsAFreeTipWithTheBulb)
 
 // --- Pictures for people to look at
 
-struct Language {
-    const char* name;
-    const char* code;
-};
+using Language = uirun::ShotLanguage;
 
 class HintPictures : public ::testing::TestWithParam<Language> {};
 

@@ -22,10 +22,7 @@
 
 namespace {
 
-struct Language {
-    const char* name;
-    const char* code;
-};
+using Language = uirun::ShotLanguage;
 
 void Shoot(homerun::HomeRun& run, const std::string& file)
 {

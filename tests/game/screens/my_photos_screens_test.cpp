@@ -24,10 +24,7 @@ namespace {
 using photosrun::PhotosRun;
 using test_pictures::Rgb;
 
-struct Language {
-    const char* name;
-    const char* code;
-};
+using Language = uirun::ShotLanguage;
 
 // A landscape of three bands, so the cut around the centre shows.
 std::string Landscape(Rgb left, Rgb middle, Rgb right)

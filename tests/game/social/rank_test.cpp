@@ -16,14 +16,13 @@ namespace {
 using socialrun::SocialRun;
 using socialrun::TestServices;
 
-const std::string Board = "lb_levels_0001";
 
 void Send77(int score) { MessageSender::Send<MessageId::UpdateRealTimeScore>(score); }
 
 // The real-time rank begun as a first login begins it, its page on the way.
 void BeginAndSignIn(SocialRun& run)
 {
-    MessageSender::Send<MessageId::BeginRealTimeRank>(std::string_view(Board));
+    MessageSender::Send<MessageId::BeginRealTimeRank>(std::string_view(socialrun::kLevelsBoard));
     ASSERT_TRUE(run.RunUntil([&] { return run.Sdk().IsAuthenticated(); }));
 }
 
@@ -78,9 +77,9 @@ TEST(RankMgr, RefreshAsksForThePageAboveOnlyOnceEveryoneIsPassedAndThePlayerIsNo
     SocialRun run(services);
     run.Start();
     ASSERT_TRUE(run.SignIn());
-    MessageSender::Send<MessageId::ReportScore>(std::string_view(Board), std::int64_t{50});
+    MessageSender::Send<MessageId::ReportScore>(std::string_view(socialrun::kLevelsBoard), std::int64_t{50});
     ASSERT_TRUE(run.RunUntil([&] { return run.Sdk().Outbox().Empty(); }));
-    MessageSender::Send<MessageId::BeginRealTimeRank>(std::string_view(Board));
+    MessageSender::Send<MessageId::BeginRealTimeRank>(std::string_view(socialrun::kLevelsBoard));
     ASSERT_TRUE(run.RunUntil([&] { return run.Query(MessageId::QueryRank2) != 0; }));
     EXPECT_EQ(run.Query(MessageId::QueryRank2), 41);
 
@@ -105,9 +104,9 @@ TEST(RankMgr, RefreshAsksForNothingWhenThePlayerIsFirst)
     SocialRun run(services);
     run.Start();
     ASSERT_TRUE(run.SignIn());
-    MessageSender::Send<MessageId::ReportScore>(std::string_view(Board), std::int64_t{10});
+    MessageSender::Send<MessageId::ReportScore>(std::string_view(socialrun::kLevelsBoard), std::int64_t{10});
     ASSERT_TRUE(run.RunUntil([&] { return run.Sdk().Outbox().Empty(); }));
-    MessageSender::Send<MessageId::BeginRealTimeRank>(std::string_view(Board));
+    MessageSender::Send<MessageId::BeginRealTimeRank>(std::string_view(socialrun::kLevelsBoard));
     ASSERT_TRUE(run.RunUntil([&] { return run.Query(MessageId::QueryRank2) == 1; }));
     EXPECT_EQ(run.rank->RealTime()->TargetIndex(), -1);
     const std::size_t asked = services.Seen().size();
@@ -131,7 +130,7 @@ TEST(RankMgr, ACompletedLevelReportsTheFurthestLevelAndRefreshesThePlayersRank)
 
     GameParams::Set_OpenMaxLv(3);
     MessageSender::Send<MessageId::LevelCompleted>();
-    EXPECT_EQ(run.log->Of(MessageId::ReportScore).at(0).text, Board);
+    EXPECT_EQ(run.log->Of(MessageId::ReportScore).at(0).text, socialrun::kLevelsBoard);
     EXPECT_EQ(run.log->Ints(MessageId::ReportScore), (std::vector<std::vector<int>>{{3}}));
     EXPECT_EQ(run.log->Ints(MessageId::UpdateRealTimeScore), (std::vector<std::vector<int>>{{3}}));
     ASSERT_TRUE(run.RunUntil([&] { return run.Query(MessageId::QueryRank2) == 2; }));

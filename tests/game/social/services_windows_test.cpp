@@ -25,7 +25,6 @@ namespace {
 using socialrun::SocialRun;
 using socialrun::TestServices;
 
-const std::string Board = "lb_levels_0001";
 
 std::string TextOf(engine::GObject* object)
 {
@@ -48,7 +47,7 @@ protected:
             services.AddPlayer(names[i], i < 9 ? 60 - i * 4 : 12 - i);
         run.Start();
         ASSERT_TRUE(run.SignIn());
-        MessageSender::Send<MessageId::ReportScore>(std::string_view(Board), std::int64_t{22});
+        MessageSender::Send<MessageId::ReportScore>(std::string_view(socialrun::kLevelsBoard), std::int64_t{22});
         ASSERT_TRUE(run.RunUntil([&] { return run.Sdk().Outbox().Empty(); }));
         MessageSender::Send<MessageId::OpenLeaderboardUI>();
         ASSERT_TRUE(run.RunUntil([&] { return Window() && Window()->GetState() == LeaderboardWnd::State::Shown; }));
@@ -213,10 +212,7 @@ TEST(AchievementsWindow, ShowsTheLevelReachedAndTheNextTierOfEachAchievement)
     EXPECT_TRUE(window->FindChild("_RetryBtn")->Visible());
 }
 
-struct Language {
-    const char* name;
-    const char* code;
-};
+using Language = uirun::ShotLanguage;
 
 class ServicesScreens : public ::testing::TestWithParam<Language> {};
 
@@ -232,7 +228,7 @@ TEST_P(ServicesScreens, TheLeaderboardTheNameWindowAndTheAchievementsAreDrawn)
     LanguageMgr::SetLanguage(language.name);
     run.Start();
     ASSERT_TRUE(run.SignIn());
-    MessageSender::Send<MessageId::ReportScore>(std::string_view(Board), std::int64_t{88});
+    MessageSender::Send<MessageId::ReportScore>(std::string_view(socialrun::kLevelsBoard), std::int64_t{88});
     run.Sdk().SetAchievementStep("ach_levels", 88);
     run.Sdk().SetAchievementStep("ach_login", 5);
     ASSERT_TRUE(run.RunUntil([&] { return run.Sdk().Outbox().Empty(); }));

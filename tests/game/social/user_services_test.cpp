@@ -14,8 +14,7 @@ namespace {
 using socialrun::SocialRun;
 using socialrun::TestServices;
 
-const std::string Board = "lb_levels_0001";
-const std::string ScoreReports = "POST /v1/leaderboards/" + Board + "/scores";
+const std::string ScoreReports = "POST /v1/leaderboards/" + socialrun::kLevelsBoard + "/scores";
 
 // The save of a run whose player signed in to `services`.
 engine::MemoryStore SaveOfASignedInPlayer(TestServices& services)
@@ -62,7 +61,7 @@ TEST(UserServices, ReportsWhileSignedOutSendNothing)
     TestServices services;
     SocialRun run(services);
     run.Start();
-    MessageSender::Send<MessageId::ReportScore>(std::string_view(Board), std::int64_t{5});
+    MessageSender::Send<MessageId::ReportScore>(std::string_view(socialrun::kLevelsBoard), std::int64_t{5});
     run.Sdk().SetAchievementStep("ach_levels", 1);
     EXPECT_TRUE(run.Sdk().Outbox().Empty()) << "skipped, not kept";
     // The sign-in that follows sends none of them either.
@@ -161,8 +160,8 @@ TEST(UserServices, AReportTheServicesCannotTakeWaitsInTheSaveAndArrivesOnce)
     run.Start();
     ASSERT_TRUE(run.SignIn());
     services.SetDown(true);
-    MessageSender::Send<MessageId::ReportScore>(std::string_view(Board), std::int64_t{4});
-    MessageSender::Send<MessageId::ReportScore>(std::string_view(Board), std::int64_t{6});
+    MessageSender::Send<MessageId::ReportScore>(std::string_view(socialrun::kLevelsBoard), std::int64_t{4});
+    MessageSender::Send<MessageId::ReportScore>(std::string_view(socialrun::kLevelsBoard), std::int64_t{6});
     run.Sdk().SetAchievementStep("ach_levels", 2);
     run.Sdk().SetAchievementStep("ach_levels", 3);
     run.Step(30);
@@ -175,7 +174,7 @@ TEST(UserServices, AReportTheServicesCannotTakeWaitsInTheSaveAndArrivesOnce)
     EXPECT_EQ(services.Count(ScoreReports), 1) << "the waiting scores went as one, once";
     EXPECT_EQ(services.Count("/steps"), 1);
     const std::string token = ServicesIdentity::Load("test services").token;
-    EXPECT_EQ(services.Call("GET", "/v1/leaderboards/" + Board + "/me", token)["entry"]["score"], 6);
+    EXPECT_EQ(services.Call("GET", "/v1/leaderboards/" + socialrun::kLevelsBoard + "/me", token)["entry"]["score"], 6);
     EXPECT_EQ(services.Call("GET", "/v1/achievements", token)["achievements"][0]["steps"], 5);
     EXPECT_EQ(services.Call("GET", "/v1/achievements", token)["achievements"][0]["id"], "ach_levels_0001")
         << "the name settings.json maps to the services' id";
@@ -209,7 +208,7 @@ TEST(UserServices, ReportsLeftWaitingWhenTheGameEndsGoAtTheNextLaunch)
         run.Start();
         ASSERT_TRUE(run.SignIn());
         services.SetDown(true);
-        MessageSender::Send<MessageId::ReportScore>(std::string_view(Board), std::int64_t{3});
+        MessageSender::Send<MessageId::ReportScore>(std::string_view(socialrun::kLevelsBoard), std::int64_t{3});
         run.Step(5);
         save = run.Save();
     }
@@ -231,7 +230,7 @@ TEST(UserServices, ScoresRefusedAsTooFastWaitAndReportsRefusedForGoodAreDropped)
     SocialRun run(services);
     run.Start();
     ASSERT_TRUE(run.SignIn());
-    MessageSender::Send<MessageId::ReportScore>(std::string_view(Board), std::int64_t{40});
+    MessageSender::Send<MessageId::ReportScore>(std::string_view(socialrun::kLevelsBoard), std::int64_t{40});
     run.Sdk().SetAchievementStep("ach_login", 1);
     run.Sdk().SetAchievement("bad/id", 50.0f);
     run.Step(10);

@@ -23,10 +23,7 @@
 
 namespace {
 
-struct Language {
-    const char* name;
-    const char* code;
-};
+using Language = uirun::ShotLanguage;
 
 template <class Window>
 void Picture(const Language& language, const std::string& file, double settleMs)

@@ -31,6 +31,9 @@
 
 namespace socialrun {
 
+// The leaderboard of furthest levels, which the tests report to.
+inline const std::string kLevelsBoard = "lb_levels_0001";
+
 // A player made straight on the services.
 struct Player {
     std::string userId;

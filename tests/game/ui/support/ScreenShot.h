@@ -23,6 +23,13 @@
 
 namespace uirun {
 
+// A language a screen is shot in: its name, and its text code (which the
+// picture's file name carries too).
+struct ShotLanguage {
+    const char* name;
+    const char* code;
+};
+
 inline std::unique_ptr<engine::Texture> ShootScreen(engine::GRoot& root, const std::string& name,
                                                     const std::vector<picture::KeyPixel>& keys = {})
 {

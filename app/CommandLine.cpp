@@ -169,6 +169,17 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
                 result.error = "--services needs an https:// address, or http:// to this machine (127.0.0.1, localhost)";
             else
                 options.servicesUrl = value;
+        } else if (arg.name == "--renderer") {
+            if (!takeValue(value))
+                break;
+            if (value == "auto")
+                options.drawing = engine::WindowDrawing::Auto;
+            else if (value == "gpu")
+                options.drawing = engine::WindowDrawing::Gpu;
+            else if (value == "software")
+                options.drawing = engine::WindowDrawing::Software;
+            else
+                result.error = "--renderer needs auto, gpu or software, not '" + value + "'";
         } else if (arg.name == "--start-time") {
             if (!takeValue(value))
                 break;
@@ -215,6 +226,8 @@ std::string CommandLine::Usage()
            "  --services URL       the game services (puzzle-services) at URL: https, or\n"
            "                       http to this machine; default: settings.json, else the\n"
            "                       game runs them itself on a file in the data folder\n"
+           "  --renderer WHO       who draws the window: gpu, software (SDL's own renderer)\n"
+           "                       or auto (default: the GPU when the machine has one)\n"
            "  --start-time YYYY-MM-DDTHH:MM:SS\n"
            "                       headless: the local date and time the run starts at\n"
            "                       (default: now)\n"

@@ -2,6 +2,8 @@
 // CommandLine: the options of the `puzzle` executable, read from argv.
 // Parsing never exits or prints; the caller decides what an error means.
 
+#include "engine/render/Renderer.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ struct AppOptions {
     std::string screenshotDir;               // with autoplay: a picture of each solved board
     std::string servicesUrl;                 // the game services' address; empty: settings.json, else in-process
     bool logBoard = false;                   // with autoplay: a line per save of the board in play
+    engine::WindowDrawing drawing = engine::WindowDrawing::Auto; // who draws the window's frames
     int width = 0;                           // headless output size; 0: the default
     int height = 0;
     // Headless: where the stepped clock starts, in local epoch seconds

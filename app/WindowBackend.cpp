@@ -20,7 +20,7 @@ bool HasDisplayVariable()
 
 } // namespace
 
-std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& error)
+std::unique_ptr<WindowBackend> WindowBackend::Open(engine::WindowDrawing drawing, std::string& error)
 {
     if (!HasDisplayVariable()) {
         error = NoDisplayLine;
@@ -37,7 +37,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string& error)
     SDL_Window* window = SDL_CreateWindow("Puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           DefaultWidth, DefaultHeight,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    std::unique_ptr<engine::Renderer> renderer = window ? engine::Renderer::CreateForWindow(window) : nullptr;
+    std::unique_ptr<engine::Renderer> renderer = window ? engine::Renderer::CreateForWindow(window, drawing) : nullptr;
     if (!renderer) {
         error = std::string("puzzle: cannot open a window (") + SDL_GetError() +
                 "); run `puzzle --headless` to play without one";

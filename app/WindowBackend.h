@@ -9,6 +9,7 @@
 #include "app/WindowSystemServices.h"
 #include "app/EventTranslator.h"
 #include "app/FullScreenToggle.h"
+#include "engine/render/Renderer.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,9 +24,9 @@ public:
     // How long an idle frame waits for input before the game ticks again.
     static constexpr int IdleWaitMs = 100;
 
-    // Opens the window. Null with `error` set to one line for the player when
-    // there is no display or SDL cannot open a window.
-    static std::unique_ptr<WindowBackend> Open(std::string& error);
+    // Opens the window, drawn as `drawing` says. Null with `error` set to one
+    // line for the player when there is no display or SDL cannot open a window.
+    static std::unique_ptr<WindowBackend> Open(engine::WindowDrawing drawing, std::string& error);
     ~WindowBackend() override;
     WindowBackend(const WindowBackend&) = delete;
     WindowBackend& operator=(const WindowBackend&) = delete;

@@ -42,7 +42,7 @@ std::unique_ptr<Backend> OpenBackend(const AppOptions& options)
         return HeadlessBackend::Create(options.startTime);
     }
     std::string error;
-    auto window = WindowBackend::Open(error);
+    auto window = WindowBackend::Open(options.drawing, error);
     if (!window)
         std::fprintf(stderr, "%s\n", error.c_str());
     return window;

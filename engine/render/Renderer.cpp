@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace engine {
 
@@ -60,16 +61,33 @@ bool HasNineSlice(const DrawItem& item)
 
 } // namespace
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window)
+bool Renderer::HasGraphicsDevice()
+{
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidiactl", error))
+        return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD"))
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, WindowDrawing drawing)
 {
     if (!window) {
         Log::Error("renderer: no window");
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const bool gpu = drawing == WindowDrawing::Gpu || (drawing == WindowDrawing::Auto && HasGraphicsDevice());
+    SDL_Renderer* renderer = gpu ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                                 : nullptr;
     if (!renderer) {
-        Log::Warning(std::string("renderer: no accelerated renderer, using software (") + SDL_GetError() + ")");
+        if (gpu)
+            Log::Warning(std::string("renderer: no accelerated renderer, using software (") + SDL_GetError() + ")");
+        // The window's own framebuffer: SDL would otherwise emulate it with a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {

@@ -36,11 +36,21 @@ namespace engine {
 
 class Texture;
 
+// Who draws a window's frames. Auto: the GPU when the machine has one, else
+// SDL's own software renderer straight into the window's framebuffer. Without
+// a GPU the GL driver rasterises in software as well, and its shader compiler
+// alone keeps some 50 MB of code and buffers resident for the same frames.
+enum class WindowDrawing { Auto, Gpu, Software };
+
 class Renderer {
 public:
-    // A renderer for `window` (borrowed; it must outlive the renderer). Null
-    // and a log line when SDL cannot make one.
-    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+    // A renderer for `window` (borrowed; it must outlive the renderer), drawn
+    // as `drawing` says; the software renderer when no GPU renderer can be
+    // made. Null and a log line when SDL cannot make any.
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, WindowDrawing drawing = WindowDrawing::Auto);
+    // Whether the machine has a graphics device a GL driver could draw with
+    // (a render node under /dev/dri, or NVIDIA's own device).
+    static bool HasGraphicsDevice();
     // A renderer into memory of `width` x `height` pixels. Null and a log line
     // when the size is not positive or SDL fails.
     static std::unique_ptr<Renderer> CreateHeadless(int width, int height);

@@ -65,6 +65,14 @@ TEST(CommandLine, ServicesTakeAnAddressThatKeepsThePlayersTokenSafe)
     EXPECT_EQ(Parse({"--services=http://127.0.0.1:8470"}).options.servicesUrl, "http://127.0.0.1:8470");
 }
 
+TEST(CommandLine, TheRendererIsTheGpuSoftwareOrChosenByTheMachine)
+{
+    EXPECT_EQ(Parse({}).options.drawing, engine::WindowDrawing::Auto);
+    EXPECT_EQ(Parse({"--renderer", "gpu"}).options.drawing, engine::WindowDrawing::Gpu);
+    EXPECT_EQ(Parse({"--renderer=software"}).options.drawing, engine::WindowDrawing::Software);
+    EXPECT_EQ(Parse({"--renderer", "auto"}).options.drawing, engine::WindowDrawing::Auto);
+}
+
 // The start is local time counted as if it were UTC, the clock's own terms.
 TEST(CommandLine, StartTimeIsALocalDateAndTime)
 {
@@ -128,6 +136,7 @@ TEST(CommandLine, BadArgumentsGiveAnErrorNamingThem)
         {{"--screenshot-dir", "/tmp/shots"}, "--autoplay"},
         {{"--autoplay", "3", "--screenshot-dir="}, "--screenshot-dir"},
         {{"--services"}, "--services"},
+        {{"--renderer", "opengl"}, "opengl"},
         {{"--services", "http://games.example.org"}, "--services"},
         {{"--headless", "--start-time"}, "--start-time"},
         {{"--headless", "--start-time", "2025-12-31"}, "2025-12-31"},

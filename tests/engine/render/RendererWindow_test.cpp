@@ -64,6 +64,24 @@ TEST_F(DummyVideo, WindowFramesCanBeReadBackAfterTheyAreShown)
     EXPECT_FLOAT_EQ(design.x, 0.0f);
 }
 
+// Asked for software, the window is drawn by SDL's own renderer, which draws
+// the same frames as the GPU one.
+TEST_F(DummyVideo, ASoftwareWindowIsDrawnBySdlsOwnRenderer)
+{
+    renderer = Renderer::CreateForWindow(window, WindowDrawing::Software);
+    ASSERT_NE(renderer, nullptr);
+    SDL_RendererInfo info {};
+    ASSERT_EQ(SDL_GetRendererInfo(renderer->Native(), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+
+    DrawList list;
+    list.clearColor = { 10, 20, 30, 255 };
+    renderer->Draw(list);
+    auto frame = renderer->ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(static_cast<const std::uint8_t*>(frame->Surface()->pixels)[2], 30);
+}
+
 // The window's own pixels after a frame (the dummy driver's window surface).
 std::unique_ptr<Texture> Shown(Renderer& renderer, int width, int height)
 {

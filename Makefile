@@ -56,22 +56,15 @@ test-asan: build configure-asan
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS)
 
-# Every fuzz target runs for a short, fixed time from a fresh corpus (an input
-# that takes over 25 s counts as a hang and fails the run); seeds in
-# tests/fuzz/corpus/<target>/ are read when that folder exists.
+# Every fuzz target runs for a short, fixed time from a fresh corpus, JOBS of
+# them at once (an input that takes over 25 s counts as a hang and fails the
+# run); seeds in tests/fuzz/corpus/<target>/ are read when that folder exists.
 test-fuzz: configure-asan
 	@if cmake --build $(ASAN_DIR) --target help | grep -w fuzzers >/dev/null; then \
 	    cmake --build $(ASAN_DIR) -j$(JOBS) --target fuzzers || exit 1; \
-	    for fuzzer in $(ASAN_DIR)/fuzz/*; do \
-	        [ -f "$$fuzzer" ] && [ -x "$$fuzzer" ] || continue; \
-	        name=$$(basename "$$fuzzer"); \
-	        corpus=$(ASAN_DIR)/corpus/$$name; \
-	        rm -rf "$$corpus" && mkdir -p "$$corpus"; \
-	        seeds=""; [ -d tests/fuzz/corpus/$$name ] && seeds=tests/fuzz/corpus/$$name; \
-	        echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	        "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
-	            -artifact_prefix=$(ASAN_DIR)/ "$$corpus" $$seeds || exit 1; \
-	    done; \
+	    echo "fuzzing every target for $(FUZZ_SECONDS) s, $(JOBS) at once"; \
+	    find $(ASAN_DIR)/fuzz -maxdepth 1 -type f -perm -u+x | sort | \
+	        xargs -P $(JOBS) -I{} sh scripts/fuzz-one.sh {} $(FUZZ_SECONDS) $(ASAN_DIR) || exit 1; \
 	else \
 	    echo "no fuzz targets yet"; \
 	fi

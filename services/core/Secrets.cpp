@@ -1,8 +1,8 @@
 #include "services/core/Secrets.h"
 
 #include "engine/core/Log.h"
+#include "services/core/Sha256.h"
 
-#include <openssl/evp.h>
 #include <sys/random.h>
 
 #include <cerrno>
@@ -45,10 +45,8 @@ std::optional<std::string> Secrets::RandomHex(std::size_t bytes)
 
 std::string Secrets::Sha256Hex(std::string_view text)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr);
-    return ToHex(digest, size);
+    const Sha256::Digest digest = Sha256::Of(text);
+    return ToHex(digest.data(), digest.size());
 }
 
 } // namespace services

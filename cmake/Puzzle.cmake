@@ -47,7 +47,8 @@ function(puzzle_tests name dir)
     target_compile_options(${name} PRIVATE -O0)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${PUZZLE_COMMON_HEADERS})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    # SDL_image makes and reads the tests' own picture files (the game has decoders of its own).
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} PkgConfig::SDL2_IMAGE GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         PUZZLE_ASSETS_DIR="${PUZZLE_ASSETS_DIR}"
         PUZZLE_GEN_ASSETS_DIR="${PUZZLE_GEN_ASSETS_DIR}"

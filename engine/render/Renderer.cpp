@@ -2,14 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/NineSlice.h"
+#include "engine/res/PngEncoder.h"
 #include "engine/res/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace engine {
 
@@ -340,12 +341,16 @@ bool Renderer::Screenshot(const std::string& file)
     if (!frame)
         return false;
     // The frame is opaque; a PNG without alpha is what viewers expect of it.
-    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(frame->Surface(), SDL_PIXELFORMAT_RGB24, 0);
-    bool saved = opaque && IMG_SavePNG(opaque, file.c_str()) == 0;
-    if (opaque)
-        SDL_FreeSurface(opaque);
+    std::string bytes, error;
+    bool saved = PngEncoder::Encode(*frame->Surface(), PngEncoder::Alpha::Drop, bytes, error);
+    if (saved) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        saved = out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && out.flush();
+        if (!saved)
+            error = "cannot write the file";
+    }
     if (!saved)
-        Log::Warning("screenshot failed: " + file + " (" + IMG_GetError() + ")");
+        Log::Warning("screenshot failed: " + file + " (" + error + ")");
     return saved;
 }
 

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/res/JpegDecoder.h"
 #include "engine/res/PngDecoder.h"
+#include "engine/res/PngEncoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -204,31 +204,12 @@ void Texture::ReleasePixels()
 
 bool Texture::EncodePng(std::string& bytes, std::string& error) const
 {
-    bytes.clear();
     if (!m_surface) {
+        bytes.clear();
         error = "the pixels were released";
         return false;
     }
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) {
-        error = SDL_GetError();
-        return false;
-    }
-    // A stream that only appends what is written to `bytes`.
-    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* out, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(out->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    stream->close = [](SDL_RWops*) { return 0; };
-    stream->hidden.unknown.data1 = &bytes;
-    const bool saved = IMG_SavePNG_RW(m_surface, stream, 0) == 0;
-    if (!saved)
-        error = SDL_GetError();
-    SDL_FreeRW(stream);
-    return saved && !bytes.empty();
+    return PngEncoder::Encode(*m_surface, PngEncoder::Alpha::Keep, bytes, error);
 }
 
 } // namespace engine

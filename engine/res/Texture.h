@@ -28,7 +28,7 @@ public:
     static std::unique_ptr<Texture> Load(const std::string& file);
     // Load for worker threads: logs nothing, puts the reason in `error`
     // (SDL keeps its own per thread, so it must be read on the decoding thread).
-    // JPEGs decode straight to RGBA with libjpeg, the rest with SDL_image.
+    // JPEGs decode straight to RGBA with libjpeg, PNGs with libpng.
     static std::unique_ptr<Texture> Decode(const std::string& file, std::string& error);
     // The same for the bytes of a PNG or JPEG in memory (a download). Other
     // formats fail, and so does a picture of more than MaxDecodedPixels.

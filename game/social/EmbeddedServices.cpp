@@ -3,15 +3,21 @@
 #include "engine/core/Log.h"
 #include "services/core/SqliteStorage.h"
 
-std::unique_ptr<EmbeddedServices> EmbeddedServices::Open(const std::string& folder)
+EmbeddedServices::EmbeddedServices(const std::string& folder)
+    : m_path(folder.empty() ? std::string(":memory:") : folder + "/" + FileName)
 {
-    const std::string path = folder.empty() ? std::string(":memory:") : folder + "/" + FileName;
-    std::unique_ptr<services::SqliteStorage> storage = services::SqliteStorage::Open(path);
-    if (!storage) {
-        engine::Log::Error("the game services cannot run: " + path + " cannot be used");
-        return nullptr;
+}
+
+services::ServiceResponse EmbeddedServices::Handle(const services::ServiceRequest& request)
+{
+    if (!m_tried) {
+        m_tried = true;
+        if (std::unique_ptr<services::SqliteStorage> storage = services::SqliteStorage::Open(m_path))
+            m_service = std::make_unique<services::GameService>(std::move(storage), m_clock);
+        else
+            engine::Log::Error("the game services cannot run: " + m_path + " cannot be used");
     }
-    std::unique_ptr<EmbeddedServices> embedded(new EmbeddedServices());
-    embedded->m_service = std::make_unique<services::GameService>(std::move(storage), embedded->m_clock);
-    return embedded;
+    if (!m_service)
+        return { 0, {} };
+    return m_service->Handle(request);
 }

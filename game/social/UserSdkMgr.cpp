@@ -47,10 +47,8 @@ std::unique_ptr<ServiceChannel> UserSdkMgr::OpenChannel()
         engine::Log::Error("game services address refused (https, or http to this machine only, without a user name); "
                            "the game runs its own services");
     }
-    m_embedded = EmbeddedServices::Open(AppFolders::PersistentDataPath());
-    if (!m_embedded)
-        return nullptr;
-    services::GameService* service = &m_embedded->Service();
-    return ServiceChannel::InProcess([service](const services::ServiceRequest& request) { return service->Handle(request); },
+    m_embedded = std::make_unique<EmbeddedServices>(AppFolders::PersistentDataPath());
+    EmbeddedServices* embedded = m_embedded.get();
+    return ServiceChannel::InProcess([embedded](const services::ServiceRequest& request) { return embedded->Handle(request); },
                                      "embedded");
 }

@@ -129,10 +129,12 @@ ordered_json Summary(const LayoutModel& layout)
         { "homeProgress", layout.homeProgress }, { "knob", layout.knob }, { "groups", groups }, { "pieces", pieces } };
 }
 
+// Without indentation: the game parses the package part at every start (it
+// halves its bytes); `jq .` shows it laid out.
 bool WriteJson(const std::string& path, const ordered_json& json)
 {
     std::ofstream out(path, std::ios::binary);
-    out << json.dump(1) << '\n';
+    out << json.dump() << '\n';
     return static_cast<bool>(out);
 }
 

@@ -110,6 +110,16 @@ void EmitRow(std::uint32_t* sums, int width, unsigned char* out)
     }
 }
 
+// A full-size row read straight into the picture: colour under no alpha is
+// cleared, as the averaging path leaves it.
+void ClearHiddenColour(unsigned char* row, int width)
+{
+    for (int x = 0; x < width; ++x, row += 4) {
+        if (row[3] == 0)
+            row[0] = row[1] = row[2] = 0;
+    }
+}
+
 // A reader whose errors go to `trap`; false (nothing left to free) when out of memory.
 bool CreateReader(png_structp* png, png_infop* info, ErrorTrap* trap)
 {
@@ -201,6 +211,12 @@ bool DecodeC(const unsigned char* data, std::size_t size, std::uint64_t maxPixel
         png_read_image(png, rows);
     }
     for (int y = 0; y < height; ++y) {
+        if (shrink == 1 && !interlaced) {
+            unsigned char* out = static_cast<unsigned char*>(surface->pixels) + std::size_t(y) * surface->pitch;
+            png_read_row(png, out, nullptr);
+            ClearHiddenColour(out, width);
+            continue;
+        }
         unsigned char* row = interlaced ? rows[y] : pixels;
         if (!interlaced)
             png_read_row(png, row, nullptr);

@@ -12,7 +12,8 @@ using namespace engine;
 
 namespace {
 
-// An odd-sized picture whose every pixel differs, alpha included.
+// An odd-sized picture whose every pixel differs, alpha included; its first
+// column is fully transparent.
 std::unique_ptr<Texture> Ramp()
 {
     std::unique_ptr<Texture> ramp = Texture::Create(37, 21);
@@ -23,7 +24,7 @@ std::unique_ptr<Texture> Ramp()
             pixel[0] = static_cast<std::uint8_t>(x * 7);
             pixel[1] = static_cast<std::uint8_t>(y * 11);
             pixel[2] = static_cast<std::uint8_t>(x + y);
-            pixel[3] = static_cast<std::uint8_t>(255 - x * 3);
+            pixel[3] = static_cast<std::uint8_t>(x == 0 ? 0 : 255 - x * 3);
         }
     }
     return ramp;
@@ -34,6 +35,7 @@ const std::uint8_t* PixelOf(const Texture& texture, int x, int y)
     return static_cast<const std::uint8_t*>(texture.Surface()->pixels) + y * texture.Surface()->pitch + x * 4;
 }
 
+// Decoded, a fully transparent pixel has no colour either.
 TEST(PngEncoder, APictureComesBackPixelForPixelWithOrWithoutItsAlpha)
 {
     const std::unique_ptr<Texture> ramp = Ramp();
@@ -48,7 +50,10 @@ TEST(PngEncoder, APictureComesBackPixelForPixelWithOrWithoutItsAlpha)
             for (int x = 0; x < ramp->Width(); ++x) {
                 const std::uint8_t* want = PixelOf(*ramp, x, y);
                 const std::uint8_t* got = PixelOf(*back, x, y);
-                ASSERT_TRUE(want[0] == got[0] && want[1] == got[1] && want[2] == got[2]) << x << "," << y;
+                const bool hidden = alpha == PngEncoder::Alpha::Keep && want[3] == 0;
+                const std::uint8_t none[3] = { 0, 0, 0 };
+                const std::uint8_t* colour = hidden ? none : want;
+                ASSERT_TRUE(colour[0] == got[0] && colour[1] == got[1] && colour[2] == got[2]) << x << "," << y;
                 ASSERT_EQ(got[3], alpha == PngEncoder::Alpha::Keep ? want[3] : 255) << x << "," << y;
             }
         }

@@ -216,7 +216,9 @@ std::vector<size_t> TextLayout::LineEnds(const std::vector<Char>& chars, const s
         while (trimmed > piece.begin && IsSpace(chars[trimmed - 1].code))
             --trimmed;
         int visible = RangeWidth(chars, levels, piece.begin, trimmed, result, style);
-        int full = trimmed == piece.end ? visible : RangeWidth(chars, levels, piece.begin, piece.end, result, style);
+        // The spaces after a word measured on their own (the same few every
+        // time): the running width is checked exactly near the edge anyway.
+        int full = trimmed == piece.end ? visible : visible + RangeWidth(chars, levels, trimmed, piece.end, result, style);
         if (piece.begin == lineStart && visible > maxWidth && piece.cuttable && trimmed - piece.begin > 1) {
             std::vector<Piece> cut;
             size_t from = piece.begin;

@@ -104,7 +104,12 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height)
         Log::Error("renderer: headless size must be positive");
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // Zeroed pages the system hands out untouched (SDL would clear its own):
+    // a headless run pays for the picture only when it draws one.
+    std::unique_ptr<void, void (*)(void*)> pixels(std::calloc(std::size_t(width) * height, 4), std::free);
+    SDL_Surface* surface = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4,
+                                                                      SDL_PIXELFORMAT_RGBA32)
+                                  : nullptr;
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("renderer: cannot create a software renderer: ") + SDL_GetError());
@@ -112,7 +117,9 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height)
             SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(nullptr, surface, renderer));
+    auto made = std::unique_ptr<Renderer>(new Renderer(nullptr, surface, renderer));
+    made->m_pixels = std::move(pixels);
+    return made;
 }
 
 Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -103,6 +104,8 @@ private:
 
     SDL_Window* m_window = nullptr;       // borrowed; null when headless
     SDL_Surface* m_surface = nullptr;     // owned; headless output
+    // The headless output's pixels (the surface only borrows them), freed after it.
+    std::unique_ptr<void, void (*)(void*)> m_pixels { nullptr, std::free };
     SDL_Renderer* m_renderer = nullptr;   // owned
     std::unique_ptr<TextureUploader> m_uploader;
     std::unique_ptr<StillLayerCache> m_still; // window mode only

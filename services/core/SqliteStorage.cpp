@@ -212,30 +212,19 @@ std::optional<AchievementState> SqliteStorage::AddAchievementSteps(const std::st
         return UpsertAchievement(m_addSteps, userId, id, 0.0, steps);
     // The report's mark and its steps in one transaction: both or neither.
     std::lock_guard<std::mutex> lock(m_mutex);
-    bool written = false;
-    {
-        auto use = m_begin.Use();
-        written = m_begin.Run();
-    }
-    if (written) {
+    std::optional<AchievementState> state;
+    const bool written = InTransaction([&] {
         auto use = m_markStepReport.Use();
         m_markStepReport.Bind(1, userId);
         m_markStepReport.Bind(2, report);
-        written = m_markStepReport.Run();
-    }
-    if (written && sqlite3_changes(m_db.get()) == 0)
-        steps = 0; // counted when it first came
-    std::optional<AchievementState> state = written ? UpsertAchievementLocked(m_addSteps, userId, id, 0.0, steps) : std::nullopt;
-    if (state) {
-        auto use = m_commit.Use();
-        if (!m_commit.Run())
-            state.reset();
-    }
-    if (!state && !sqlite3_get_autocommit(m_db.get())) {
-        auto use = m_rollback.Use();
-        m_rollback.Run();
-    }
-    return state;
+        if (!m_markStepReport.Run())
+            return false;
+        if (sqlite3_changes(m_db.get()) == 0)
+            steps = 0; // counted when it first came
+        state = UpsertAchievementLocked(m_addSteps, userId, id, 0.0, steps);
+        return state.has_value();
+    });
+    return written ? state : std::nullopt;
 }
 
 std::optional<std::vector<AchievementState>> SqliteStorage::LoadAchievements(const std::string& userId)
@@ -306,20 +295,14 @@ bool SqliteStorage::RecordScore(const ScoreRecord& record)
     return mine.written;
 }
 
-void SqliteStorage::WriteReports(const std::vector<PendingReport*>& reports)
+bool SqliteStorage::InTransaction(const std::function<bool()>& write)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     bool written = false;
     {
         auto use = m_begin.Use();
         written = m_begin.Run();
     }
-    std::int64_t latest = 0;
-    for (const PendingReport* report : reports) {
-        for (const BoardPeriod& collection : CollectionsOf(*report->record))
-            written = written && KeepBetter(collection, *report->record);
-        latest = std::max(latest, report->record->reportedAt);
-    }
+    written = written && write();
     if (written) {
         auto use = m_commit.Use();
         written = m_commit.Run();
@@ -328,6 +311,23 @@ void SqliteStorage::WriteReports(const std::vector<PendingReport*>& reports)
         auto use = m_rollback.Use();
         m_rollback.Run();
     }
+    return written;
+}
+
+void SqliteStorage::WriteReports(const std::vector<PendingReport*>& reports)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::int64_t latest = 0;
+    const bool written = InTransaction([&] {
+        for (const PendingReport* report : reports) {
+            for (const BoardPeriod& collection : CollectionsOf(*report->record)) {
+                if (!KeepBetter(collection, *report->record))
+                    return false;
+            }
+            latest = std::max(latest, report->record->reportedAt);
+        }
+        return true;
+    });
     if (written)
         PruneOldPeriods(latest);
     std::lock_guard<std::mutex> queueLock(m_queueMutex);

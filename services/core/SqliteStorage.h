@@ -22,6 +22,7 @@
 #include "services/core/Storage.h"
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -80,6 +81,8 @@ private:
     std::optional<AchievementState> UpsertAchievementLocked(SqliteStatement& statement, const std::string& userId,
                                                             const std::string& id, double percent, std::int64_t steps);
     // The caller holds the lock in these.
+    // `write` between BEGIN and COMMIT; rolled back when it or the commit fails.
+    bool InTransaction(const std::function<bool()>& write);
     bool KeepBetter(const BoardPeriod& collection, const ScoreRecord& record);
     bool Count(const BoardPeriod& collection, std::int64_t score, bool up);
     void PruneOldPeriods(std::int64_t now);

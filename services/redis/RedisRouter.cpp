@@ -113,8 +113,10 @@ RedisConnectionPool& RedisRouter::PoolFor(const RedisCommand& command)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_slots.empty() && command.size() > 1)
-            return *m_slots[static_cast<std::size_t>(SlotOf(command[1]))];
+        // A script's keys follow its source and their count; its keys share one slot.
+        const std::size_t key = command[0] == "EVAL" ? 3 : 1;
+        if (!m_slots.empty() && command.size() > key)
+            return *m_slots[static_cast<std::size_t>(SlotOf(command[key]))];
     }
     return PoolAt(m_seedHost, m_seedPort);
 }

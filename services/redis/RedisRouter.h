@@ -4,7 +4,8 @@
 // node of its key's slot (learnt with CLUSTER SLOTS at the start, and again
 // when a node answers MOVED), and a command a node refuses with MOVED or ASK
 // is sent once more to the node it names. Every command names its key second
-// ("ZADD key ..."), as all of RedisStorage's do. Safe from many threads.
+// ("ZADD key ..."), as all of RedisStorage's do, except a script, which names
+// its first key fourth ("EVAL script 2 key1 key2 ..."). Safe from many threads.
 
 #include "services/redis/RedisConnectionPool.h"
 

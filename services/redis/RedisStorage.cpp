@@ -16,6 +16,14 @@ namespace {
 
 constexpr int StepReportSeconds = 30 * 24 * 3600;
 
+// KEYS: the report's mark, the player's steps; ARGV: the achievement, the
+// steps, the mark's lifetime. Adds the steps only when the mark is new, and
+// answers the steps the achievement has.
+constexpr const char* CountStepReportOnce =
+    "if redis.call('SET', KEYS[1], '1', 'NX', 'EX', ARGV[3]) then "
+    "return redis.call('HINCRBY', KEYS[2], ARGV[1], ARGV[2]) end "
+    "return tonumber(redis.call('HGET', KEYS[2], ARGV[1]) or '0')";
+
 std::string_view TextOf(const redisReply* reply)
 {
     if (!reply || (reply->type != REDIS_REPLY_STRING && reply->type != REDIS_REPLY_STATUS))
@@ -168,16 +176,13 @@ std::optional<AchievementState> RedisStorage::RaiseAchievementPercent(const std:
 std::optional<AchievementState> RedisStorage::AddAchievementSteps(const std::string& userId, const std::string& id, std::int64_t steps,
                                                                  std::int64_t report)
 {
-    if (report > 0) {
-        const std::optional<std::vector<RedisReply>> marked =
-            Run({{"SET", RedisKeys::StepReport(userId, report), "1", "NX", "EX", std::to_string(StepReportSeconds)}});
-        if (!marked)
-            return std::nullopt;
-        if ((*marked)[0]->type == REDIS_REPLY_NIL)
-            steps = 0; // counted when it first came
-    }
-    const std::optional<std::vector<RedisReply>> replies =
-        Run({{"HINCRBY", RedisKeys::Steps(userId), id, std::to_string(steps)}, {"ZSCORE", RedisKeys::Percents(userId), id}});
+    // The report's mark and its steps in one script, which Redis runs whole:
+    // a server stopped between the two cannot keep the mark and lose the steps.
+    const RedisCommand add = report > 0
+        ? RedisCommand{"EVAL", CountStepReportOnce, "2", RedisKeys::StepReport(userId, report), RedisKeys::Steps(userId), id,
+                       std::to_string(steps), std::to_string(StepReportSeconds)}
+        : RedisCommand{"HINCRBY", RedisKeys::Steps(userId), id, std::to_string(steps)};
+    const std::optional<std::vector<RedisReply>> replies = Run({add, {"ZSCORE", RedisKeys::Percents(userId), id}});
     if (!replies)
         return std::nullopt;
     return ReadAchievement(id, (*replies)[1].get(), (*replies)[0].get());

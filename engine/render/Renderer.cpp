@@ -60,9 +60,9 @@ bool HasNineSlice(const DrawItem& item)
     return item.nine[0] > 0 || item.nine[1] > 0 || item.nine[2] > 0 || item.nine[3] > 0;
 }
 
-} // namespace
-
-bool Renderer::HasGraphicsDevice()
+// Whether the machine has a graphics device a GL driver could draw with (a
+// render node under /dev/dri, or NVIDIA's own device).
+bool HasGraphicsDevice()
 {
     std::error_code error;
     if (std::filesystem::exists("/dev/nvidiactl", error))
@@ -73,6 +73,8 @@ bool Renderer::HasGraphicsDevice()
     }
     return false;
 }
+
+} // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, WindowDrawing drawing)
 {

@@ -49,9 +49,6 @@ public:
     // as `drawing` says; the software renderer when no GPU renderer can be
     // made. Null and a log line when SDL cannot make any.
     static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, WindowDrawing drawing = WindowDrawing::Auto);
-    // Whether the machine has a graphics device a GL driver could draw with
-    // (a render node under /dev/dri, or NVIDIA's own device).
-    static bool HasGraphicsDevice();
     // A renderer into memory of `width` x `height` pixels. Null and a log line
     // when the size is not positive or SDL fails.
     static std::unique_ptr<Renderer> CreateHeadless(int width, int height);

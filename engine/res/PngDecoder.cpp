@@ -196,12 +196,17 @@ bool DecodeC(const unsigned char* data, std::size_t size, std::uint64_t maxPixel
     const int outWidth = (width + shrink - 1) / shrink;
     const int outHeight = (height + shrink - 1) / shrink;
     surface = SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    // At full size the rows go straight into the picture; otherwise they are read
+    // into `pixels` and averaged in `sums`.
+    const bool direct = shrink == 1 && !interlaced;
     const std::size_t rowBytes = std::size_t(width) * 4;
-    pixels = static_cast<unsigned char*>(std::malloc(interlaced ? rowBytes * height : rowBytes));
-    sums = static_cast<std::uint32_t*>(std::calloc(std::size_t(outWidth) * kSums, sizeof(std::uint32_t)));
+    if (!direct) {
+        pixels = static_cast<unsigned char*>(std::malloc(interlaced ? rowBytes * height : rowBytes));
+        sums = static_cast<std::uint32_t*>(std::calloc(std::size_t(outWidth) * kSums, sizeof(std::uint32_t)));
+    }
     if (interlaced)
         rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
-    if (!surface || !pixels || !sums || (interlaced && !rows)) {
+    if (!surface || (!direct && (!pixels || !sums)) || (interlaced && !rows)) {
         trap->tooLarge = true;
         png_error(png, "out of memory");
     }
@@ -211,7 +216,7 @@ bool DecodeC(const unsigned char* data, std::size_t size, std::uint64_t maxPixel
         png_read_image(png, rows);
     }
     for (int y = 0; y < height; ++y) {
-        if (shrink == 1 && !interlaced) {
+        if (direct) {
             unsigned char* out = static_cast<unsigned char*>(surface->pixels) + std::size_t(y) * surface->pitch;
             png_read_row(png, out, nullptr);
             ClearHiddenColour(out, width);
